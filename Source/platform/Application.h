@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/WindowAttributes.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace brisq {
+
+class BitmapData;
+class Stage;
+
+enum class MouseButton { LEFT, RIGHT };
+
+/// The window, its stage and the frame loop. One exists at a time.
+class Application {
+public:
+    enum class Mode {
+        WINDOW,
+        OFFSCREEN, ///< Real OpenGL without a display.
+        HEADLESS,  ///< No OpenGL and no sound device; nothing is drawn.
+    };
+
+    explicit Application(const WindowAttributes& attributes, Mode mode = Mode::WINDOW);
+    ~Application();
+    static Application& Current();
+
+    Stage& GetStage();
+
+    /// Runs frames at the frame rate, sleeping in between, until the window is closed or Quit is called.
+    int Run();
+    void Quit(int exitCode = 0);
+    bool QuitRequested() const;
+
+    /// One frame, without waiting and without drawing: posted calls, sockets, transfers, timers, then ENTER_FRAME.
+    void Step();
+    void Draw();
+    /// Draws, and waits until the picture is finished.
+    void DrawAndFinish();
+    /// Draws, and reads the picture back.
+    std::shared_ptr<BitmapData> Screenshot();
+    /// How many draw calls the last picture took.
+    int DrawCalls() const;
+
+    /// Runs `call` before the next frame, unless `owner` has expired by then.
+    void Post(std::weak_ptr<void> owner, std::function<void()> call);
+
+    // Input. The window's events take this path too.
+    void MouseMove(double x, double y);
+    void MouseDown(MouseButton button = MouseButton::LEFT);
+    void MouseUp(MouseButton button = MouseButton::LEFT);
+    void MouseWheel(int delta);
+    void KeyDown(int keyCode, int charCode, bool ctrl = false, bool shift = false);
+    void KeyUp(int keyCode, int charCode);
+    void Resize(int width, int height);
+    void SetActive(bool active);
+};
+
+/// Writes the text to standard error and, where there is a display, shows it in a box titled "Error".
+void ShowErrorBox(std::string_view text);
+
+} // namespace brisq

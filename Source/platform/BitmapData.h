@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace brisq {
+
+/// Pixels in memory. Colours are 0xAARRGGBB; every operation is clipped to the picture.
+class BitmapData {
+public:
+    BitmapData(int width, int height, uint32_t fill = 0x00000000);
+
+    /// Null unless the bytes are a PNG or JPEG picture of sane dimensions.
+    static std::shared_ptr<BitmapData> Decode(std::span<const uint8_t> bytes);
+    bool SavePng(const std::string& path) const;
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Rect Bounds() const { return {0, 0, double(m_width), double(m_height)}; }
+
+    /// 0xRRGGBB; 0 outside the picture.
+    uint32_t GetPixel(int x, int y) const { return GetPixel32(x, y) & 0xFFFFFF; }
+    uint32_t GetPixel32(int x, int y) const;
+
+    /// A new picture of the given part of this one.
+    std::shared_ptr<BitmapData> Crop(const Rect& rect) const;
+    void FillRect(const Rect& rect, uint32_t color);
+    /// Replaces pixels, alpha included.
+    void CopyPixels(const BitmapData& source, const Rect& sourceRect, Point destination);
+    /// Blends `source` over this picture through `matrix`.
+    void Draw(const BitmapData& source, const Matrix& matrix = {}, bool smoothing = true);
+    /// Multiplies every pixel by the alpha of the mask's pixel at the same place.
+    void ApplyMask(const BitmapData& mask);
+    void ApplyColorTransform(const Rect& rect, const ColorTransform& transform);
+    void ApplyFilter(const Rect& rect, const ColorMatrixFilter& filter);
+
+private:
+    int m_width, m_height;
+};
+
+} // namespace brisq

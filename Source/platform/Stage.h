@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+#include <functional>
+
+namespace brisq {
+
+class TextField;
+
+enum class DisplayState { NORMAL, FULL_SCREEN };
+
+/// The root of the display list, as large as the window. Owned by the Application.
+class Stage : public Sprite {
+public:
+    static Stage& Current();
+
+    uint32_t color = 0xFFFFFF;
+
+    int StageWidth() const;
+    int StageHeight() const;
+
+    DisplayState GetDisplayState() const;
+    /// A change is followed by FULL_SCREEN and RESIZE, between frames.
+    void SetDisplayState(DisplayState state);
+
+    TextField* Focus() const;
+    void SetFocus(const std::shared_ptr<TextField>& field);
+};
+
+} // namespace brisq

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/BitmapData.h"
+#include "platform/DisplayObject.h"
+
+#include <vector>
+
+namespace brisq {
+
+/// Quads cut from one texture of its own, smoothed, drawn in order and in one draw call. Never a pointer target.
+class TileBatch : public DisplayObject {
+public:
+    struct Quad {
+        float sourceX, sourceY, sourceWidth, sourceHeight; ///< Texture pixels.
+        float x, y, width, height;
+        float angle = 0; ///< Radians, clockwise, about (x, y).
+        float alpha = 1;
+
+        bool operator==(const Quad&) const = default;
+    };
+
+    /// What the texture holds is undefined until it is uploaded.
+    TileBatch(int textureWidth, int textureHeight);
+    ~TileBatch() override;
+
+    std::vector<Quad> quads;
+
+    /// Copies part of a picture to (x, y) of the texture.
+    void Upload(const BitmapData& source, const Rect& sourceRect, int x, int y);
+
+    Rect LocalBounds() const override { return {}; }
+};
+
+} // namespace brisq

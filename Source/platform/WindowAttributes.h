@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace brisq {
+
+struct ContextAttributes {
+    int antialiasing = 0;
+    std::optional<uint32_t> background = 0xFFFFFF;
+    int colorDepth = 32;
+    bool depth = true, hardware = true, stencil = true, vsync = true;
+    std::optional<std::string> type, version;
+};
+
+struct WindowAttributes {
+    std::string title;
+    int width = 800, height = 600;
+    std::optional<int> x, y;
+    int frameRate = 60;
+    bool allowHighDPI = false, alwaysOnTop = false, borderless = false, fullscreen = false;
+    bool hidden = false, maximized = false, minimized = false, resizable = true;
+    ContextAttributes context;
+};
+
+} // namespace brisq

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/BitmapData.h"
+#include "platform/Sprite.h"
+#include "velmo/display/render/TextStyle.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brisq {
+
+/// Draws the title page, the lobby and the 2D table: tiles of one texture, in ten layers and one batch. Within a
+/// layer tiles are drawn in the order they were added. Screens use it through CRenderSprite and CRenderText.
+class CRenderEngine : public Sprite {
+public:
+    static constexpr int MAX_LAYERS = 10;
+
+    CRenderEngine();
+    ~CRenderEngine() override;
+
+    /// Brings the batch up to date; once at the end of every frame.
+    void Process();
+
+    /// Replaces the atlas and every tile name, those of profile pictures included.
+    void LoadTileSet(std::string_view imagePath, std::string_view description);
+    /// Every handle becomes undrawn, and can be added again.
+    void RemoveAllTiles();
+    void InitAllTextObjects();
+
+    /// A copy of a tile or of a registered profile picture; an empty picture for an unknown name.
+    std::shared_ptr<BitmapData> CopyTile(std::string_view name) const;
+
+    /// Registers a picture, scaled to 128 x 128, as a tile. Returns its cell, or -1 when all are taken.
+    int AddProfileImage(const std::string& name, const BitmapData& picture);
+    void RemoveProfileImage(int cell);
+    /// A copy of that profile picture, or of the placeholder portrait.
+    std::shared_ptr<BitmapData> GetProfileImage(std::string_view name) const;
+
+    /// Re-tint the cloth of the table and of the close-up, from its untinted picture. Nothing in other atlases.
+    void UpdateTableCloth(const ColorTransform& transform, const ColorMatrixFilter& filter);
+    void UpdateMiniCam(const ColorTransform& transform, const ColorMatrixFilter& filter);
+
+    /// A display-list label above the tiles that keeps its place, and optionally its size, relative to the stage.
+    int AddText(std::string_view text, double x, double y, int size, uint32_t color, bool scaleFont = false,
+                int align = ALIGN_LEFT);
+    void UpdateText(int uid, std::string_view text);
+    void RemoveText(int uid);
+    void RemoveAllText();
+
+    void AddEngineInfo();
+    void AddCompanyInfo();
+
+    /// The width of a character, or of any text, in a text object at scale 1.
+    double GetCharWidth(std::string_view character, int charMap = CHARMAP_WHITE) const;
+
+    int GetTotalTextObjectsActive(int textObjectType) const;
+    int GetTotalTextObjects(int textObjectType) const;
+    int GetMax(int textObjectType) const;
+};
+
+} // namespace brisq

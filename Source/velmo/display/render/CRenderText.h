@@ -1,0 +1,56 @@
+#pragma once
+
+#include "velmo/display/render/CURLData.h"
+#include "velmo/display/render/TextStyle.h"
+
+#include <string>
+#include <vector>
+
+namespace brisq {
+
+/// A handle to one line of engine-drawn text. It is not drawn until it is added, and leaves when destroyed.
+class CRenderText {
+public:
+    CRenderText(std::string text, double x, double y, double sx, double sy, int layer, int align = ALIGN_LEFT,
+                int fontSet = FONT_SET_LARGE, double angle = 0, int fadeTimer = -1, std::vector<CURLData> links = {});
+    CRenderText(const CRenderText&) = delete;
+    CRenderText& operator=(const CRenderText&) = delete;
+    ~CRenderText();
+
+    std::string str; ///< Change it with UpdateText.
+    double x, y;     ///< The point that the text is aligned to, and its top. Writing takes effect with Invalidate.
+    double sx, sy;   ///< Change them with SetScale.
+    double tw = 0, th = 0; ///< The size as drawn; always current.
+    int fadeTimer;         ///< Frames until the text leaves, fading over the last 30; -1 for never.
+    std::vector<CURLData> urlData;
+    bool bMouseOver = false, bMouseDown = false; ///< Over a link.
+
+    bool IsDrawn() const;
+    /// Draws one tile to a character, in the handle's font set.
+    void AddToRender();
+    /// Draws the text as one text object, in any script.
+    void AddToRenderEx(int charMap = CHARMAP_WHITE, int textObjectType = TEXT_OBJECT_SMALL);
+    void RemoveFromRender();
+
+    /// Does nothing when the text is the same. The last two arguments are for a text object.
+    void UpdateText(std::string text, int newFadeTimer = -1, int charMap = CHARMAP_WHITE,
+                    int textObjectType = TEXT_OBJECT_SMALL);
+    /// Keeps the alignment.
+    void SetPosition(double newX, double newY);
+    void SetPosition(double newX, double newY, int align);
+    void Invalidate();
+    void SetScale(double newSx, double newSy);
+    void SetScaleEx(double scale) { SetScale(scale, scale); }
+    void UpdateAlpha(double alpha);
+    /// Takes effect when the text is next added.
+    void SetLayer(int layer);
+
+    /// Counts the fade down; once a frame.
+    void Process();
+
+    /// Opens the link under the pointer, and returns whether there was one.
+    bool MouseDown(double px, double py);
+    void MouseMove(double px, double py);
+};
+
+} // namespace brisq

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "velmo/display/render/CRenderSprite.h"
+#include "velmo/display/render/CRenderText.h"
+
+#include <optional>
+
+namespace brisq {
+
+/// An engine-drawn push button. Its owner forwards the pointer and acts when MouseDown returns true.
+class CButtonRender {
+public:
+    /// Shown at once, at (0, 0). The label lies on `layer` + 1.
+    explicit CButtonRender(std::string label, double width = 90, double height = 30, int layer = 5);
+
+    double x = 0, y = 0; ///< Writing them takes effect with InvalidatePosition.
+    double width, height;
+    bool _bMouseOver = false, _bMouseDown = false;
+
+    void Show(bool show);
+    bool IsShown() const { return buttonRSprite.has_value(); }
+    /// Ignored while hidden.
+    void SetPosition(double newX, double newY);
+    void InvalidatePosition();
+    /// Ignored while hidden.
+    void SetSize(double newWidth, double newHeight);
+    void SetActive(bool active);
+    bool IsActive() const { return _bActive; }
+    /// Hides the button and makes it ignore the pointer for good.
+    void Destroy();
+
+    bool MouseDown(double px, double py);
+    void MouseMove(double px, double py);
+    void MouseUp();
+
+private:
+    void CentreLabel();
+
+    std::string label;
+    int layer;
+    bool _bActive = true, bAddedToRender = true;
+    std::optional<CRenderSprite> buttonRSprite;
+    std::optional<CRenderText> buttonText;
+};
+
+} // namespace brisq

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+namespace brisq {
+
+/// Base of the display-list dialogs: their backing, dragging, and keeping presses from what lies beneath.
+class Panel : public Sprite {
+public:
+    ~Panel() override;
+
+    bool bMouseOver = false; ///< Kept once ShieldPointer has been called.
+
+    /// The dialogs' common backing: translucent black with rounded corners, from the origin.
+    void DrawBacking(double width, double height, double alpha = 0.75);
+
+    /// While the pointer is over the panel, Main::mouseOverSpriteLayer is `layer`, so that engine-drawn controls
+    /// beneath ignore it. It is freed when the pointer leaves, and when the panel leaves the stage or is destroyed.
+    void ShieldPointer(int layer = 100);
+    /// For a panel that is hidden under the pointer.
+    void ReleasePointer();
+
+    /// A press on `handle`, or anywhere on the panel, drags the panel until the button is released anywhere.
+    void MakeDraggable(Sprite* handle = nullptr);
+
+private:
+    int m_shieldLayer = -1;
+};
+
+} // namespace brisq

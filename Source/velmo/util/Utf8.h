@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Texts are UTF-8; whatever a player sees is counted and cut by characters. A stray byte counts as one character.
+namespace brisq::utf8 {
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+/// Takes the first character off `text`, which must not be empty.
+char32_t Next(std::string_view& text);
+int Length(std::string_view text);
+/// Clamped to the text.
+std::string Substr(std::string_view text, int first, int count);
+inline std::string Left(std::string_view text, int count) {
+    return Substr(text, 0, count);
+}
+std::string Encode(char32_t character);
+
+} // namespace brisq::utf8
