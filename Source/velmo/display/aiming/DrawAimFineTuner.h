@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "velmo/display/render/CRenderSprite.h"
+
+namespace brisq {
+
+class Console;
+
+/// The slider that appears under the pointer when the advance type's shot is set. Its knob turns the aim by up to a
+/// quarter of a degree, and it closes itself a while after the pointer has left.
+class DrawAimFineTuner {
+public:
+    explicit DrawAimFineTuner(Console& console);
+
+    CRenderSprite finetuner_bg, finetuner; ///< The track and the knob.
+    bool bMouseOver = true;                ///< Over the knob.
+
+    /// Centres the track on a point of the stage, and the knob on the track.
+    void CentreOn(Point centre);
+    /// Puts the knob back in the middle.
+    void Reset();
+
+    void MouseDown(double x, double y);
+    void MouseMove(double x, double y);
+    void MouseUp() { finetuner.MouseUp(); }
+    /// False once the tuner wants to be closed.
+    bool ProcessEnterFrame();
+
+private:
+    void ProcessTriggered();
+
+    Console& m_console;
+    double relY = 0;  ///< The knob's top less the pointer's y.
+    double alpha = 0; ///< Rises under the pointer and falls after it has left; it only times the closing.
+    int _fadeDelay;
+};
+
+} // namespace brisq

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "velmo/display/render/CRenderSprite.h"
+#include "velmo/display/render/CRenderText.h"
+#include "velmo/util/CVector.h"
+
+namespace brisq {
+
+class Console;
+
+/// The close-up of the cue ball below the table, where the player chooses spin and raises the cue. It also sends the
+/// strike request, for every control type. Positions are stage pixels.
+class DrawMiniCam {
+public:
+    explicit DrawMiniCam(Console& console);
+
+    double _width = 256, _height = 256;
+    bool bMouseOver = false; ///< The pointer is over the close-up and may choose spin.
+    bool bMouseDown = false; ///< The current press began on the close-up.
+
+    void InitRenderEngine();
+    /// Lays the close-up out, or shows the strike disc in its place under the mobile type.
+    void Init(double width, double height, bool overlay);
+    void Process(bool simActive);
+    /// Tints the close-up's cloth.
+    void SetTableColour();
+    /// The room that the chat leaves for the close-up.
+    double GetMiniCamWidthAtChat() const;
+
+    void MouseDown(double x, double y);
+    void MouseMove(double x, double y);
+    void MouseUp(double x, double y);
+
+    /// x is side (right positive) and y top, as shares of the radius; z is the raise, from 0 to 0.8.
+    const CVector& GetSpin() const { return m_cuetip; }
+    /// The share by which side spin adds to the aim error.
+    double SideError() const { return m_sideError; }
+    /// Sets the spin from an offset from the centre of a picture of the ball that is `w` by `h`.
+    void UpdateCueTip(double dx, double dy, double w, double h);
+    void ResetSpin();
+    void ResetRaiseCue() { m_cuetip.z = 0; }
+
+    void InitStrike(bool resetSpin = true);
+    void SetStrikeCueBallTextState(bool on);
+    /// Only the mobile type has anything to reset.
+    void Reset();
+
+    /// Asks the server for the shot. Nothing moves until its echo arrives.
+    void StrikeBall();
+
+private:
+    Rect Area() const;
+    Point Centre() const;
+    void Layout();
+    void ShowTiles(bool show);
+    void ProcessHints();
+    void PlaceMarker();
+    void UpdateHover();
+    void ChooseSpin(double x, double y);
+    void ProcessRaisedCue(double y);
+    void LowerSlider();
+    void ShowRaiseText(std::string text, int frames);
+    void SendStrike(bool ballInHand);
+
+    Console& m_console;
+    CRenderSprite minicamRSprite, beetleRSprite, raiseCueRSprite, arrowRSprite;
+    CRenderText raiseCueText, strikeBallText;
+    bool bOverlay = false;
+
+    CVector m_cuetip;
+    double m_sideError = 0;
+    Point m_marker; ///< The chosen point, from the close-up's centre.
+
+    bool m_raiseCueSliderDown = false;
+    double relY = 0; ///< The slider's top less the pointer's y.
+    int oldRaiseCueAng = 0;
+
+    bool bArrowWhiteOn = false, strikeCueBallTextOn = false;
+    double counter = 0; ///< The phase of the arrow's bob.
+};
+
+} // namespace brisq

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "velmo/display/render/CRenderSprite.h"
+
+#include <memory>
+#include <optional>
+
+namespace brisq {
+
+class CNewFeature;
+
+/// Sizes the table area and lays the table screen out around it, switches full screen, and turns the pointer into
+/// the point that the cue aims from, in the way of each control type. Positions are stage pixels.
+class CScreenDisplay {
+public:
+    enum ShareType { SHARE_NONE, SHARE_WIN_STREAK, SHARE_BREAK_AND_STREAK, SHARE_HIGH_BREAK, SHARE_LEVEL_UP };
+
+    CScreenDisplay();
+    ~CScreenDisplay();
+
+    // Layout.
+
+    double _screenWidth = 0, _screenHeight = 0;
+    double _tableViewWidth = 0, _tableViewHeight = 0;
+    double scaleFactor = 1;
+    bool _bFullScreenMode = false;
+    bool bOverlay = false; ///< The chat lies over the table.
+    /// What a share that SetFullScreen has put off will post, and its win streak or level.
+    ShareType _shareType = SHARE_NONE;
+    int _shareData = 0;
+
+    /// Lays everything out for the stage's size, then does what SetFullScreen has put off.
+    void Resize();
+    void CalculateDimensions();
+    /// Lays the table screen out again for the stage size last seen.
+    void UpdateScreenSizes();
+    /// The last three are things to do once the window has changed.
+    void SetFullScreen(bool on, bool exitTable = false, bool inviteAll = false, bool share = false);
+    static void ToggleFullScreen();
+    void ShowFullScreenIcon(bool show);
+
+    // Aiming.
+
+    double _lMouseX = 0, _lMouseY = 0; ///< The aim point.
+
+    Point AimPoint() const { return {_lMouseX, _lMouseY}; }
+    void SetAimPoint(Point aim) { _lMouseX = aim.x, _lMouseY = aim.y; }
+
+    void OnMouseDown(double x, double y);
+    void MouseMove(double x, double y);
+    void MouseUp(double x, double y);
+    void Process();
+
+    /// Whether the pointer is within the cushions, or nearly.
+    bool GetActiveCue() const;
+    void InitMouseMove();
+    void SetPowerDistance(double power);
+    /// Works the basic type's aim out again, from where the pointer is.
+    void Refresh();
+    void Reset() { bMouseDown = false; }
+
+private:
+    void AspectSetup();
+    void ReSizeObjectsTable();
+    void LayOutBelowTable();
+    void PlaceFullScreenIcon();
+    void OnFullScreenClick();
+    void UpdateOptionsNewFeature();
+    void RunWaitingActions();
+    void PostShare();
+
+    void MouseMoveControlA(Point pointer);
+    void MouseMoveControlB(Point pointer);
+    void MouseMoveControlC(Point pointer, bool mayReset);
+    void DragPower(Point pointer);
+    void WatchPlayingArea(bool mayReset);
+    void MoveFollower(Point pointer, std::optional<int> dampingExponent);
+    bool AcceptAimingMove(Point pointer);
+
+    double _tableWidthToHeight = 0.556;
+    CRenderSprite _fullScreenSpr;
+    bool bFullScreenIcon = false;
+    std::unique_ptr<CNewFeature> newFeature;
+    bool _bExitTableOnSizeChange = false, _bInviteFriendsOnSizeChange = false, _bShareOnSizeChange = false;
+    int frames = 0;
+
+    Point m_previous{-1, -1}; ///< The pointer at the last aiming move.
+    Point m_follower{-1, -1}; ///< The damped copy of the pointer that the mouse types aim with.
+    Point m_reference;        ///< The last press or accepted aiming move.
+    Point m_zone;             ///< The centre of the precision zone, which eases towards the reference.
+    bool bMouseDown = false;
+    bool bResetCue = false; ///< The basic type has dropped the aim because the pointer left the cloth.
+    bool m_basicHasMoved = false;
+    double dist = 1400;  ///< The mobile type's power, 400 being full.
+    double angleRad = 0; ///< The mobile type's aim.
+};
+
+} // namespace brisq

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "velmo/display/render/CRenderText.h"
+
+#include <optional>
+
+namespace brisq {
+
+class Console;
+
+/// Turns the player's presses, releases and wheel turns into the steps of a shot: it moves `Cue::select` from aiming
+/// to struck, and switches the parts of each step on and off. Positions are stage pixels.
+class MouseCtrl {
+public:
+    explicit MouseCtrl(Console& console) : m_console(console) {}
+
+    /// The basic type's shot has been released, and waits for a pocket to be called.
+    bool m_bShotLocked = false;
+
+    /// The first click chooses the aim, the second sets the shot.
+    void Click(double x, double y);
+    /// The basic type's press, which sets the shot.
+    void MouseDown();
+    /// The release of the basic and mobile types, and the second click of the advance type.
+    void MouseUp(double x, double y);
+    /// Steps the power by one.
+    void MouseWheel(double delta);
+
+    /// Takes the shot input back to aiming. `reselect` lets the basic type pick the cue ball up again at once, and
+    /// `hideAtPractice` hides the cue at a practice table.
+    void ResetClick(bool reselect = true, bool hideAtPractice = false, bool resetSpin = true);
+    void SelectCueBall();
+    /// Plays the set shot.
+    void StrikeBall();
+    void StrikeDone();
+
+    void Process();
+    void RemoveFineTunerInfoText() { fineTunerInfoText.reset(); }
+
+private:
+    void ChooseAim();
+    void SetShot(double x, double y);
+    void ReleaseBasicShot();
+    void ResetMobile();
+    void ResetBasic(bool reselect, bool resetSpin);
+    void ResetAdvance();
+    void ShowCueInfo(const char* text);
+    bool CallShotsApply() const;
+
+    Console& m_console;
+    std::optional<CRenderText> cueInfoText, fineTunerInfoText;
+    bool bStrike = false; ///< A strike request is being made.
+};
+
+} // namespace brisq
