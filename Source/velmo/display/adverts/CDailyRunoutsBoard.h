@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Sprite.h"
+#include "velmo/display/render/CRenderSprite.h"
+#include "velmo/display/render/CRenderText.h"
+#include "velmo/display/widgets/CButtonRender.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brisq {
+
+class Label;
+
+/// The top of the lobby: the day's highest breaks, a clock, the tournament box and the lobby's name. The tournament
+/// box is engine-drawn, so the lobby forwards the pointer to it.
+class CDailyRunoutsBoard : public Sprite {
+public:
+    static constexpr int MAX_RESULTS = 4;
+    static constexpr int NO_TOURNAMENT = -1;
+
+    /// Lays itself out when it first comes on stage.
+    CDailyRunoutsBoard();
+
+    int countDownToTourney = NO_TOURNAMENT; ///< Seconds; any other value below 1 means that it is in progress.
+
+    void Resize();
+    /// Counts one second down and redraws.
+    void Timer1Second();
+    /// Redraws the clock and the tournament box.
+    void UpdateClock();
+    void RemoveFromRender();
+
+    /// Rows beyond the lists keep what they show.
+    void UpdateLeaderBoard(const std::vector<std::string>& names, const std::vector<int>& runouts);
+    void UpdateLobbyName(std::string_view name);
+    void UpdateTourneyCountDownTime(int seconds) { countDownToTourney = seconds; }
+
+    void MouseDown(double px, double py);
+    void MouseMove(double px, double py);
+
+private:
+    void UpdateTourneyBox();
+    void PlaceLobbyName();
+
+    std::array<std::shared_ptr<Label>, MAX_RESULTS> namesText, runoutsText;
+    std::shared_ptr<Label> timeText, lobbyName;
+    std::optional<CRenderSprite> tourneyCountDownBGSprite;
+    std::optional<CRenderText> tourneyCountDownText, tourneyTitleText, tourneyStatsText;
+    std::optional<CButtonRender> gotoTourneyBtn;
+};
+
+} // namespace brisq

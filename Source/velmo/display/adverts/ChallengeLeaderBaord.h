@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/URLLoader.h"
+#include "velmo/display/widgets/Panel.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brisq {
+
+class Bitmap;
+class Label;
+
+/// The day's best breaks in the practice challenge, from the common controller's daily results as they are when the
+/// board is made.
+class ChallengeLeaderBaord : public Panel {
+public:
+    static constexpr int MAX_ROWS = 8;
+
+    ChallengeLeaderBaord(int width, int height);
+
+    /// Refreshes the countdown to midnight UTC.
+    void ProcessSecond();
+
+    /// An answer to a picture query. It is taken for the last row that still waits for one, whatever uid it names.
+    void UpdateProfileImage(const std::optional<std::string>& uid, const std::optional<std::string>& url);
+    void RequestProfileImageFromURL(const std::string& url);
+
+private:
+    void AddHeadings();
+    void AddResult(std::string_view name, int score);
+
+    int dialogWidth, dialogHeight;
+    std::shared_ptr<Label> seasonEndTimeStr;
+    std::vector<std::shared_ptr<Bitmap>> m_portraits; ///< By row.
+    size_t imageRequests = 0;                         ///< How many rows, from the top, still wait for a picture.
+    URLLoader pictLdr;
+};
+
+} // namespace brisq

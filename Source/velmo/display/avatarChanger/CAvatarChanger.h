@@ -1,0 +1,33 @@
+#pragma once
+
+#include "velmo/display/avatarChanger/Avatar.h"
+#include "velmo/display/widgets/Panel.h"
+
+namespace brisq {
+
+class Bitmap;
+class CButtonImage;
+class CCheckBox;
+
+/// The lobby's dialog for picking an avatar. It is made laid out, listening and hidden; the lobby keeps it on top.
+class CAvatarChanger : public Panel {
+public:
+    CAvatarChanger();
+
+    std::shared_ptr<CButtonImage> cross, okBtn, arrowL, arrowR;
+    std::shared_ptr<CCheckBox> femaleCheckBox;
+
+    /// Opening starts from the avatar in the player's record. Does nothing when it is in that state already.
+    void Show(bool show);
+    int GetAvatarIdx() const { return m_avatar.index; }
+
+private:
+    std::shared_ptr<CButtonImage> AddArrow(const std::string& picture, int direction);
+    void ShowAvatar(Avatar avatar);
+    void OnOkClick();
+
+    Avatar m_avatar;
+    std::shared_ptr<Bitmap> avatarBmp;
+};
+
+} // namespace brisq

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brisq {
+
+enum PrizeType { PRIZE_VIRTUAL_CASH, PRIZE_MEMBERSHIP_DAYS, PRIZE_CASH, PRIZE_TOTAL };
+
+/// The awards that wait to be shown as prize chests, one at a time and the newest first.
+class AwardCtrl {
+public:
+    /// An award of an unknown type is dropped.
+    void Add(int type, int amount, std::string message, int awardId);
+    /// Has the common controller open the next chest, unless one is open.
+    void Process();
+
+private:
+    struct AwardObj {
+        int type = 0, amount = 0;
+        std::string message;
+        int award_id = 0;
+    };
+
+    std::vector<AwardObj> awards;
+};
+
+} // namespace brisq

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+namespace brisq {
+
+class CClothChanger;
+class CPurchasePacks;
+
+/// The sheet that slides down over the table with the cloth chooser and the packs.
+class CShop : public Sprite {
+public:
+    explicit CShop(int accessLevel);
+
+    const int access_level;
+    const double _width;
+    bool bShow = false; ///< Change it with Show.
+    bool _bMouseOver = false;
+    std::shared_ptr<CClothChanger> _clothChanger;
+    std::shared_ptr<CPurchasePacks> _purchasePacks;
+
+    /// Lays the pages out, with fresh pack tiles.
+    void Init();
+    void Show(bool show);
+    /// Whether the sheet is open and has arrived.
+    bool IsShowing() const;
+    void Process();
+
+private:
+    std::shared_ptr<Sprite> surface;
+    double pos_vy = 0; ///< Pixels a frame, in whichever direction the sheet is going.
+};
+
+} // namespace brisq

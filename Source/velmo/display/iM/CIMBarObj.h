@@ -1,0 +1,38 @@
+#pragma once
+
+#include "velmo/display/render/CRenderSprite.h"
+#include "velmo/display/render/CRenderText.h"
+
+#include <string>
+#include <string_view>
+
+namespace brisq {
+
+/// One tab of the conversation bar: a plate that blinks while a message waits unseen, a name and a close cross.
+class CIMBarObj {
+public:
+    enum class Hit { NONE, PLATE, CROSS };
+
+    CIMBarObj(std::string_view name, double barHeight);
+
+    double x = 0, y = 0; ///< Writing them takes effect with Invalidate.
+    const double width, height;
+    bool bNewMessageAlert = false;
+
+    void AddToRender();
+    void RemoveFromRender();
+    void Invalidate();
+
+    Hit MouseDown(double px, double py);
+    void MouseMove(double px, double py);
+    /// One step of the blink.
+    void Process();
+    bool IsLit() const { return m_lit; }
+
+private:
+    CRenderSprite newMsgImg, cross;
+    CRenderText labelText;
+    bool m_lit = false;
+};
+
+} // namespace brisq
