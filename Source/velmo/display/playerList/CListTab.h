@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Sprite.h"
+
+#include <array>
+
+namespace brisq {
+
+class Label;
+
+/// A display-list strip of four tabs that choose the player list's sort key.
+class CListTab : public Sprite {
+public:
+    CListTab(int width, int height);
+
+private:
+    struct Tab {
+        std::shared_ptr<Sprite> plate;
+        std::shared_ptr<Label> label;
+    };
+
+    void Select(size_t key);
+    void Highlight(size_t key, uint32_t otherLabels);
+
+    std::array<Tab, 4> m_tabs; ///< By CPlayerList::Sort.
+};
+
+} // namespace brisq
