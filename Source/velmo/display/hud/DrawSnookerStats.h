@@ -1,0 +1,26 @@
+#pragma once
+
+#include "velmo/display/render/CRenderSprite.h"
+#include "velmo/display/render/CRenderText.h"
+
+#include <array>
+#include <optional>
+
+namespace brisq {
+
+/// The "Next Ball:" strip on the top rail: the ball on, or all six colours when the player may choose.
+class DrawSnookerStats {
+public:
+    DrawSnookerStats();
+
+    CRenderText text;
+    std::array<std::optional<CRenderSprite>, 8> ballsRSprite; ///< By colour code; made on first need.
+
+    void UpdateStats();
+    void Resize() { UpdateStats(); }
+
+private:
+    void ShowIcon(int colour, double x);
+};
+
+} // namespace brisq

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/Sprite.h"
+
+#include <memory>
+#include <vector>
+
+namespace brisq {
+
+/// What the status strips of the pool games share: a row of pictures of the balls 1 to N, each of which fades once
+/// its ball has left the table. A press on the strip counts as one on the table.
+class PoolBallStrip : public Sprite {
+public:
+    double pottedBalls_x = 0, pottedBalls_y = 0;          ///< Where the row starts.
+    std::vector<std::shared_ptr<Bitmap>> pottedBalls_bmp; ///< Empty until the strip has been put on the stage.
+
+    /// Forgets the fading.
+    void Init();
+    /// Builds the pictures again, e.g. for another texture setting.
+    void Setup();
+    void Resize(double scale);
+    /// One step of the fading.
+    void UpdateStats();
+
+protected:
+    /// `initialStatus` is what Init gives every ball.
+    PoolBallStrip(int ballCount, int gameType, double initialStatus);
+
+    /// Whether each ball has a picture of its own, rather than one for its group.
+    virtual bool Textured() const { return true; }
+    virtual void OnBuilt() {}
+    virtual void ShowStatus() = 0;
+
+    std::vector<double> m_status; ///< By picture: 1 on the table, falling to 0 off it.
+
+private:
+    void Build();
+    void OnMouseDown();
+
+    int m_gameType;
+    double m_initialStatus;
+};
+
+} // namespace brisq

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+
+namespace brisq {
+
+namespace rules {
+struct Frame;
+struct Verdict;
+} // namespace rules
+
+/// Applies the referee's verdicts (rules/Referee.h) to the balls, the panels, the chat and the server.
+/// All but the constructor expect the player to be at a table.
+class RulesSnooker {
+public:
+    static constexpr int ANY_COLOUR = 99;
+
+    // The game controller overwrites these from the server's messages, so they can hold any value.
+    int m_nextBall = 1; ///< The ball on: a colour code, or ANY_COLOUR.
+    int m_score1P = 0, m_score2P = 0;
+    int m_break1P = 0, m_break2P = 0;
+
+    int m_highBreak1P = 0, m_highBreak2P = 0;
+    int m_snookersReq1P = 0, m_snookersReq2P = 0;
+    bool m_bTurn1P = true;
+    bool m_bBreak = true;   ///< The coming shot is the break-off.
+    bool m_bFouled = false; ///< The last verdict was a foul.
+
+    static int NumberOfReds();
+    bool IsTargetLegal(int ballIdx) const;
+
+    /// Starts a frame on the balls as they have just been racked.
+    void ReRack(bool turn1P, int score1P, int score2P, int nextBall);
+
+    void SimEnd(bool skipRules);
+    void SimEndPractice();
+    void SimEndShotTimeExpired();
+
+    void UpdateTurn(bool turn1P);
+    /// Announces a foul decision or an undo, after UpdateTurn. `ballInHand` is 1 to play from hand.
+    void UpdateBallInHand(int ballInHand);
+    void RestoreStatesOld(bool ballInHand);
+
+    /// Brings the snookers required, the score panel and the next-ball strip up to date.
+    void UpdateScores();
+
+    void SendServerWinner(bool conceded) const;
+
+private:
+    rules::Frame CurrentFrame() const;
+    void Apply(const rules::Verdict& verdict);
+    void Announce(const rules::Verdict& verdict, int striker) const;
+    void FinishMatchStroke(const rules::Verdict& verdict);
+    void FinishPracticeStroke(const rules::Verdict& verdict) const;
+    void BeginSimEnd();
+    void SetTurn(bool turn1P);
+    void StartVisit();
+
+    std::array<int, 2> m_timeFouls{};     ///< In a row, by seat.
+    std::array<int, 2> m_highBreaksOld{}; ///< From before the last shot, for an undo.
+    bool m_bFrameOver = false;
+};
+
+} // namespace brisq
