@@ -1,0 +1,36 @@
+#pragma once
+
+#include "velmo/display/dialogs/Dialog.h"
+
+#include <string>
+
+namespace brisq {
+
+/// The general pop-up: a message with one closing button, or a question whose "Yes" acts by the dialog's type.
+/// A question can be dragged, and ends its own drag.
+class CNoticeDlg : public Dialog {
+public:
+    enum Type { NOTICE, PUSH_SHOT, OPPONENT_IN_PLAY, SHARE, INVITE };
+    /// The extra text that makes a notice offer the newer client.
+    static constexpr const char* DOWNLOAD = "Download";
+
+    /// For an invitation `extra` is its slot in the common controller's stack and `extraText` the inviter's uid.
+    CNoticeDlg(std::string_view text, int type, int extra = 0, int tblIdx = 0, int seatIdx = -1,
+               std::string extraText = {});
+
+    bool bClosed = false; ///< "No" or the single button has been pressed.
+
+    const std::string& ExtraS() const { return _extra_s; }
+    int GetTableIdx() const { return _tblIdx; }
+
+private:
+    void DestroyNoticeDlg();
+    void OnOptionYes();
+    void OnOptionNo();
+    void AcceptInvitation();
+
+    int _type, _extra, _tblIdx, _seatIdx;
+    std::string _extra_s;
+};
+
+} // namespace brisq
