@@ -4,11 +4,22 @@
 #include "platform/Sprite.h"
 #include "velmo/display/render/TextStyle.h"
 
+#include <array>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 namespace brisq {
+
+class CRenderText;
+class CText;
+class GlyphSets;
+class RenderHandle;
+class TextSurface;
+class TileBatch;
+class TileSet;
 
 /// Draws the title page, the lobby and the 2D table: tiles of one texture, in ten layers and one batch. Within a
 /// layer tiles are drawn in the order they were added. Screens use it through CRenderSprite and CRenderText.
@@ -18,6 +29,8 @@ public:
 
     CRenderEngine();
     ~CRenderEngine() override;
+    /// The one engine that handles are drawn by.
+    static CRenderEngine& Current();
 
     /// Brings the batch up to date; once at the end of every frame.
     void Process();
@@ -57,6 +70,47 @@ public:
     int GetTotalTextObjectsActive(int textObjectType) const;
     int GetTotalTextObjects(int textObjectType) const;
     int GetMax(int textObjectType) const;
+
+    /// From the bottom up.
+    std::vector<const RenderHandle*> DrawnHandles() const;
+    /// The names that were asked for and not found.
+    const std::set<std::string, std::less<>>& UnknownTiles() const { return m_unknownTiles; }
+
+private:
+    friend class RenderHandle;
+    friend class CRenderSprite;
+    friend class CRenderText;
+
+    struct ProfileCell {
+        std::string name;
+        std::shared_ptr<const BitmapData> picture; ///< Null while the cell is free.
+    };
+    using Tint = std::pair<ColorTransform, ColorMatrixFilter>;
+    static constexpr int PROFILE_CELLS = 128, PROFILE_SIZE = 128;
+
+    /// Where a tile or profile picture lies in the texture.
+    std::optional<Rect> FindTile(std::string_view name) const;
+    std::optional<int> FindProfile(std::string_view name) const;
+    static Point ProfileCorner(int cell);
+    void NamesChanged();
+    void TintCloth(const std::string& tile, std::string_view maskPath, const Tint& tint);
+    void PlaceInfoLines();
+
+    std::shared_ptr<TileBatch> m_batch;
+    std::unique_ptr<GlyphSets> m_glyphs;
+    std::unique_ptr<TextSurface> m_textSurface;
+    std::unique_ptr<TileSet> m_tileSet, m_previousTileSet; ///< The last one is kept, to switch back quickly.
+    std::array<ProfileCell, PROFILE_CELLS> m_profiles;
+    std::map<std::string, Tint> m_tints; ///< As uploaded.
+    unsigned m_namesVersion = 1;         ///< Changes whenever a name may mean another rectangle.
+    mutable std::set<std::string, std::less<>> m_unknownTiles;
+
+    std::array<std::vector<RenderHandle*>, MAX_LAYERS> m_layers;
+    bool m_changed = false;
+
+    std::map<int, std::shared_ptr<CText>> m_labels;
+    int m_nextLabelUid = 0;
+    std::unique_ptr<CRenderText> m_engineInfo, m_companyInfo;
 };
 
 } // namespace brisq

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "velmo/display/render/RenderHandle.h"
+
+#include <optional>
 #include <string>
 
 namespace brisq {
 
 /// A handle to one image tile. It is not drawn until AddToRender, and takes its tile with it when destroyed.
 /// An empty image name means none.
-class CRenderSprite {
+class CRenderSprite final : public RenderHandle {
 public:
     CRenderSprite(std::string image, double width, double height, int layer, std::string mouseOverImage = {},
                   std::string offImage = {}, double extraRadius = 0);
-    CRenderSprite(const CRenderSprite&) = delete;
-    CRenderSprite& operator=(const CRenderSprite&) = delete;
-    ~CRenderSprite();
 
     double x = 0, y = 0;  ///< Top-left corner. Writing them takes effect with Invalidate.
     double width, height; ///< As drawn: the scale times the size given.
@@ -20,7 +20,6 @@ public:
     std::string image;
     bool bMouseOver = false, bMouseDown = false;
 
-    bool IsDrawn() const;
     void AddToRender();
     /// Also resets the alpha and the hover state.
     void RemoveFromRender();
@@ -35,9 +34,7 @@ public:
     /// Radians, clockwise, about the top-left corner.
     void SetRotation(double angle);
     void SetAlpha(double alpha);
-    /// Takes effect with the next AddToRender.
-    void SetLayer(int layer);
-    void SetExtraRadius(double margin);
+    void SetExtraRadius(double margin) { extraRadius = margin; }
 
     /// Replaces the images and the size, and resets scale and rotation.
     void SetImage(std::string newImage, double newWidth, double newHeight, int layer, std::string mouseOverImage = {},
@@ -46,12 +43,29 @@ public:
     void UpdateTile(std::string newImage);
     /// A sprite that is off shows its off image and ignores the pointer.
     void SetOn(bool on);
-    bool IsOn() const;
+    bool IsOn() const { return m_on; }
+    /// The normal, hover or off image.
+    const std::string& ShownImage() const;
 
     bool MouseDown(double px, double py, bool useExtraRadius = true);
     void MouseMove(double px, double py, bool useExtraRadius = true, bool forceOut = false);
     void MouseUp() { bMouseDown = false; }
     void SetMouseOver();
+
+private:
+    void Emit(std::vector<TileBatch::Quad>& quads) override;
+    void Evict() override { RemoveFromRender(); }
+    bool Hit(double px, double py, bool useExtraRadius) const;
+    void SetHover(bool over);
+    void ImageChanged();
+
+    std::string m_mouseOverImage, m_offImage;
+    double extraRadius;
+    Point m_position;
+    double m_angle = 0, m_alpha = 1;
+    bool m_on = true, m_showsHover = false, m_firstTileIfUnknown = false;
+    std::optional<Rect> m_source;
+    unsigned m_sourceVersion = 0; ///< Of the engine's names, when `m_source` was looked up.
 };
 
 } // namespace brisq

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "velmo/display/render/CURLData.h"
+#include "velmo/display/render/RenderHandle.h"
 #include "velmo/display/render/TextStyle.h"
+#include "velmo/display/render/TextSurface.h"
 
 #include <string>
 #include <vector>
@@ -9,12 +11,10 @@
 namespace brisq {
 
 /// A handle to one line of engine-drawn text. It is not drawn until it is added, and leaves when destroyed.
-class CRenderText {
+class CRenderText final : public RenderHandle {
 public:
     CRenderText(std::string text, double x, double y, double sx, double sy, int layer, int align = ALIGN_LEFT,
                 int fontSet = FONT_SET_LARGE, double angle = 0, int fadeTimer = -1, std::vector<CURLData> links = {});
-    CRenderText(const CRenderText&) = delete;
-    CRenderText& operator=(const CRenderText&) = delete;
     ~CRenderText();
 
     std::string str; ///< Change it with UpdateText.
@@ -25,7 +25,6 @@ public:
     std::vector<CURLData> urlData;
     bool bMouseOver = false, bMouseDown = false; ///< Over a link.
 
-    bool IsDrawn() const;
     /// Draws one tile to a character, in the handle's font set.
     void AddToRender();
     /// Draws the text as one text object, in any script.
@@ -42,8 +41,6 @@ public:
     void SetScale(double newSx, double newSy);
     void SetScaleEx(double scale) { SetScale(scale, scale); }
     void UpdateAlpha(double alpha);
-    /// Takes effect when the text is next added.
-    void SetLayer(int layer);
 
     /// Counts the fade down; once a frame.
     void Process();
@@ -51,6 +48,30 @@ public:
     /// Opens the link under the pointer, and returns whether there was one.
     bool MouseDown(double px, double py);
     void MouseMove(double px, double py);
+
+private:
+    void Emit(std::vector<TileBatch::Quad>& quads) override;
+    bool IsTextObject() const override { return m_textObject; }
+    void Evict() override { RemoveFromRender(); }
+
+    void EmitGlyphs(std::vector<TileBatch::Quad>& quads) const;
+    void EmitPicture(std::vector<TileBatch::Quad>& quads, double scale);
+    /// Where a point of the unrotated line, measured from its top-left corner, lies on the stage.
+    Point Place(double along, double down) const;
+    void Show(bool asTextObject);
+    void UpdateTextSize();
+    double WidthOf(std::string_view text) const;
+    void ReleaseSlot();
+    const CURLData* LinkAt(double px, double py) const;
+
+    Point m_position;
+    int m_align, m_fontSet;
+    double m_angle, m_alpha = 1;
+    bool m_textObject;
+    int m_charMap = CHARMAP_WHITE, m_textObjectType = TEXT_OBJECT_TINY;
+    /// Set while the text is painted on the text surface: as a text object, or because its glyphs lack a character.
+    std::optional<double> m_pictureScale;
+    TextSurface::Slot* m_slot = nullptr;
 };
 
 } // namespace brisq

@@ -4,6 +4,11 @@ namespace brisq {
 
 enum TextAlign { ALIGN_LEFT, ALIGN_RIGHT, ALIGN_CENTER };
 
+/// How much of a text's width lies to the left of the point that it is aligned to.
+constexpr double AlignmentShare(int align) {
+    return align == ALIGN_RIGHT ? 1 : align == ALIGN_CENTER ? 0.5 : 0;
+}
+
 /// The glyphs of text that is drawn one tile to a character.
 enum FontSet {
     FONT_SET_LARGE = 0,

@@ -1,0 +1,211 @@
+#include "velmo/display/render/CRenderText.h"
+
+#include "platform/Browser.h"
+#include "velmo/display/render/CRenderEngine.h"
+#include "velmo/display/render/GlyphSets.h"
+#include "velmo/util/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace brisq {
+
+namespace {
+
+constexpr int FADE_FRAMES = 30;
+constexpr double CHAT_LINE_HEIGHT = 24;
+
+} // namespace
+
+CRenderText::CRenderText(std::string text, double x, double y, double sx, double sy, int layer, int align, int fontSet,
+                         double angle, int fadeTimer, std::vector<CURLData> links)
+    : RenderHandle(layer), str(std::move(text)), x(x), y(y), sx(sx), sy(sy), fadeTimer(fadeTimer),
+      urlData(std::move(links)), m_align(align), m_fontSet(fontSet), m_angle(angle),
+      m_textObject(fontSet == FONT_SET_CHAT) {
+    UpdateTextSize();
+}
+
+CRenderText::~CRenderText() {
+    ReleaseSlot();
+}
+
+void CRenderText::AddToRender() {
+    Show(false);
+}
+
+void CRenderText::AddToRenderEx(int charMap, int textObjectType) {
+    if (IsDrawn())
+        return;
+    m_charMap = charMap;
+    m_textObjectType = textObjectType;
+    Show(true);
+}
+
+void CRenderText::Show(bool asTextObject) {
+    if (IsDrawn())
+        return;
+    if (std::exchange(m_textObject, asTextObject) != asTextObject)
+        UpdateTextSize();
+    Attach();
+    Invalidate();
+}
+
+void CRenderText::RemoveFromRender() {
+    ReleaseSlot();
+    Detach();
+    m_alpha = 1;
+    bMouseOver = bMouseDown = false;
+}
+
+void CRenderText::UpdateText(std::string text, int newFadeTimer, int charMap, int textObjectType) {
+    if (text == str)
+        return;
+    str = std::move(text);
+    if (fadeTimer >= 0)
+        m_alpha = 1;
+    fadeTimer = newFadeTimer;
+    m_charMap = charMap;
+    m_textObjectType = textObjectType;
+    UpdateTextSize();
+}
+
+void CRenderText::SetPosition(double newX, double newY) {
+    x = newX;
+    y = newY;
+    Invalidate();
+}
+
+void CRenderText::SetPosition(double newX, double newY, int align) {
+    m_align = align;
+    SetPosition(newX, newY);
+}
+
+void CRenderText::Invalidate() {
+    m_position = {x, y};
+    Changed();
+}
+
+void CRenderText::SetScale(double newSx, double newSy) {
+    if (newSx == sx && newSy == sy)
+        return;
+    sx = newSx;
+    sy = newSy;
+    UpdateTextSize();
+}
+
+void CRenderText::UpdateAlpha(double alpha) {
+    m_alpha = std::clamp(alpha, 0.0, 1.0);
+    Changed();
+}
+
+void CRenderText::Process() {
+    if (fadeTimer <= 0)
+        return;
+    if (--fadeTimer == 0) {
+        fadeTimer = -1;
+        RemoveFromRender();
+    } else if (fadeTimer < FADE_FRAMES) {
+        UpdateAlpha(double(fadeTimer) / FADE_FRAMES);
+    }
+}
+
+bool CRenderText::MouseDown(double px, double py) {
+    const CURLData* link = LinkAt(px, py);
+    bMouseDown = link != nullptr;
+    if (link)
+        OpenLink(link->url);
+    return bMouseDown;
+}
+
+void CRenderText::MouseMove(double px, double py) {
+    bMouseOver = LinkAt(px, py) != nullptr;
+}
+
+const CURLData* CRenderText::LinkAt(double px, double py) const {
+    if (!IsDrawn() || py < y || py > y + th)
+        return nullptr;
+    const double along = px - x + AlignmentShare(m_align) * tw;
+    for (const CURLData& link : urlData)
+        if (along >= WidthOf(utf8::Left(str, link.sidx)) && along <= WidthOf(utf8::Left(str, link.eidx)))
+            return &link;
+    return nullptr;
+}
+
+void CRenderText::UpdateTextSize() {
+    const GlyphSet& glyphs = CRenderEngine::Current().m_glyphs->Get(m_fontSet);
+    if (m_textObject)
+        m_pictureScale = 1;
+    else if (m_fontSet != FONT_SET_DIGITS && !glyphs.HoldsAll(str))
+        m_pictureScale = glyphs.height / TextSurface::LINE_HEIGHT;
+    else
+        m_pictureScale.reset();
+
+    tw = WidthOf(str);
+    th = sy * (m_fontSet == FONT_SET_CHAT ? CHAT_LINE_HEIGHT : m_textObject ? TextSurface::LINE_HEIGHT : glyphs.height);
+    ReleaseSlot();
+    Changed();
+}
+
+double CRenderText::WidthOf(std::string_view text) const {
+    const CRenderEngine& engine = CRenderEngine::Current();
+    if (m_pictureScale)
+        return sx * *m_pictureScale * engine.m_textSurface->Measure(text);
+    return sx * engine.m_glyphs->Get(m_fontSet).Measure(text);
+}
+
+void CRenderText::ReleaseSlot() {
+    if (m_slot)
+        Engine()->m_textSurface->Release(*std::exchange(m_slot, nullptr));
+}
+
+void CRenderText::Emit(std::vector<TileBatch::Quad>& quads) {
+    if (str.empty() || !(sx > 0 && sy > 0))
+        return;
+    if (m_pictureScale)
+        EmitPicture(quads, *m_pictureScale);
+    else
+        EmitGlyphs(quads);
+}
+
+void CRenderText::EmitGlyphs(std::vector<TileBatch::Quad>& quads) const {
+    const GlyphSet& set = Engine()->m_glyphs->Get(m_fontSet);
+    const GlyphSet::Strike& strike = set.StrikeFor(std::max(sx, sy));
+    const double zoomX = sx / strike.scale, zoomY = sy / strike.scale;
+    double pen = 0;
+    for (std::string_view rest = str; !rest.empty();) {
+        const char32_t character = set.Shown(utf8::Next(rest));
+        const GlyphSet::Glyph& glyph = strike.glyphs[character];
+        if (glyph.width > 0) {
+            const Point corner = Place(pen + glyph.offsetX * zoomX, glyph.offsetY * zoomY);
+            quads.push_back(MakeQuad({glyph.x, glyph.y, glyph.width, glyph.height},
+                                     {corner.x, corner.y, glyph.width * zoomX, glyph.height * zoomY}, m_angle,
+                                     m_alpha));
+        }
+        pen += sx * set.advances[character].value_or(0);
+    }
+}
+
+void CRenderText::EmitPicture(std::vector<TileBatch::Quad>& quads, double scale) {
+    if (!m_slot) {
+        const int charMap = m_textObject ? m_charMap : CHARMAP_WHITE;
+        m_slot = Engine()->m_textSurface->Acquire({str, charMap, sx * scale, sy * scale}, m_textObjectType);
+        if (!m_slot)
+            return;
+    }
+    const Rect& source = m_slot->painted;
+    const Point corner = Place(0, 0);
+    quads.push_back(MakeQuad(source,
+                             {corner.x, corner.y, source.width / m_slot->squeezeX, source.height / m_slot->squeezeY},
+                             m_angle, m_alpha));
+}
+
+Point CRenderText::Place(double along, double down) const {
+    const double start = -AlignmentShare(m_align) * tw;
+    if (m_angle == 0) // Upright text starts on a whole pixel, which keeps it sharp.
+        return {std::round(m_position.x + start) + along, std::round(m_position.y) + down};
+    const double cos = std::cos(m_angle), sin = std::sin(m_angle);
+    return {m_position.x + (start + along) * cos - down * sin, m_position.y + (start + along) * sin + down * cos};
+}
+
+} // namespace brisq

@@ -1,0 +1,68 @@
+#include "velmo/display/render/GlyphSets.h"
+
+#include "platform/AssetLibrary.h"
+#include "velmo/display/render/TextStyle.h"
+#include "velmo/display/render/TextureLayout.h"
+#include "velmo/util/Utf8.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brisq {
+
+namespace {
+
+GlyphSet::Strike ReadStrike(const nlohmann::json& description) {
+    constexpr auto LEFT = float(TextureLayout::GLYPHS.x), TOP = float(TextureLayout::GLYPHS.y);
+    GlyphSet::Strike strike{.scale = description.at("scale")};
+    for (const auto& glyph : description.at("glyphs").items()) {
+        const auto [x, y, width, height, offsetX, offsetY] = glyph.value().get<std::array<float, 6>>();
+        strike.glyphs.at(std::stoul(glyph.key())) = {LEFT + x, TOP + y, width, height, offsetX, offsetY};
+    }
+    return strike;
+}
+
+} // namespace
+
+bool GlyphSet::HoldsAll(std::string_view text) const {
+    while (!text.empty())
+        if (!Holds(utf8::Next(text)))
+            return false;
+    return true;
+}
+
+double GlyphSet::Measure(std::string_view text) const {
+    double width = 0;
+    while (!text.empty())
+        width += advances[Shown(utf8::Next(text))].value_or(0);
+    return width;
+}
+
+const GlyphSet::Strike& GlyphSet::StrikeFor(double scale) const {
+    constexpr double UNNOTICED_STRETCH = 1.06;
+    for (const Strike& strike : strikes)
+        if (strike.scale * UNNOTICED_STRETCH >= scale)
+            return strike;
+    return strikes.back();
+}
+
+GlyphSets::GlyphSets(TileBatch& texture) {
+    const auto picture = AssetLibrary::GetBitmapData("img/tilesets/font_arialnarrow.png");
+    texture.Upload(*picture, picture->Bounds(), int(TextureLayout::GLYPHS.x), int(TextureLayout::GLYPHS.y));
+
+    const auto description = nlohmann::json::parse(AssetLibrary::GetText("img/tilesets/font_arialnarrow.json"));
+    for (const auto& entry : description.at("sets")) {
+        GlyphSet& set = m_sets[entry.at("id").get<int>()];
+        set.height = entry.at("height");
+        for (const auto& advance : entry.at("advances").items())
+            set.advances.at(std::stoul(advance.key())) = advance.value().get<double>();
+        for (const auto& strike : entry.at("strikes"))
+            set.strikes.push_back(ReadStrike(strike));
+    }
+}
+
+const GlyphSet& GlyphSets::Get(int fontSet) const {
+    const auto set = m_sets.find(fontSet);
+    return set == m_sets.end() ? m_sets.at(FONT_SET_SMALL) : set->second;
+}
+
+} // namespace brisq

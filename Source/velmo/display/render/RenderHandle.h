@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/TileBatch.h"
+
+#include <vector>
+
+namespace brisq {
+
+class CRenderEngine;
+
+/// What the render engine draws. A handle is in one of its layers while drawn, and leaves it when destroyed.
+class RenderHandle {
+public:
+    RenderHandle(const RenderHandle&) = delete;
+    RenderHandle& operator=(const RenderHandle&) = delete;
+
+    bool IsDrawn() const { return m_engine != nullptr; }
+    /// Takes effect when the handle is next added.
+    void SetLayer(int layer);
+
+protected:
+    explicit RenderHandle(int layer);
+    ~RenderHandle() { Detach(); }
+
+    /// Both are harmless when repeated.
+    void Attach();
+    void Detach();
+    /// Takes effect at once; a handle that stays in its layer keeps its place there.
+    void MoveToLayer(int layer);
+    /// Has the batch rebuilt, if this handle is in it.
+    void Changed();
+
+    CRenderEngine* Engine() const { return m_engine; }
+    static TileBatch::Quad MakeQuad(const Rect& source, const Rect& target, double angle, double alpha);
+
+private:
+    friend class CRenderEngine;
+
+    virtual void Emit(std::vector<TileBatch::Quad>& quads) = 0;
+    virtual bool IsTextObject() const { return false; }
+    /// The engine takes the handle off the screen.
+    virtual void Evict() = 0;
+
+    CRenderEngine* m_engine = nullptr;
+    int m_layer = 0, m_drawnLayer = 0;
+};
+
+} // namespace brisq

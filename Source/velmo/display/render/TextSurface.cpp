@@ -1,0 +1,133 @@
+#include "velmo/display/render/TextSurface.h"
+
+#include "platform/TextLine.h"
+#include "velmo/display/render/TextureLayout.h"
+#include "velmo/util/Numbers.h"
+#include "velmo/util/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace brisq {
+
+namespace {
+
+struct SlotType {
+    int width, count;
+};
+constexpr SlotType SLOT_TYPES[] = {{170, 300}, {256, 80}, {1024, 30}};
+constexpr int SLOT_HEIGHT = 40;
+constexpr int MARGIN = 2; // Room for the rim and for the last glyph's overhang.
+
+struct CharMapLook {
+    uint32_t face, rim;
+};
+// Chat lies on a dark ground and the player rows on a light one; the rims keep each map readable on both.
+constexpr CharMapLook CHAR_MAPS[] = {
+    {0xFFFFFF, 0x90000000}, // white
+    {0xC4CBC8, 0x70000000}, // alpha
+    {0x14181A, 0xB0F4EFE2}, // black
+    {0x6FDC82, 0xE0062A10}, // green
+    {0x7DBDFF, 0xE0061C38}, // blue
+    {0xD39CFF, 0xE0230A3A}, // purple
+    {0xFFB347, 0xE0381C00}, // orange
+    {0xFF7468, 0xE0380603}, // red
+    {0xF2D98A, 0xA0000000}, // server
+    {0x8FE3D8, 0xA0000000}, // system
+};
+
+TextFormat Lettering(uint32_t color = 0xFFFFFF) {
+    return {.font = "Arial Narrow", .size = 20, .color = color, .bold = true};
+}
+
+} // namespace
+
+TextSurface::TextSurface(TileBatch& texture) : m_texture(texture) {
+    constexpr Rect SURFACE = TextureLayout::TEXT;
+    double top = SURFACE.y;
+    for (int type = 0; type < int(std::size(SLOT_TYPES)); ++type) {
+        const auto [width, count] = SLOT_TYPES[type];
+        const int perRow = int(SURFACE.width) / width;
+        for (int i = 0; i < count; ++i) {
+            const int row = i / perRow, column = i % perRow;
+            m_slots.push_back(
+                {type, {SURFACE.x + column * width, top + row * SLOT_HEIGHT, double(width), SLOT_HEIGHT}});
+        }
+        top = m_slots.back().area.Bottom();
+    }
+}
+
+double TextSurface::Measure(std::string_view text) const {
+    double width = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        const char32_t character = utf8::Next(rest);
+        if (character >= m_latinWidths.size())
+            return TextLine::Measure(text, Lettering()); // Other scripts may join their letters.
+        std::optional<double>& known = m_latinWidths[character];
+        if (!known)
+            known = TextLine::Measure(utf8::Encode(character), Lettering());
+        width += *known;
+    }
+    return width;
+}
+
+TextSurface::Slot* TextSurface::Acquire(const Picture& picture, int type) {
+    const auto kept = std::ranges::find_if(m_slots, [&](const Slot& s) { return !s.inUse && s.picture == picture; });
+    Slot* slot = kept == m_slots.end() ? nullptr : &*kept;
+    if (!slot) {
+        const double width = Measure(picture.text) * picture.scaleX;
+        slot = FindFree(type, width);
+        if (!slot)
+            return nullptr;
+        Paint(*slot, picture, width);
+    }
+    slot->inUse = true;
+    return slot;
+}
+
+void TextSurface::Release(Slot& slot) {
+    slot.inUse = false;
+    slot.freedAt = ++m_releases;
+}
+
+TextSurface::Slot* TextSurface::FindFree(int type, double width) {
+    // Best is one that fits, then the nearest type, then the one that has been free for longest.
+    const auto badness = [&](const Slot& slot) {
+        const double overflow = std::max(0.0, width + 2 * MARGIN - slot.area.width);
+        return std::tuple(slot.inUse, overflow, std::abs(slot.type - type), slot.freedAt);
+    };
+    Slot& best = *std::ranges::min_element(m_slots, {}, badness);
+    return best.inUse ? nullptr : &best;
+}
+
+void TextSurface::Paint(Slot& slot, const Picture& picture, double width) {
+    const double height = LINE_HEIGHT * picture.scaleY;
+    slot.picture = picture;
+    slot.squeezeX = std::min(1.0, (slot.area.width - 2 * MARGIN) / std::max(width, 1.0));
+    slot.squeezeY = std::min(1.0, (slot.area.height - MARGIN) / std::max(height, 1.0));
+
+    // The canvas has a clear last column and row, which smoothing reads at the picture's edge.
+    const int paintedWidth = ToInt(std::ceil(width * slot.squeezeX)) + MARGIN;
+    const int paintedHeight = ToInt(height * slot.squeezeY) + 1;
+    BitmapData canvas(paintedWidth + 1, paintedHeight + 1);
+    const CharMapLook& look = CHAR_MAPS[std::clamp(picture.charMap, 0, int(std::size(CHAR_MAPS)) - 1)];
+    TextLine::Paint(canvas, picture.text, Lettering(look.face), LINE_HEIGHT, picture.scaleX * slot.squeezeX,
+                    picture.scaleY * slot.squeezeY, look.rim);
+    m_texture.Upload(canvas, canvas.Bounds(), int(slot.area.x), int(slot.area.y));
+    slot.painted = {slot.area.x, slot.area.y, double(paintedWidth), double(paintedHeight)};
+}
+
+int TextSurface::Capacity(int type) {
+    return type >= 0 && type < int(std::size(SLOT_TYPES)) ? SLOT_TYPES[type].count : 0;
+}
+
+int TextSurface::CountInUse(int type) const {
+    return int(std::ranges::count_if(m_slots, [&](const Slot& slot) { return slot.type == type && slot.inUse; }));
+}
+
+int TextSurface::CountPainted(int type) const {
+    return int(std::ranges::count_if(m_slots, [&](const Slot& slot) { return slot.type == type && slot.picture; }));
+}
+
+} // namespace brisq
