@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Socket.h"
+#include "velmo/comms/wire/Framing.h"
+
+#include <deque>
+#include <string>
+
+namespace brisq {
+
+/// The one connection to the game server: it queues requests, cuts what arrives into messages for the Shell, and
+/// logs in whenever it has connected.
+class MySocket {
+public:
+    MySocket();
+
+    /// Ends the present connection, if any. Both queues carry over.
+    void Connect(const std::string& host, int port);
+    void Close();
+
+    /// Dropped while there is no connection. Without `sendNow`, or from inside a message handler, the body waits for
+    /// a later Process. Received messages may be handled before this returns.
+    void ShellSendToQueue(wire::Bytes body, bool sendNow = true);
+    /// Once a frame: sends one queued body or, when there is none, makes the pending reconnect.
+    void Process();
+    /// Has CConnectCtrl::ReConnectToServer called once everything queued has left.
+    void SetReconnect() { m_reconnecting = true; }
+    /// Hands the received messages to the Shell in order. They are held back while the player joins a table.
+    void TakeOffReceive();
+
+private:
+    void OnConnect();
+    void OnData(wire::ByteView bytes);
+    void OnClose();
+    bool SendFromQueue();
+
+    Socket m_socket;
+    wire::FrameParser m_parser;
+    std::deque<wire::Bytes> m_sendQueue, m_receiveQueue;
+    bool m_dispatching = false; ///< A message handler is running.
+    bool m_reconnecting = false;
+    bool m_closed = false; ///< The server has ended the connection, and that is yet to be reported.
+};
+
+} // namespace brisq
