@@ -10,7 +10,7 @@ namespace brisq {
 
 class BitmapData;
 class CSphere;
-class CVector;
+struct CVector;
 class Stage3D;
 class View3D;
 struct Mesh;

@@ -4,7 +4,7 @@
 
 namespace brisq {
 
-class CVector;
+struct CVector;
 
 /// One ball of the 3D view: its mesh, its orientation and the shadow planes under it.
 class CSphere {

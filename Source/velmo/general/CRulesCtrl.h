@@ -30,6 +30,9 @@ public:
 
     /// Reports the player as the winner of the frame; `conceded` when the opponent has given it up.
     void SendServerWinner(bool conceded);
+
+private:
+    bool AtTable() const;
 };
 
 } // namespace brisq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace brisq {
 
@@ -32,8 +33,10 @@ public:
     /// Starts a frame on the balls as they have just been racked.
     void ReRack(bool turn1P, int score1P, int score2P, int nextBall);
 
-    void SimEnd(bool skipRules);
-    void SimEndPractice();
+    /// Judges the final ball state that has just been applied.
+    void SimEnd(bool practice);
+    /// Takes over the ball state that a newcomer is sent, which has been judged already.
+    void AdoptState();
     void SimEndShotTimeExpired();
 
     void UpdateTurn(bool turn1P);
@@ -49,11 +52,10 @@ public:
 private:
     rules::Frame CurrentFrame() const;
     void Apply(const rules::Verdict& verdict);
-    void Announce(const rules::Verdict& verdict, int striker) const;
-    void FinishMatchStroke(const rules::Verdict& verdict);
     void FinishPracticeStroke(const rules::Verdict& verdict) const;
-    void BeginSimEnd();
+    size_t SeatOnTurn() const { return m_bTurn1P ? 0 : 1; }
     void SetTurn(bool turn1P);
+    /// Brings the panels, the cue picture and the shot clock up to date for the next stroke.
     void StartVisit();
 
     std::array<int, 2> m_timeFouls{};     ///< In a row, by seat.

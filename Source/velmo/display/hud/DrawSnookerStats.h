@@ -20,6 +20,7 @@ public:
     void Resize() { UpdateStats(); }
 
 private:
+    void ShowLabel();
     void ShowIcon(int colour, double x);
 };
 

@@ -24,6 +24,8 @@ public:
     void UpdateStats();
 
 protected:
+    static constexpr size_t EIGHT_BALL_PICTURE = 7;
+
     /// `initialStatus` is what Init gives every ball.
     PoolBallStrip(int ballCount, int gameType, double initialStatus);
 
@@ -36,7 +38,7 @@ protected:
 
 private:
     void Build();
-    void OnMouseDown();
+    void OnMouseDown(const Event& event);
 
     int m_gameType;
     double m_initialStatus;

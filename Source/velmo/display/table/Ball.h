@@ -67,7 +67,6 @@ public:
 private:
     void MakePictures();
     void PlacePictures();
-    void EndGrab();
     void Click(double px, double py);
     bool Under(double px, double py) const;
     /// Null while the 3D view is off or has no sphere for this ball.
@@ -76,7 +75,7 @@ private:
     std::optional<CRenderSprite> m_picture, m_shadow;
     CVector m_placed;      ///< Where it lay before it was picked up.
     double m_presence = 1; ///< Falls from 1 to 0 as the ball sinks into a pocket.
-    bool m_b2DActive = true;
+    bool m_b2DActive = false, m_bTextures = true;
 };
 
 } // namespace brisq

@@ -1,0 +1,87 @@
+#include "velmo/display/hud/PoolBallStrip.h"
+
+#include "Main.h"
+#include "platform/AssetLibrary.h"
+#include "velmo/display/aiming/Cue.h"
+#include "velmo/display/table/Ball.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CRulesCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/uI/MouseCtrl.h"
+
+#include <algorithm>
+
+namespace brisq {
+
+namespace {
+
+constexpr double CELL = 64, PICTURE_SCALE = 0.33;
+constexpr double FADE_STEP = 0.05;
+
+} // namespace
+
+PoolBallStrip::PoolBallStrip(int ballCount, int gameType, double initialStatus)
+    : m_status(ballCount), m_gameType(gameType), m_initialStatus(initialStatus) {
+    AddEventListener(Event::ADDED_TO_STAGE, this, [this] {
+        if (pottedBalls_bmp.empty())
+            Build();
+    });
+    AddEventListener(Event::MOUSE_DOWN, this, &PoolBallStrip::OnMouseDown);
+}
+
+void PoolBallStrip::Init() {
+    std::ranges::fill(m_status, m_initialStatus);
+}
+
+void PoolBallStrip::Setup() {
+    Build();
+    UpdateStats();
+}
+
+void PoolBallStrip::Resize(double scale) {
+    double left = pottedBalls_x;
+    for (const auto& picture : pottedBalls_bmp) {
+        picture->SetScale(PICTURE_SCALE * scale);
+        picture->MoveTo(left, pottedBalls_y);
+        left += picture->Width() - 1;
+    }
+}
+
+void PoolBallStrip::UpdateStats() {
+    if (pottedBalls_bmp.empty())
+        return;
+    Resize(Main::_scaleFactor);
+    Main::tableCtrl->rulesCtrl->SetGameType(m_gameType);
+
+    // A pool rack keeps ball n in slot n.
+    const auto& balls = Main::gameCtrl->console->balls;
+    for (size_t number = 1; number <= m_status.size() && number < balls.size(); ++number) {
+        double& status = m_status[number - 1];
+        status = balls[number]->OnTable() ? 1 : std::max(0.0, status - FADE_STEP);
+    }
+    ShowStatus();
+}
+
+void PoolBallStrip::Build() {
+    RemoveChildren();
+    pottedBalls_bmp.clear();
+
+    const bool textured = Textured();
+    const auto sheet = AssetLibrary::GetBitmapData(textured ? "img/poolballs_tex.png" : "img/poolballs_notex.png");
+    for (size_t i = 0; i < m_status.size(); ++i) {
+        const size_t groupCell = i < EIGHT_BALL_PICTURE ? 0 : i == EIGHT_BALL_PICTURE ? 1 : 2;
+        const double left = CELL * static_cast<double>(textured ? i : groupCell);
+        pottedBalls_bmp.push_back(Add<Bitmap>(sheet->Crop({left, 0, CELL, CELL})));
+    }
+    Resize(Main::_scaleFactor);
+    OnBuilt();
+}
+
+void PoolBallStrip::OnMouseDown(const Event& event) {
+    Console& console = *Main::gameCtrl->console;
+    if (console.cue->select != Cue::SHOT_SET)
+        console.mouseCtrl->Click(event.stageX, event.stageY);
+}
+
+} // namespace brisq

@@ -1,0 +1,123 @@
+// A ball under the pointer, and the cue ball in hand.
+#include "velmo/display/table/Ball.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/aiming/Cue.h"
+#include "velmo/display/cueChanger/CShop.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/uI/MouseCtrl.h"
+#include "velmo/util/Numbers.h"
+
+#include <algorithm>
+
+namespace brisq {
+
+namespace {
+
+constexpr const char* REFUSAL = "Cue-Ball cannot be placed there.";
+constexpr int REFUSAL_LAYER = 5, REFUSAL_FRAMES = 120;
+
+/// A finger is less exact than a mouse.
+constexpr double TOUCH_REACH = 2.5;
+
+void RefusePlace() {
+    ChatLine(REFUSAL, "990033");
+    const CGameCtrl& game = *Main::gameCtrl;
+    game.console->TableInfoTextSub.Create(REFUSAL, game.x + Main::_tableWidth / 2, game.y + Main::_tableHeight * 0.7,
+                                          REFUSAL_LAYER, ALIGN_CENTER, REFUSAL_FRAMES, Main::gameScaleY,
+                                          Main::gameScaleY);
+}
+
+} // namespace
+
+void Ball::MouseDown(double px, double py) {
+    CGameCtrl& game = *Main::gameCtrl;
+    if (!Under(px, py) || !Main::tableCtrl->MyShot() || (game.shopDlg && game.shopDlg->IsShowing()))
+        return;
+
+    Console& console = *game.console;
+    if (Main::g_bContrlType == Main::CONTROL_TYPE_PC_ADVANCE) {
+        Click(px, py);
+        game.bBallMouseDown = true;
+        console.cue->UpdateXY();
+        console.cue->UpdatePlayersCue();
+    } else if (m_idx == 0 && console.bBallInHand) {
+        game.bBallMouseDown = true;
+        Main::commonCtrl->SetCueBallGrab(true);
+    }
+}
+
+void Ball::MouseMove(double px, double py) {
+    m_bMouseOver = Under(px, py);
+    if (m_idx != 0 || !m_picture)
+        return;
+    Main::g_bMouseOverCueBall = m_bMouseOver;
+    m_picture->MouseMove(px, py, false, !m_bMouseOver);
+}
+
+void Ball::MouseUp() {
+    if (OnTable())
+        Main::gameCtrl->bBallMouseDown = false;
+}
+
+void Ball::Click(double px, double py) {
+    if (!Main::tableCtrl->GetSimEnd(Main::commonCtrl->myTableIdx))
+        return;
+    Console& console = *Main::gameCtrl->console;
+    console.cue->SetBallSelect(m_idx);
+    console.mouseCtrl->Click(px, py);
+}
+
+bool Ball::Under(double px, double py) const {
+    const CVector point = {Console::S2Vx(px - Main::gameCtrl->x), Console::S2Vy(py - Main::gameCtrl->y)};
+    const double reach = Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE ? TOUCH_REACH : 1;
+    return OnTable() && (point - m_P).Magnitude() <= physics::BALL_RADIUS * reach;
+}
+
+void Ball::SetPosition(int areaX, int areaY) {
+    using namespace physics;
+    if (areaX != -1)
+        m_P.x = std::clamp(Console::S2Vx(areaX), BED_LEFT + BALL_RADIUS, BED_RIGHT - BALL_RADIUS);
+    if (areaY != -1)
+        m_P.y = std::clamp(Console::S2Vy(areaY), BED_TOP + BALL_RADIUS, BED_BOTTOM - BALL_RADIUS);
+    PlacePictures();
+}
+
+void Ball::CueBallGrab() {
+    g_CubBallGrab = Main::g_bCueBallGrab = true;
+}
+
+void Ball::ProcessTriggered() {
+    if (g_CubBallGrab) {
+        SetPosition(ToInt(Main::commonCtrl->mouseX - Main::gameCtrl->x),
+                    ToInt(Main::commonCtrl->mouseY - Main::gameCtrl->y));
+    }
+}
+
+void Ball::CueBallRelease() {
+    if (!g_CubBallGrab)
+        return;
+    if (physics::InsideD(m_P) && !Main::gameCtrl->console->CueBallColideWithObjectBall()) {
+        m_placed = m_P;
+        Main::clientShell->SendServerCueBall();
+    } else {
+        RefusePlace();
+    }
+    CancelGrab();
+}
+
+void Ball::CancelGrab() {
+    if (g_CubBallGrab) {
+        m_P = m_placed;
+        PlacePictures();
+    }
+    g_CubBallGrab = Main::g_bCueBallGrab = false;
+    Main::commonCtrl->SetCueBallGrab(false);
+}
+
+} // namespace brisq

@@ -1,0 +1,253 @@
+#include "velmo/general/RulesSnooker.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/aiming/Cue.h"
+#include "velmo/display/hud/CScoreStats.h"
+#include "velmo/display/hud/DrawSnookerStats.h"
+#include "velmo/display/table/Ball.h"
+#include "velmo/display/table/BallSet.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CShotTimer.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/rules/Commentary.h"
+#include "velmo/rules/Referee.h"
+#include "velmo/uI/MouseCtrl.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace brisq {
+
+static_assert(RulesSnooker::ANY_COLOUR == rules::ANY_COLOUR);
+
+namespace {
+
+constexpr const char* REFEREE_COLOUR = "997711";
+constexpr int RESULT_PLAYED_OUT = 0, RESULT_CONCEDED = 2;
+
+Console& Screen() {
+    return *Main::gameCtrl->console;
+}
+
+int TableIdx() {
+    return Main::commonCtrl->myTableIdx;
+}
+
+CTable& Table() {
+    return *Main::tableCtrl->ShownTable();
+}
+
+int MySeat() {
+    return Main::clientShell->m_users.Me().seatIdx;
+}
+
+/// A player who has lost the connection is still known by the name that the game started with.
+std::string NameOf(size_t seat) {
+    const auto& startName = seat == 0 ? Table().P1StartName : Table().P2StartName;
+    return Main::tableCtrl->GetPlayer(TableIdx(), static_cast<int>(seat))
+        .value_or(startName.value_or(fmt::format("Player {}", seat + 1)));
+}
+
+void Announce(const rules::Verdict& verdict, size_t striker) {
+    for (const std::string& line : rules::Commentary(verdict, striker, {NameOf(0), NameOf(1)}))
+        ChatLine(line, REFEREE_COLOUR);
+}
+
+void CloseFoulDialogs() {
+    Main::commonCtrl->DestroyFoulDlg();
+    Main::commonCtrl->DestroyFoulMissDlg();
+}
+
+/// Only the client of the player on turn has the ball in hand.
+void SetBallInHand(bool inHand) {
+    if (inHand && Main::tableCtrl->MyShot())
+        Screen().drawTable->ToggleBallInHand(false);
+    else
+        Screen().drawTable->BallInHandOff();
+}
+
+} // namespace
+
+int RulesSnooker::NumberOfReds() {
+    return rules::CountReds(GetPosition(Screen()));
+}
+
+bool RulesSnooker::IsTargetLegal(int ballIdx) const {
+    return Screen().HasBall(ballIdx) && rules::IsOn(Screen().balls[ballIdx]->m_colour, m_nextBall);
+}
+
+void RulesSnooker::ReRack(bool turn1P, int score1P, int score2P, int nextBall) {
+    *this = {};
+    m_score1P = score1P;
+    m_score2P = score2P;
+    m_nextBall = nextBall;
+    SetTurn(turn1P);
+    CloseFoulDialogs();
+    StartVisit();
+}
+
+void RulesSnooker::SimEnd(bool practice) {
+    m_bTurn1P = Table().bTurn1P;
+    m_bBreak = false;
+    m_highBreaksOld = {m_highBreak1P, m_highBreak2P};
+
+    rules::Frame played = CurrentFrame();
+    played.practice = practice;
+    const rules::Verdict verdict = rules::Judge(played, Screen().m_dominoHit1st);
+    Announce(verdict, played.striker);
+
+    // Asked while the turn is still the striker's, so that it opens for the other player.
+    if (verdict.foul != rules::Foul::NONE && !practice && !verdict.frameOver && !Main::tableCtrl->MyTurn())
+        Main::commonCtrl->CreateFoulMissDlg();
+
+    Apply(verdict);
+    if (practice)
+        FinishPracticeStroke(verdict);
+}
+
+void RulesSnooker::AdoptState() {
+    m_bTurn1P = Table().bTurn1P;
+    m_bBreak = m_bFouled = false;
+    for (const auto& ball : Screen().balls)
+        ball->ClearPotted();
+    StartVisit();
+}
+
+void RulesSnooker::SimEndShotTimeExpired() {
+    const CTable& table = Table();
+    const bool shotRuns = !table.bSimEnd || Screen().SimStage != Console::SIM_IDLE;
+    if (table.practice != 0 || !table.bGameStarted || shotRuns || m_bFrameOver)
+        return;
+
+    m_bTurn1P = table.bTurn1P;
+    Screen().drawTable->BallInHandOff(); // A held ball goes back to where the other clients have it.
+    const rules::Frame frame = CurrentFrame();
+    const rules::Verdict verdict = rules::JudgeTimeUp(frame);
+    Announce(verdict, frame.striker);
+
+    if (verdict.frameOver || Main::tableCtrl->MyTurn())
+        CloseFoulDialogs();
+    else
+        Main::commonCtrl->CreateFoulDlg();
+
+    Apply(verdict);
+    Screen().mouseCtrl->ResetClick();
+}
+
+void RulesSnooker::UpdateTurn(bool turn1P) {
+    SetTurn(turn1P);
+    StartVisit();
+}
+
+void RulesSnooker::UpdateBallInHand(int ballInHand) {
+    SetBallInHand(ballInHand == 1);
+    if (Table().practice != 0)
+        ChatLine("Shot has been undone!", REFEREE_COLOUR);
+    else
+        ChatLine(NameOf(1 - SeatOnTurn()) + " has put " + NameOf(SeatOnTurn()) + " back into play.", REFEREE_COLOUR);
+    UpdateScores();
+}
+
+void RulesSnooker::RestoreStatesOld(bool ballInHand) {
+    SetPosition(Screen(), rules::Restore(GetPosition(Screen()), m_nextBall, ballInHand));
+    m_bFouled = m_bFrameOver = false;
+    if (Table().practice != 0) {
+        m_highBreak1P = std::max(m_highBreaksOld[0], m_break1P);
+        m_highBreak2P = std::max(m_highBreaksOld[1], m_break2P);
+    }
+    SetBallInHand(ballInHand);
+    StartVisit();
+}
+
+void RulesSnooker::UpdateScores() {
+    const rules::Frame frame = CurrentFrame();
+    m_snookersReq1P = m_bFrameOver ? 0 : rules::SnookersRequired(frame, 0);
+    m_snookersReq2P = m_bFrameOver ? 0 : rules::SnookersRequired(frame, 1);
+
+    const DrawTable& drawTable = *Screen().drawTable;
+    if (drawTable._scoreStats)
+        drawTable._scoreStats->UpdateScores(m_score1P, m_break1P, m_score2P, m_break2P, m_bTurn1P);
+    if (drawTable.drawSnookerStats)
+        drawTable.drawSnookerStats->UpdateStats();
+}
+
+void RulesSnooker::SendServerWinner(bool conceded) const {
+    const int seat = MySeat();
+    if (!CTableCtrl::IsSeat(seat))
+        return;
+    const auto own = static_cast<uint32_t>(seat == 0 ? m_highBreak1P : m_highBreak2P);
+    const auto opponents = static_cast<uint32_t>(seat == 0 ? m_highBreak2P : m_highBreak1P);
+    Main::clientShell->SendServerGameOver(TableIdx(), seat, conceded ? RESULT_CONCEDED : RESULT_PLAYED_OUT,
+                                          static_cast<int>(own << 16 | opponents), m_score1P, m_score2P);
+}
+
+rules::Frame RulesSnooker::CurrentFrame() const {
+    return {.balls = GetPosition(Screen()),
+            .ballOn = m_nextBall,
+            .players = {{{m_score1P, m_break1P, m_highBreak1P, m_timeFouls[0]},
+                         {m_score2P, m_break2P, m_highBreak2P, m_timeFouls[1]}}},
+            .striker = SeatOnTurn(),
+            .practice = Table().practice != 0};
+}
+
+void RulesSnooker::Apply(const rules::Verdict& verdict) {
+    const rules::Frame& frame = verdict.next;
+    const rules::Player &first = frame.players[0], &second = frame.players[1];
+    m_score1P = first.score;
+    m_score2P = second.score;
+    m_break1P = first.currentBreak;
+    m_break2P = second.currentBreak;
+    m_highBreak1P = first.highBreak;
+    m_highBreak2P = second.highBreak;
+    m_timeFouls = {first.timeFouls, second.timeFouls};
+    m_nextBall = frame.ballOn;
+    m_bFouled = verdict.foul != rules::Foul::NONE;
+    m_bFrameOver = verdict.frameOver;
+
+    // The shot input reads the balls, the ball on and the turn, so they come first.
+    SetPosition(Screen(), frame.balls);
+    SetTurn(frame.striker == 0);
+    SetBallInHand(verdict.ballInHand);
+    StartVisit();
+
+    if (verdict.winner && static_cast<int>(*verdict.winner) == MySeat())
+        SendServerWinner(false);
+}
+
+void RulesSnooker::FinishPracticeStroke(const rules::Verdict& verdict) const {
+    const bool challenge = Table().challenge != 0;
+    if (!verdict.frameOver && (!challenge || verdict.BreakGoesOn()))
+        return;
+
+    const int gameType = Table().gameType, best = m_bTurn1P ? m_highBreak1P : m_highBreak2P;
+    if (challenge)
+        ChatLine(fmt::format("Tough Challenge Break: {}", best), REFEREE_COLOUR);
+    if (!Main::tableCtrl->MyTurnPractice())
+        return;
+    if (challenge)
+        Main::clientShell->SendServerPracticeBreak(gameType, best);
+    Main::clientShell->SendServerPractice(TableIdx(), true, challenge, challenge ? gameType : -1);
+}
+
+void RulesSnooker::SetTurn(bool turn1P) {
+    m_bTurn1P = Table().bTurn1P = turn1P;
+}
+
+void RulesSnooker::StartVisit() {
+    UpdateScores();
+    Screen().cue->UpdatePlayersCue();
+
+    CShotTimer& clock = *Main::gameCtrl->shotTimer;
+    clock.Reset();
+    if (!m_bFrameOver && (Table().bGameStarted || Table().practice != 0))
+        clock.Start();
+}
+
+} // namespace brisq
