@@ -52,7 +52,7 @@ void Assess(const Frame& played, int firstHit, Verdict& verdict) {
     // Hitting a colour is the only way to nominate it.
     const int ballOn = played.ballOn == ANY_COLOUR && IsOn(firstHit, ANY_COLOUR) ? firstHit : played.ballOn;
 
-    if (firstHit < RED)
+    if (ValueOf(firstHit) == 0)
         CallFoul(verdict, Foul::NO_BALL_HIT, ballOn);
     else if (firstHit != ballOn)
         CallFoul(verdict, Foul::WRONG_BALL_FIRST, ballOn, firstHit);
