@@ -21,6 +21,7 @@ class CTitlePage;
 class FBSession;
 class MySocket;
 class Shell;
+struct CConfig;
 struct Profile;
 
 /// The application object. It runs start-up and the frame, routes the stage's input to the controllers, and holds
@@ -39,6 +40,7 @@ public:
     // Configuration.
     static inline Settings settings;
     static inline LaunchParameters launchParameters;
+    static inline std::shared_ptr<CConfig> _config;
     static inline bool EXTERNAL_INTERFACE = true;
     static inline std::string PLATFORM = "BRISQ";
     static inline bool bMobile = false;
@@ -63,6 +65,7 @@ public:
     // The session.
     static inline std::optional<std::string> tileset_menu_plist, tileset_lobby_plist, tileset_game_plist;
     static inline bool _started = false; ///< The player has chosen a log-in and the lobby exists.
+    static inline bool bAppActive = true;
     static inline std::string FACEBOOK_ACCESS_TOKEN;
     static inline bool FACEBOOK_LOGIN = false;
     static inline bool TOURNEY_LOBBY = false;
@@ -125,11 +128,49 @@ public:
                                           const std::string& pictureUrl);
 
     static void PostPopUpNew(const std::string& title, const std::string& description, int postType = 0);
+    /// Opens a pop-up that the caller has filled and placed, unless one is open.
+    static void PostPopUp(std::shared_ptr<CPostPopUp> popUp);
     static void DestroyPostPopUp();
 
     /// The base address of the tournament pages.
     static const std::string& TourneyUrl();
     static void GetExchangeRates();
+    static std::optional<std::string> get_sessionSecret();
+
+    /// Wheel input from a hosting page. It and the stage's wheel silence each other, so that one turn counts once.
+    void MouseWheel(int delta);
+
+    // Handlers for developers to attach; none is attached as a rule.
+    static void OnFocusIn();
+    static void OnFocusOut();
+    static void OnDebugMode();
+
+private:
+    void init();
+    void Startup();
+    static void checkReady();
+    static void Init();
+    static void initializeFB();
+    static void OfferHostCallbacks();
+
+    void AddEventListeners();
+    void Process();
+    void ApplyDisplayState();
+    void ProcessControllers();
+    void OnMouseDown(const Event& event);
+    void OnMouseMove(const Event& event);
+    void OnMouseUp(const Event& event);
+    void OnMouseWheel(const Event& event);
+    void OnKeyDown(const Event& event);
+    void OnActivation(bool active);
+    void OnResize();
+    void Resize();
+
+    static constexpr int WHEEL_COOL_DOWN = 10; ///< Frames.
+    static inline std::optional<DisplayState> _pendingDisplayState;
+
+    bool _bMouseDown = false;
+    int mouseWheelCoolDownA = WHEEL_COOL_DOWN, mouseWheelCoolDownB = WHEEL_COOL_DOWN;
 };
 
 } // namespace brisq

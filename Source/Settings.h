@@ -1,13 +1,17 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brisq {
 
 using LaunchParameters = std::map<std::string, std::string, std::less<>>;
+
+std::optional<std::string> FindParameter(const LaunchParameters& parameters, std::string_view name);
 
 /// What a launch parameter name=value may change. Base addresses have no closing slash unless one is shown.
 struct Settings {

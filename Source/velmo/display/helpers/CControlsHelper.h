@@ -27,6 +27,7 @@ private:
     enum class HelpState { WAIT, APPEAR, PAUSE, SLIDE, SECOND_PAUSE, VANISH };
 
     void ProcessBasic();
+    void ProcessBasicDrag();
     void ProcessAdvanced();
     void ProcessAdvancedAim();
     void ProcessAdvancedCancel();
@@ -35,7 +36,8 @@ private:
     void Enter(HelpState state);
     /// Counts one frame of the current state.
     bool After(int frames) { return ++m_AimShotTimer > frames; }
-    bool Wait();
+    void Hide();
+    void Begin();
     bool Appear(int frames);
     bool Slide();
     void Vanish(int frames);
@@ -49,12 +51,11 @@ private:
 
     HelpState helpState = HelpState::WAIT;
     int m_AimShotTimer = 0;
-    int helpDelay = 120, helpDelayReset = 60;
+    int helpDelay = 120;
     Point m_anchor{500, 300};
     double angle = 0; ///< Of the aim, in degrees.
     double m_aim_x = 0, m_aim_vx = 0;
     double basicSlideDistanceHelper = 140;
-    double distOffset = 0;
     bool bShow = true;
     double alphaMul = 1;
 };

@@ -38,6 +38,7 @@ private:
     void UpdateIndicator();
 
     int value, minValue, maxValue, range;
+    bool bEventListeners = false;
     std::vector<std::string> numBoxWordList;
     std::shared_ptr<Arrow> arrowL, arrowR;
     std::shared_ptr<FontEngine> numboxText;

@@ -24,6 +24,8 @@ public:
     void MakeDraggable(Sprite* handle = nullptr);
 
 private:
+    void EndDrag();
+
     int m_shieldLayer = -1;
 };
 

@@ -1,0 +1,63 @@
+#include "ApplicationMain.h"
+
+#include "DocumentClass.h"
+#include "ManifestResources.h"
+
+#include <fmt/format.h>
+
+namespace brisq {
+
+namespace {
+
+constexpr int EXIT_BAD_SETTING = 2, EXIT_ERROR = -1;
+
+} // namespace
+
+int ApplicationMain::main(const std::vector<std::string>& arguments) {
+    try {
+        const ApplicationMain client{CommandLine(arguments)};
+        return client.m_application->Run();
+    } catch (const Settings::Error& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_BAD_SETTING;
+    } catch (const std::exception& error) {
+        ShowErrorBox(error.what());
+    } catch (...) {
+        ShowErrorBox("null");
+    }
+    return EXIT_ERROR;
+}
+
+ApplicationMain::ApplicationMain(const CommandLine& commandLine, Application::Mode mode) {
+    Main::settings = Settings::Read(commandLine.parameters);
+    Main::launchParameters = commandLine.parameters;
+    ManifestResources::init();
+    m_application = std::make_unique<Application>(commandLine.window, mode);
+    start(m_application->GetStage());
+}
+
+ApplicationMain::~ApplicationMain() {
+    // The client's objects go while the stage and the drawing context are still there.
+    Retire(m_document);
+    ReleaseRetired();
+}
+
+std::map<std::string, std::string> ApplicationMain::Identity() {
+    return {{"build", "18002"},
+            {"company", Main::settings.company},
+            {"file", "rezovedazuzaduro"},
+            {"name", "brisq snooker game"},
+            {"packageName", Main::settings.packageName},
+            {"version", "1.8.003"}};
+}
+
+void ApplicationMain::start(Stage& stage) {
+    m_document = stage.Add<DocumentClass>();
+    stage.DispatchEvent({Event::RESIZE});
+    if (stage.GetDisplayState() == DisplayState::FULL_SCREEN) {
+        Main::displayState = DisplayState::FULL_SCREEN;
+        stage.DispatchEvent({Event::FULL_SCREEN});
+    }
+}
+
+} // namespace brisq

@@ -1,0 +1,214 @@
+// The frame, the stage's input and the screen's scale.
+
+#include "Main.h"
+
+#include "platform/Browser.h"
+#include "velmo/comms/MySocket.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/gateway/CGatewayLayer.h"
+#include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/render/CRenderEngine.h"
+#include "velmo/display/table/CScreenDisplay.h"
+#include "velmo/display/title/CTitlePage.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+#include "velmo/gui/CSendField.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace brisq {
+
+void Main::AddEventListeners() {
+    Stage& stage = Stage::Current();
+    stage.AddEventListener(Event::MOUSE_MOVE, this, &Main::OnMouseMove);
+    stage.AddEventListener(Event::MOUSE_DOWN, this, &Main::OnMouseDown);
+    stage.AddEventListener(Event::MOUSE_UP, this, &Main::OnMouseUp);
+    stage.AddEventListener(Event::MOUSE_WHEEL, this, &Main::OnMouseWheel);
+    stage.AddEventListener(Event::RIGHT_MOUSE_DOWN, this, [] {
+        if (_started && !bFastMode)
+            commonCtrl->MouseRightDown();
+    });
+    stage.AddEventListener(Event::RIGHT_MOUSE_UP, this, [](const Event& event) {
+        if (_started && !bFastMode)
+            commonCtrl->MouseRightUp(event.stageX, event.stageY);
+    });
+    const auto holdPageScrolling = [](const Event& event) {
+        if (!bFastMode)
+            ExternalInterface::Call(event.type == Event::MOUSE_OVER ? "stopScroll" : "startScroll");
+    };
+    stage.AddEventListener(Event::MOUSE_OVER, this, holdPageScrolling);
+    stage.AddEventListener(Event::MOUSE_OUT, this, holdPageScrolling);
+    stage.AddEventListener(Event::RESIZE, this, &Main::OnResize);
+    stage.AddEventListener(Event::FULL_SCREEN, this, &Main::OnResize);
+    stage.AddEventListener(Event::ACTIVATE, this, [this] { OnActivation(true); });
+    stage.AddEventListener(Event::DEACTIVATE, this, [this] { OnActivation(false); });
+    stage.AddEventListener(Event::KEY_DOWN, this, &Main::OnKeyDown);
+}
+
+void Main::Process() {
+    ApplyDisplayState();
+    if (!titlePage) {
+        if (clientSocket)
+            clientSocket->Process();
+        mouseWheelCoolDownA = std::max(0, mouseWheelCoolDownA - 1);
+        mouseWheelCoolDownB = std::max(0, mouseWheelCoolDownB - 1);
+        if (_started)
+            ProcessControllers();
+    }
+    renderEngine->Process();
+}
+
+void Main::ProcessControllers() {
+    if (clientShell->bLoggedIn) {
+        gameCtrl->ProcessMessages();
+        commonCtrl->Process();
+        if (commonCtrl->InLobby())
+            lobbyCtrl->Process();
+        else
+            gameCtrl->Process60FPS();
+    } else {
+        commonCtrl->ProcessLoggedOut();
+    }
+    if (commonCtrl->gatewaylayer)
+        commonCtrl->gatewaylayer->Process();
+}
+
+void Main::RequestDisplayState(DisplayState state) {
+    _pendingDisplayState = state;
+}
+
+void Main::ApplyDisplayState() {
+    const auto state = std::exchange(_pendingDisplayState, std::nullopt);
+    if (!state)
+        return;
+    // Whoever asked may be waiting for the layout, and the stage raises no event when nothing changes.
+    if (Stage::Current().GetDisplayState() == *state)
+        OnResize();
+    else
+        Stage::Current().SetDisplayState(*state);
+}
+
+void Main::OnActivation(bool active) {
+    if (!_started || displayState != DisplayState::FULL_SCREEN)
+        return;
+    const DisplayState state = active ? DisplayState::FULL_SCREEN : DisplayState::NORMAL;
+    Stage::Current().SetDisplayState(state);
+    RequestDisplayState(state);
+}
+
+void Main::OnMouseDown(const Event& event) {
+    if (titlePage)
+        titlePage->MouseDown(event.stageX, event.stageY);
+    if (!_started)
+        return;
+    _bMouseDown = true;
+    if (commonCtrl->imCtrl->OverIM())
+        return;
+    if (commonCtrl->InLobby())
+        lobbyCtrl->MouseDown(event.stageX, event.stageY);
+    else
+        gameCtrl->MouseDown(event.stageX, event.stageY);
+    commonCtrl->MouseDown(event.stageX, event.stageY);
+}
+
+void Main::OnMouseMove(const Event& event) {
+    if (titlePage)
+        titlePage->MouseMove(event.stageX, event.stageY);
+    if (!_started || commonCtrl->imCtrl->OverIM())
+        return;
+    if (commonCtrl->InLobby())
+        lobbyCtrl->MouseMove(event.stageX, event.stageY);
+    else
+        gameCtrl->MouseMove(event.stageX, event.stageY);
+    if (g_bContrlType != CONTROL_TYPE_MOBILE || _bMouseDown)
+        commonCtrl->MouseMove(event.stageX, event.stageY);
+}
+
+void Main::OnMouseUp(const Event& event) {
+    if (!_started)
+        return;
+    _bMouseDown = false;
+    commonCtrl->MouseUp(event.stageX, event.stageY);
+    if (commonCtrl->InLobby())
+        lobbyCtrl->MouseUp(event.stageX, event.stageY);
+}
+
+void Main::OnMouseWheel(const Event& event) {
+    if (bFastMode || mouseWheelCoolDownA > 0)
+        return;
+    mouseWheelCoolDownB = WHEEL_COOL_DOWN;
+    if (_started)
+        commonCtrl->MouseWheel(event.delta);
+}
+
+void Main::MouseWheel(int delta) {
+    if (bFastMode || mouseWheelCoolDownB > 0)
+        return;
+    mouseWheelCoolDownA = WHEEL_COOL_DOWN;
+    commonCtrl->MouseWheel(delta);
+}
+
+void Main::OnKeyDown(const Event& event) {
+    if (event.keyCode == KEY_F11)
+        CScreenDisplay::ToggleFullScreen();
+    else if (commonCtrl->sendEdit)
+        commonCtrl->sendEdit->KeyDown(event.keyCode, event.charCode);
+}
+
+void Main::OnResize() {
+    const Stage& stage = Stage::Current();
+    if (stage.StageWidth() < 1 || stage.StageHeight() < 1)
+        return;
+    UpdateScale();
+    Resize();
+    if (titlePage) {
+        titlePage->Resize();
+        return;
+    }
+    if (commonCtrl->InLobby())
+        lobbyCtrl->Resize();
+    commonCtrl->Resize();
+}
+
+void Main::Resize() {
+    if (!_started)
+        return;
+    commonCtrl->screenDisplay->Resize();
+    if (!_bAutoSize)
+        MoveTo(0, 0);
+    else if (_screenWidth > _tableWidth)
+        MoveTo(_fullScreenOffsetX, _fullScreenOffsetY);
+}
+
+void Main::UpdateScale() {
+    const Stage& stage = Stage::Current();
+    if (stage.StageWidth() < 1 || stage.StageHeight() < 1)
+        return;
+    stageWidth = _screenWidth = stage.StageWidth();
+    stageHeight = _screenHeight = stage.StageHeight();
+    gameScale = gameScaleX = stageWidth / baseGameWidth;
+    gameScaleY = stageHeight / baseGameHeight;
+}
+
+void Main::InitScreenSize(double screenWidth, double screenHeight, double tableWidth, double tableHeight,
+                          bool fullScreen, double scaleFactor, double scaleX, double scaleY) {
+    if (!(tableWidth > 0 && tableHeight > 0))
+        return;
+    _screenWidth = screenWidth;
+    _screenHeight = screenHeight;
+    _tableWidth = tableWidth;
+    _tableHeight = tableHeight;
+    _bFullScreenMode = fullScreen;
+    _scaleFactor = scaleFactor;
+    TABLE_CLOTH_HEIGHT = scaleFactor * 350;
+    VPToScreenTableWidth = tableWidth / VPTableWidth;
+    VPToScreenTableHeight = tableHeight / VPTableHeight;
+    ScreenToVPTableWidth = VPTableWidth / tableWidth;
+    ScreenToVPTableHeight = VPTableHeight / tableHeight;
+    gameScale = gameScaleX = scaleX;
+    gameScaleY = scaleY;
+}
+
+} // namespace brisq

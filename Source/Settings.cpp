@@ -1,0 +1,129 @@
+#include "Settings.h"
+
+#include "platform/Regex.h"
+#include "velmo/util/Numbers.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace brisq {
+
+namespace {
+
+/// Reads each kind of setting, and says what was expected when it cannot. Values are never quoted: one may be secret.
+class Reader {
+public:
+    explicit Reader(const LaunchParameters& parameters) : m_parameters(parameters) {}
+
+    void Text(const char* name, std::string& setting) const {
+        if (const auto value = Matching(name, "^[^\\x00-\\x1F]+\\z", "a text"))
+            setting = *value;
+    }
+
+    void Host(const char* name, std::string& setting) const {
+        if (const auto value = Matching(name, "^[\\w.:-]+\\z", "a host name or address"))
+            setting = *value;
+    }
+
+    /// Keeps the default's closing slash, or its lack of one, since paths are appended to it.
+    void Address(const char* name, std::string& setting) const {
+        auto value = Matching(name, "(?i)^https?://[^\\x00-\\x20/?#]+[^\\x00-\\x20]*\\z", "an http or https address");
+        if (!value)
+            return;
+        value->erase(value->find_last_not_of('/') + 1);
+        setting = setting.ends_with('/') ? *value + '/' : *value;
+    }
+
+    void Switch(const char* name, bool& setting) const {
+        if (const auto value = Matching(name, "^(true|false)\\z", "true or false"))
+            setting = *value == "true";
+    }
+
+    void Port(const char* name, int& setting) const {
+        const auto value = FindParameter(m_parameters, name);
+        if (!value)
+            return;
+        setting = ParseInt(*value).value_or(0);
+        if (setting < 1 || setting > 65535)
+            Refuse(name, "a port from 1 to 65535");
+    }
+
+    void List(const char* name, std::vector<std::string>& setting) const {
+        std::istringstream items(FindParameter(m_parameters, name).value_or(""));
+        for (std::string item; std::getline(items, item, ',');)
+            if (!item.empty())
+                setting.push_back(item);
+    }
+
+    static void Secret(const char* variable, std::string& setting) {
+        if (const char* value = std::getenv(variable))
+            setting = value;
+    }
+
+    [[noreturn]] static void Refuse(const char* name, const char* expected) {
+        throw Settings::Error(fmt::format("The setting {} must be {}.", name, expected));
+    }
+
+private:
+    std::optional<std::string> Matching(const char* name, const char* pattern, const char* expected) const {
+        auto value = FindParameter(m_parameters, name);
+        if (value && !Regex(pattern).Match(*value))
+            Refuse(name, expected);
+        return value;
+    }
+
+    const LaunchParameters& m_parameters;
+};
+
+} // namespace
+
+std::optional<std::string> FindParameter(const LaunchParameters& parameters, std::string_view name) {
+    const auto parameter = parameters.find(name);
+    return parameter == parameters.end() ? std::nullopt : std::optional(parameter->second);
+}
+
+Settings Settings::Read(const LaunchParameters& parameters) {
+    const Reader read(parameters);
+    Settings settings;
+
+    read.Address("gateway", settings.gateway);
+    read.Address("localGateway", settings.localGateway);
+    read.Host("fallbackHost", settings.fallbackHost);
+    read.Port("fallbackPort", settings.fallbackPort);
+    read.Switch("LOCAL_FLAG", settings.LOCAL_FLAG);
+    read.Switch("bLocal", settings.bLocal);
+
+    read.Address("website", settings.website);
+    read.Address("tourneySite", settings.tourneySite);
+    read.Address("localTourneySite", settings.localTourneySite);
+    read.Address("downloadPage", settings.downloadPage);
+    read.Text("downloadSiteName", settings.downloadSiteName);
+    read.Address("communityPage", settings.communityPage);
+    read.Address("poolSite", settings.poolSite);
+    read.Address("secondSisterSite", settings.secondSisterSite);
+    read.Address("exchangeRates", settings.exchangeRates);
+    read.Address("sharePicture", settings.sharePicture);
+    read.Address("screenshotPicture", settings.screenshotPicture);
+
+    read.Address("socialSite", settings.socialSite);
+    read.Address("socialGraph", settings.socialGraph);
+    read.Address("socialPoolPage", settings.socialPoolPage);
+    read.Text("socialAppId", settings.socialAppId);
+    read.Address("loadTestPicture", settings.loadTestPicture);
+    read.Text("steamAppId", settings.steamAppId);
+
+    read.Text("company", settings.company);
+    read.Text("packageName", settings.packageName);
+    read.List("administrators", settings.administrators);
+
+    Reader::Secret("BRISQ_GUEST_PASS", settings.guestPass);
+    Reader::Secret("BRISQ_SOCIAL_SECRET", settings.socialSecret);
+    Reader::Secret("BRISQ_ADMIN_MODE", settings.adminModeValue);
+    if (!Regex("^[0-9]{6}\\z").Match(settings.guestPass))
+        Reader::Refuse("BRISQ_GUEST_PASS", "six digits");
+    return settings;
+}
+
+} // namespace brisq

@@ -1,0 +1,124 @@
+#include "velmo/display/widgets/CButtonRender.h"
+
+#include "Main.h"
+#include "velmo/display/aiming/Cue.h"
+#include "velmo/display/aiming/DrawAimFineTuner.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+
+namespace brisq {
+
+namespace {
+
+constexpr double TILE_SIZE = 20;
+constexpr double INSET = 1;
+
+/// Null in the lobby, where the state that the cue was left in means nothing.
+const Console* TableScreen() {
+    const bool atTable = Main::commonCtrl && !Main::commonCtrl->InLobby() && Main::gameCtrl;
+    return atTable ? Main::gameCtrl->console.get() : nullptr;
+}
+
+bool AimFollowsPointer() {
+    const Console* console = TableScreen();
+    return console && console->cue->select == Cue::AIM_CHOSEN;
+}
+
+bool OverFineTuner() {
+    const Console* console = TableScreen();
+    return console && console->drawAimFineTuner && console->drawAimFineTuner->bMouseOver;
+}
+
+} // namespace
+
+CButtonRender::CButtonRender(std::string label, double width, double height, int layer)
+    : width(width), height(height), label(std::move(label)), layer(layer) {
+    Show(true);
+}
+
+void CButtonRender::Show(bool show) {
+    if (!show) {
+        buttonRSprite.reset();
+        buttonText.reset();
+        _bMouseOver = false;
+        return;
+    }
+    if (!buttonRSprite) {
+        buttonRSprite.emplace("buttonbg.png", TILE_SIZE, TILE_SIZE, layer, "buttonbg_mo.png");
+        buttonRSprite->SetSize(width - 2 * INSET, height - 2 * INSET);
+    }
+    if (!buttonText)
+        buttonText.emplace(label, 0, 0, 1, 1, layer + 1, ALIGN_CENTER, FONT_SET_SMALL);
+    buttonRSprite->AddToRender();
+    buttonText->AddToRenderEx(CHARMAP_WHITE, TEXT_OBJECT_TINY);
+    InvalidatePosition();
+}
+
+void CButtonRender::Destroy() {
+    Show(false);
+    bAddedToRender = false;
+}
+
+void CButtonRender::SetPosition(double newX, double newY) {
+    if (!IsShown())
+        return;
+    x = newX;
+    y = newY;
+    InvalidatePosition();
+}
+
+void CButtonRender::InvalidatePosition() {
+    if (buttonRSprite)
+        buttonRSprite->SetPosition(x + INSET, y + INSET);
+    CentreLabel();
+}
+
+void CButtonRender::SetSize(double newWidth, double newHeight) {
+    if (!buttonRSprite)
+        return;
+    width = newWidth;
+    height = newHeight;
+    buttonRSprite->SetSize(width, height);
+    CentreLabel();
+}
+
+void CButtonRender::CentreLabel() {
+    if (buttonRSprite && buttonText)
+        buttonText->SetPosition(buttonRSprite->x + buttonRSprite->width / 2,
+                                buttonRSprite->y + buttonRSprite->height / 2 - 0.45 * buttonText->th);
+}
+
+void CButtonRender::SetActive(bool active) {
+    if (!bAddedToRender || !buttonRSprite)
+        return;
+    _bActive = active;
+    buttonRSprite->SetAlpha(active ? 1 : 0.5);
+}
+
+bool CButtonRender::MouseDown(double px, double py) {
+    if (!bAddedToRender || !_bActive)
+        return false;
+    if (Main::g_bContrlType == Main::CONTROL_TYPE_PC_ADVANCE && (AimFollowsPointer() || OverFineTuner()))
+        return false;
+    _bMouseDown = buttonRSprite && buttonRSprite->MouseDown(px, py) && Main::mouseOverSpriteLayer == -1;
+    return _bMouseDown;
+}
+
+void CButtonRender::MouseMove(double px, double py) {
+    if (!bAddedToRender || !_bActive || !buttonRSprite)
+        return;
+    if (AimFollowsPointer() && Main::g_bContrlType != Main::CONTROL_TYPE_MOBILE)
+        return;
+    buttonRSprite->MouseMove(px, py, true, OverFineTuner() || Main::mouseOverSpriteLayer != -1);
+    _bMouseOver = buttonRSprite->bMouseOver;
+}
+
+void CButtonRender::MouseUp() {
+    if (!bAddedToRender || !_bActive || !buttonRSprite)
+        return;
+    buttonRSprite->MouseUp();
+    _bMouseDown = false;
+}
+
+} // namespace brisq

@@ -1,0 +1,158 @@
+#include "velmo/display/widgets/CNumBox.h"
+
+#include "Main.h"
+#include "platform/Assert.h"
+#include "platform/Bitmap.h"
+#include "velmo/display/render/FontEngine.h"
+#include "velmo/util/Numbers.h"
+
+#include <algorithm>
+
+namespace brisq {
+
+namespace {
+
+constexpr double DEFAULT_SPACING = 70;
+
+void DrawBar(Sprite& bar, double width) {
+    bar.graphics.Clear();
+    bar.graphics.BeginFill(0xFFFFFF);
+    bar.graphics.DrawRect(0, 0, ToInt(width), 2);
+    bar.graphics.EndFill();
+}
+
+} // namespace
+
+class CNumBox::Arrow : public Sprite {
+public:
+    Arrow(const char* picture, const char* pressedPicture)
+        : m_normal(Add<Bitmap>(picture)), m_pressed(std::make_shared<Bitmap>(pressedPicture)) {
+        SetScale(0.35 * Main::gameScaleY);
+        y = 5;
+    }
+
+    void SetEnabled(bool enabled) {
+        buttonMode = mouseEnabled = enabled;
+        SetAlpha(enabled ? 1 : 0.5);
+        if (!enabled)
+            ShowOnly(m_normal); // It will not hear the release.
+    }
+
+    void Listen(CNumBox* box, int direction) {
+        for (const Event::Type type : {Event::MOUSE_OVER, Event::MOUSE_OUT, Event::MOUSE_UP})
+            AddEventListener(type, box, [this] { ShowOnly(m_normal); });
+        AddEventListener(Event::MOUSE_DOWN, box, [this, box, direction] {
+            ShowOnly(m_pressed);
+            box->Step(direction);
+        });
+    }
+
+private:
+    std::shared_ptr<Bitmap> m_normal, m_pressed;
+};
+
+CNumBox::CNumBox(int min, int max, std::vector<std::string> words)
+    : value(min), minValue(min), maxValue(max), range(max - min + 1), numBoxWordList(std::move(words)) {
+    arrowL = Add<Arrow>("img/numbox_arrowl.png", "img/numbox_arrowl_md.png");
+    numboxText = Add<FontEngine>(1);
+    numboxText->y = 8 * Main::gameScaleY;
+    numboxText->Create(0, 0, ValueText(), ToInt(20 * Main::gameScaleY), 0xFFFFFF, true);
+    arrowR = Add<Arrow>("img/numbox_arrowr.png", "img/numbox_arrowr_md.png");
+
+    valueIndicatorBG = Add<Sprite>();
+    valueIndicatorBG->SetAlpha(0.3);
+    valueIndicator = Add<Sprite>();
+    valueIndicator->SetAlpha(0.5);
+
+    buttonMode = true;
+    UpdatePositions(DEFAULT_SPACING);
+    AddEventListeners();
+}
+
+std::string CNumBox::ValueText() const {
+    if (numBoxWordList.empty())
+        return std::to_string(value);
+    return size_t(value) < numBoxWordList.size() ? numBoxWordList[value] : "";
+}
+
+void CNumBox::Reset(int newValue, bool skipClamp) {
+    value = skipClamp ? newValue : std::max(minValue, std::min(newValue, maxValue));
+    RefreshText();
+    UpdateLimits();
+    UpdateIndicator();
+}
+
+void CNumBox::SetValue(int newValue) {
+    value = newValue;
+    if (value <= minValue || value >= maxValue) {
+        arrowL->SetEnabled(value >= maxValue);
+        arrowR->SetEnabled(value < maxValue);
+    }
+    UpdateIndicator();
+}
+
+void CNumBox::SetMinMax(int min, int max) {
+    minValue = min;
+    maxValue = max;
+    Reset(value);
+}
+
+void CNumBox::UpdatePositions(double spacing) {
+    arrowL->x = -(spacing + arrowL->Width()) / 2;
+    arrowR->x = (spacing - arrowR->Width()) / 2;
+
+    range = maxValue - minValue + 1;
+    BRISQ_ASSERT(range > 0);
+    if (range < 2) {
+        RemoveChild(valueIndicatorBG);
+        RemoveChild(valueIndicator);
+    }
+    DrawBar(*valueIndicatorBG, arrowR->Width() + spacing);
+    valueIndicatorBG->MoveTo(arrowL->x, arrowL->y + arrowL->Height());
+    UpdateIndicator();
+}
+
+void CNumBox::UpdateLimits() {
+    arrowL->SetEnabled(value != minValue);
+    arrowR->SetEnabled(value != maxValue);
+}
+
+void CNumBox::UpdateIndicator() {
+    const double step = valueIndicatorBG->Width() / range;
+    DrawBar(*valueIndicator, step);
+    valueIndicator->MoveTo(arrowL->x + (double(value) - minValue) * step, valueIndicatorBG->y);
+}
+
+void CNumBox::Step(int direction) {
+    if (direction > 0 ? value < maxValue : value > minValue) {
+        value += direction;
+        UpdateLimits();
+    }
+    RefreshText();
+    UpdateIndicator();
+}
+
+void CNumBox::RefreshText() {
+    numboxText->Update(ValueText(), 0);
+    numboxText->SetPosition(0, 0, 0);
+}
+
+void CNumBox::AddEventListeners() {
+    if (std::exchange(bEventListeners, true))
+        return;
+    arrowR->Listen(this, +1);
+    arrowL->Listen(this, -1);
+    UpdateLimits();
+    AddEventListener(Event::MOUSE_OVER, this, [this] { bMouseOver = true; });
+    AddEventListener(Event::MOUSE_OUT, this, [this] { bMouseOver = false; });
+}
+
+void CNumBox::RemoveEventListeners() {
+    bEventListeners = false;
+    for (Sprite* sprite : std::initializer_list<Sprite*>{this, arrowL.get(), arrowR.get()}) {
+        sprite->RemoveListenersOf(this);
+        sprite->buttonMode = false;
+    }
+}
+
+} // namespace brisq

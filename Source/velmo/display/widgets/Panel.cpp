@@ -1,0 +1,44 @@
+#include "velmo/display/widgets/Panel.h"
+
+#include "Main.h"
+
+namespace brisq {
+
+Panel::~Panel() {
+    ReleasePointer();
+}
+
+void Panel::DrawBacking(double width, double height, double alpha) {
+    graphics.BeginFill(0x000000, alpha);
+    graphics.DrawRoundRect(0, 0, width, height, 10);
+    graphics.EndFill();
+}
+
+void Panel::ShieldPointer(int layer) {
+    m_shieldLayer = layer;
+    AddEventListener(Event::MOUSE_OVER, this, [this] {
+        bMouseOver = true;
+        Main::mouseOverSpriteLayer = m_shieldLayer;
+    });
+    AddEventListener(Event::MOUSE_OUT, this, &Panel::ReleasePointer);
+    AddEventListener(Event::REMOVED_FROM_STAGE, this, &Panel::ReleasePointer);
+}
+
+void Panel::ReleasePointer() {
+    if (std::exchange(bMouseOver, false) && Main::mouseOverSpriteLayer == m_shieldLayer)
+        Main::mouseOverSpriteLayer = -1;
+}
+
+void Panel::MakeDraggable(Sprite* handle) {
+    (handle ? handle : this)->AddEventListener(Event::MOUSE_DOWN, this, [this] {
+        StartDrag();
+        Stage::Current().AddEventListener(Event::MOUSE_UP, this, &Panel::EndDrag);
+    });
+}
+
+void Panel::EndDrag() {
+    StopDrag();
+    Stage::Current().RemoveEventListener(Event::MOUSE_UP, this, &Panel::EndDrag);
+}
+
+} // namespace brisq
