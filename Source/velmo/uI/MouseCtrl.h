@@ -24,7 +24,7 @@ public:
     /// The release of the basic and mobile types, and the second click of the advance type.
     void MouseUp(double x, double y);
     /// Steps the power by one.
-    void MouseWheel(double delta);
+    void MouseWheel(int delta);
 
     /// Takes the shot input back to aiming. `reselect` lets the basic type pick the cue ball up again at once, and
     /// `hideAtPractice` hides the cue at a practice table.
@@ -43,13 +43,12 @@ private:
     void ReleaseBasicShot();
     void ResetMobile();
     void ResetBasic(bool reselect, bool resetSpin);
-    void ResetAdvance();
+    void TakeUpCue();
     void ShowCueInfo(const char* text);
     bool CallShotsApply() const;
 
     Console& m_console;
     std::optional<CRenderText> cueInfoText, fineTunerInfoText;
-    bool bStrike = false; ///< A strike request is being made.
 };
 
 } // namespace brisq

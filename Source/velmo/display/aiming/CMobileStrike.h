@@ -15,13 +15,12 @@ public:
 
     bool bActive = false; ///< Armed.
 
-    void Show();
     void Hide();
     bool IsShowing() const { return ballStrike.IsDrawn(); }
     Point Centre() const { return m_centre; }
     void Resize();
+    /// Shows the disc on the player's turn under the mobile type, and hides it otherwise.
     void Process();
-    void SimEnd() { bStrikeInProgress = false; }
 
     void MouseDown(double x, double y);
     void MouseMove(double x, double y);
@@ -30,13 +29,11 @@ public:
 private:
     void Disarm();
     void LayOutDisc();
-    void FollowFinger();
 
     Console& m_console;
     CRenderSprite ballStrike, ballStrikeGhost, beetleRSprite;
-    Point m_centre, m_finger;
-    bool bStrikeInProgress = false;
-    bool bInsideStrikeRadius = false; ///< At the last frame, lifting the finger would have struck.
+    Point m_centre;
+    bool bInsideStrikeRadius = false; ///< Lifting the finger now would strike.
 };
 
 } // namespace brisq

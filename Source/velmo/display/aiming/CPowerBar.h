@@ -30,7 +30,6 @@ public:
     void Enable(bool enabled) { bEnabled = enabled; }
     void Resize();
     void SetPositionLeft(bool left);
-    void Process(bool simActive);
 
     void MouseDown(double x, double y);
     /// A pointer move on the player's turn.
@@ -46,7 +45,6 @@ private:
 
     Console& m_console;
     bool bLeft = false, bEnabled = true;
-    bool bActive = false; ///< There was power when Process last redrew.
     int m_captionPower = 0;
 };
 

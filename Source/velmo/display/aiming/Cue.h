@@ -5,8 +5,6 @@
 #include "velmo/display/render/CRenderText.h"
 #include "velmo/util/CVector.h"
 
-#include <optional>
-
 namespace brisq {
 
 class Console;
@@ -40,8 +38,7 @@ public:
     /// Aims from a point on the stage. Its distance from the ball is the power, if `updatePower`.
     void UpdateCue(Point aim, bool updatePower = true);
     void UpdateXY();
-    void UpdatePowerStr();
-    void HideCuePowerText() { cuePowerText.reset(); }
+    void HideCuePowerText() { cuePowerText.RemoveFromRender(); }
 
     void ShowCue();
     void HideCue();
@@ -66,7 +63,7 @@ public:
     static double GetShortAngle(double from, double to);
 
 private:
-    void Fade();
+    void UpdatePowerStr();
     void ProcessCue();
     void ProcessCueFromServer();
     void ShowCueStrike();
@@ -78,15 +75,12 @@ private:
     int m_cueidx = 0; ///< The cue that is shown.
     int cueType = 0;  ///< The player's own cue.
     CRenderSprite cueRSprite;
-    std::optional<CRenderText> cuePowerText;
+    CRenderText cuePowerText{"", 0, 0, 1, 1, 5, ALIGN_LEFT, FONT_SET_SMALL};
 
     double cuePowerOld = 0; ///< What the read-out shows; -1 forces a rewrite.
     double cueTipX = 0;
     double cueAngleTarget = 3.14;
     double cueingTimer = 0; ///< The phase of the practice strokes.
-    double alpha = 1;
-    bool bHideCue = false;
-    bool bReady = false; ///< There is an aim to place the cue by.
 
     int cueStrikeTimer = 0; ///< Frames left of the forward stroke.
     double cueing_strikedist = 0, cueing_strikedist_vel = 0;

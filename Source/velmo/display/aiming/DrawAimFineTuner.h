@@ -18,8 +18,6 @@ public:
 
     /// Centres the track on a point of the stage, and the knob on the track.
     void CentreOn(Point centre);
-    /// Puts the knob back in the middle.
-    void Reset();
 
     void MouseDown(double x, double y);
     void MouseMove(double x, double y);

@@ -15,20 +15,23 @@ class DrawMiniCam {
 public:
     explicit DrawMiniCam(Console& console);
 
+    CRenderSprite minicamRSprite, raiseCueRSprite; ///< The picture and the slider on its right edge.
     double _width = 256, _height = 256;
     bool bMouseOver = false; ///< The pointer is over the close-up and may choose spin.
     bool bMouseDown = false; ///< The current press began on the close-up.
 
     void InitRenderEngine();
-    /// Lays the close-up out, or shows the strike disc in its place under the mobile type.
-    void Init(double width, double height, bool overlay);
-    void Process(bool simActive);
+    /// Lays the close-up out as a square. The mobile type has the strike disc in its place.
+    void Init(double side);
+    void Process();
+    Point Centre() const;
     /// Tints the close-up's cloth.
     void SetTableColour();
     /// The room that the chat leaves for the close-up.
     double GetMiniCamWidthAtChat() const;
 
     void MouseDown(double x, double y);
+    /// Only on the player's turn.
     void MouseMove(double x, double y);
     void MouseUp(double x, double y);
 
@@ -39,38 +42,29 @@ public:
     /// Sets the spin from an offset from the centre of a picture of the ball that is `w` by `h`.
     void UpdateCueTip(double dx, double dy, double w, double h);
     void ResetSpin();
-    void ResetRaiseCue() { m_cuetip.z = 0; }
+    void ResetRaiseCue();
 
     void InitStrike(bool resetSpin = true);
-    void SetStrikeCueBallTextState(bool on);
-    /// Only the mobile type has anything to reset.
-    void Reset();
+    void SetStrikeCueBallTextState(bool on) { strikeCueBallTextOn = on; }
 
     /// Asks the server for the shot. Nothing moves until its echo arrives.
     void StrikeBall();
 
 private:
-    Rect Area() const;
-    Point Centre() const;
-    void Layout();
     void ShowTiles(bool show);
-    void ProcessHints();
     void PlaceMarker();
-    void UpdateHover();
+    void PlaceSlider();
     void ChooseSpin(double x, double y);
     void ProcessRaisedCue(double y);
-    void LowerSlider();
     void ShowRaiseText(std::string text, int frames);
-    void SendStrike(bool ballInHand);
+    void SendStrike(bool fromHand);
 
     Console& m_console;
-    CRenderSprite minicamRSprite, beetleRSprite, raiseCueRSprite, arrowRSprite;
+    CRenderSprite beetleRSprite, arrowRSprite; ///< The marker of the chosen point, and the hint that points here.
     CRenderText raiseCueText, strikeBallText;
-    bool bOverlay = false;
 
     CVector m_cuetip;
     double m_sideError = 0;
-    Point m_marker; ///< The chosen point, from the close-up's centre.
 
     bool m_raiseCueSliderDown = false;
     double relY = 0; ///< The slider's top less the pointer's y.

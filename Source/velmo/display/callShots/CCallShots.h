@@ -23,7 +23,7 @@ public:
     void SetCallShots(bool on);
     /// Calls the pocket on the sight line, or prompts for one; once until the next Clear.
     void Check();
-    void Clear();
+    void Clear() { bCheck = false; }
     void CallPocket(int pocketIdx);
 
     void ReSize();

@@ -2,13 +2,11 @@
 
 #include "platform/Geometry.h"
 #include "velmo/display/render/CRenderSprite.h"
+#include "velmo/display/widgets/FeatureBadge.h"
 
-#include <memory>
 #include <optional>
 
 namespace brisq {
-
-class CNewFeature;
 
 /// Sizes the table area and lays the table screen out around it, switches full screen, and turns the pointer into
 /// the point that the cue aims from, in the way of each control type. Positions are stage pixels.
@@ -17,13 +15,13 @@ public:
     enum ShareType { SHARE_NONE, SHARE_WIN_STREAK, SHARE_BREAK_AND_STREAK, SHARE_HIGH_BREAK, SHARE_LEVEL_UP };
 
     CScreenDisplay();
-    ~CScreenDisplay();
 
     // Layout.
 
     double _screenWidth = 0, _screenHeight = 0;
     double _tableViewWidth = 0, _tableViewHeight = 0;
     double scaleFactor = 1;
+    CRenderSprite _fullScreenSpr;
     bool _bFullScreenMode = false;
     bool bOverlay = false; ///< The chat lies over the table.
     /// What a share that SetFullScreen has put off will post, and its win streak or level.
@@ -54,7 +52,7 @@ public:
 
     /// Whether the pointer is within the cushions, or nearly.
     bool GetActiveCue() const;
-    void InitMouseMove();
+    /// Keeps the power for the mobile type's next move, and puts `Cue::epos` on the line of the cue.
     void SetPowerDistance(double power);
     /// Works the basic type's aim out again, from where the pointer is.
     void Refresh();
@@ -63,25 +61,23 @@ public:
 private:
     void AspectSetup();
     void ReSizeObjectsTable();
-    void LayOutBelowTable();
+    double FittingTableWidth() const;
+    void LayOutChat();
     void PlaceFullScreenIcon();
-    void OnFullScreenClick();
-    void UpdateOptionsNewFeature();
     void RunWaitingActions();
     void PostShare();
 
     void MouseMoveControlA(Point pointer);
     void MouseMoveControlB(Point pointer);
-    void MouseMoveControlC(Point pointer, bool mayReset);
+    void MouseMoveControlC(Point pointer);
+    void FollowBasicAim(Point pointer);
     void DragPower(Point pointer);
-    void WatchPlayingArea(bool mayReset);
+    void WatchPlayingArea();
     void MoveFollower(Point pointer, std::optional<int> dampingExponent);
     bool AcceptAimingMove(Point pointer);
 
     double _tableWidthToHeight = 0.556;
-    CRenderSprite _fullScreenSpr;
-    bool bFullScreenIcon = false;
-    std::unique_ptr<CNewFeature> newFeature;
+    FeatureBadge newFeature{CNewFeature::NEW_FEATURE_FULLSCREEN};
     bool _bExitTableOnSizeChange = false, _bInviteFriendsOnSizeChange = false, _bShareOnSizeChange = false;
     int frames = 0;
 
@@ -90,8 +86,6 @@ private:
     Point m_reference;        ///< The last press or accepted aiming move.
     Point m_zone;             ///< The centre of the precision zone, which eases towards the reference.
     bool bMouseDown = false;
-    bool bResetCue = false; ///< The basic type has dropped the aim because the pointer left the cloth.
-    bool m_basicHasMoved = false;
     double dist = 1400;  ///< The mobile type's power, 400 being full.
     double angleRad = 0; ///< The mobile type's aim.
 };

@@ -27,7 +27,6 @@ class MouseCtrl;
 class Console {
 public:
     static constexpr int MAX_TOTALBALLS = 22;
-    static constexpr int PROCESS_ITERATIONS = 9; ///< Sub-steps of the simulation in a frame.
 
     enum Stage {
         SIM_IDLE,    ///< The players aim.
@@ -57,9 +56,10 @@ public:
     std::unique_ptr<DrawSightLine> drawSightLineCueBall, drawSightLineObjectBall;
     std::shared_ptr<CControlsHelper> controlsHelper;
     std::unique_ptr<DrawAimFineTuner> drawAimFineTuner; ///< Null while hidden.
-    std::shared_ptr<CGameButtons> gameButtons;          ///< Null while absent.
+    std::unique_ptr<CGameButtons> gameButtons;          ///< Null while absent.
     std::shared_ptr<CRender3D> render3D;                ///< From Setup3D on.
     CRenderSprite gameEndpracticeRSprite;
+    CRenderSprite ghostBall_spr, ghostBallNo_spr; ///< The cue ball as it meets a legal target, and an illegal one.
     FontEngineEx TableInfoText, TableInfoTextSub;
 
     /// The cue ball is the first. Empty before the first table and made anew for each: keep no pointer to a ball.
@@ -78,8 +78,9 @@ public:
     double m_strikeDist = 0; ///< Table units to the ball that is aimed at; 0 when there is none.
 
     // Setting up.
+    /// Makes the parts.
     void Init();
-    /// Makes the parts; later calls give the balls their spheres again.
+    /// Gives the balls their spheres again, for a new graphics context.
     void Setup();
     void Setup3D();
     /// Makes a fresh set of balls.
@@ -98,7 +99,8 @@ public:
     /// Lays out a frame. `rval` picks the jitter, and is the same on every client.
     void ReRack(bool bTurn1P, int rval, int gameType);
     /// Sets the balls going and shows the stroke: the cue, the power bar, the sight lines, the chalk mark and the end
-    /// of ball in hand. False, and no change, when the ball does not exist or a number is not finite.
+    /// of ball in hand. False, and no change, when the ball does not exist, a number is not finite or a shot
+    /// is running.
     bool StartShot(const Shot& shot);
     void ResetSimStage() { SimStage = SIM_IDLE; }
     void HitCushionBallsInit();
@@ -123,6 +125,8 @@ public:
     void CalculateError();
     /// Brings the prediction and the cue up to date with the aim point.
     void ResetCueUpdate();
+    /// Draws a shown aim again after a layout.
+    void RedrawAim();
     void HideGhostBall();
     void HideSightLines();
 
@@ -150,6 +154,21 @@ public:
     static void PlaySFX_Ball2Pocket(double volume);
     /// Silent when many clicks have just been played.
     void PlaySFX_Ball2Ball(double volume);
+
+private:
+    void ProcessBalls();
+    void DrawBalls();
+    void SimEndReceive();
+    void ApplyGraphicsOptions();
+    void ShowGhostBall(bool legal);
+    bool MayEndPractice() const;
+    void OnGameEndpracticeClick();
+
+    int playRateSFX = 0; ///< What recent clicks have spent of their budget.
+
+    // The last prediction, in table units.
+    CVector StartPos, EndPos; ///< The centres of the cued ball and of the ball that it hits.
+    CVector m_departure;      ///< The unit vector along which that ball leaves.
 };
 
 } // namespace brisq

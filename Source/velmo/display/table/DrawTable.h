@@ -13,13 +13,12 @@ class CButtonRender;
 class CCallShots;
 class CChalkLines;
 class CMobileStrike;
-class CNewFeature;
 class Console;
 class CScoreStats;
 class CTutorial;
 class CueBallMarker;
 class DrawSnookerStats;
-class Sprite;
+class FeatureBadge;
 
 /// The 2D table around the balls: its picture, the seats' names, buttons and turn arrows, the icons, the score panel
 /// and the layers over the cloth. Positions are stage pixels.
@@ -32,15 +31,18 @@ public:
     std::shared_ptr<CChalkLines> chalkLines;
     std::shared_ptr<CCallShots> callShotsCtrl;
     std::unique_ptr<CMobileStrike> mobileBallStrike;
+    std::unique_ptr<CueBallMarker> marker;
 
     // Null before the first table.
-    std::shared_ptr<CScoreStats> _scoreStats;
-    std::shared_ptr<DrawSnookerStats> drawSnookerStats;
+    std::unique_ptr<CScoreStats> _scoreStats;
+    std::unique_ptr<DrawSnookerStats> drawSnookerStats;
     // Null away from a table.
     std::unique_ptr<CButtonRender> sit1PButton, sit2PButton, standButton;
     /// Null unless someone puts a tutorial here; snooker has none.
     std::shared_ptr<CTutorial> tutorialCtrl;
 
+    CRenderSprite cross_spr, options_spr, imgTurnP1, imgTurnP2;
+    std::array<std::optional<CRenderText>, 2> playerNames;
     double _namePlayer1Xpos = 175, _namePlayer1Ypos = 383, _namePlayer2Xpos = 480, _namePlayer2Ypos = 383;
 
     /// Draws the table; the game's atlas must be loaded.
@@ -71,26 +73,21 @@ public:
     /// Returns whether a button or an icon took the press.
     bool MouseDown(double x, double y);
     void MouseMove(double x, double y);
-    void MouseUp();
     void OnCrossClick();
     void OnOptionsClick();
 
 private:
     void LayOutIcons();
-    void LayOutSeats();
-    void UpdateOptionsNewFeature();
-    void UpdateTableNames();
-    void ShowSeatButton(CButtonRender& button, double inset, int seat);
+    void ShowSeatButton(CButtonRender& button, bool show, int seat, double inset);
+    void UpdateTableName(int seat, const std::optional<std::string>& uid);
     void Hop();
     void PlaceTurnArrows();
     void ClickSit(int seat);
     void ClickStand();
 
     Console& m_console;
-    CRenderSprite tableRSprite, cross_spr, options_spr, imgTurnP1, imgTurnP2;
-    std::array<std::optional<CRenderText>, 2> m_names;
-    std::unique_ptr<CueBallMarker> m_marker;
-    std::unique_ptr<CNewFeature> newFeature;
+    CRenderSprite tableRSprite;
+    std::unique_ptr<FeatureBadge> newFeature;
 
     double mx = 0, my = 0; ///< The pointer, for a button that appears under it.
     int ticker = 0;        ///< Frames since the turn arrows last hopped.

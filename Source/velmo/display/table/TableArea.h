@@ -5,6 +5,8 @@
 
 namespace brisq {
 
+class CScreenDisplay;
+
 /// The top-left corner of the table area, on the stage.
 Point TableOrigin();
 /// A point in table units, in pixels from that corner.
@@ -14,5 +16,13 @@ CVector StageToTable(Point point);
 
 /// Whether it is the player's turn, in a game or at practice.
 bool PlayersTurn();
+CScreenDisplay& ScreenDisplay();
+
+inline CVector operator-(Point to, Point from) {
+    return {to.x - from.x, to.y - from.y};
+}
+inline Point operator+(Point point, const CVector& offset) {
+    return {point.x + offset.x, point.y + offset.y};
+}
 
 } // namespace brisq

@@ -1,0 +1,213 @@
+#include "velmo/display/table/CScreenDisplay.h"
+
+#include "Main.h"
+#include "platform/Browser.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/aiming/CPowerBar.h"
+#include "velmo/display/aiming/Cue.h"
+#include "velmo/display/aiming/DrawMiniCam.h"
+#include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/profile/CFriendsList.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/display/table/ObstacleCourse.h"
+#include "velmo/display/table/TableArea.h"
+#include "velmo/display/widgets/CColorPicker.h"
+#include "velmo/display3D/CRender3D.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CGameSearch.h"
+#include "velmo/gui/CChatField.h"
+#include "velmo/gui/CSendField.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace brisq {
+namespace {
+
+constexpr double DEFAULT_TABLE_WIDTH = 744.6; ///< At scale factor 1.
+constexpr double MAX_SOFTWARE_TABLE_WIDTH = 2048;
+constexpr double TABLE_SHARE_OF_HEIGHT = 0.8;
+constexpr double PLAYER_LIST_WIDTH = 300;
+
+} // namespace
+
+CScreenDisplay::CScreenDisplay() : _fullScreenSpr("fullscreen.png", 39, 32, 5, "fullscreen_mo.png") {}
+
+void CScreenDisplay::Resize() {
+    if (Main::gameCtrl)
+        Main::gameCtrl->DestroyCueChangeExDialog();
+    CalculateDimensions();
+    RunWaitingActions();
+}
+
+void CScreenDisplay::CalculateDimensions() {
+    const Stage& stage = Stage::Current();
+    if (stage.StageWidth() < 1 || stage.StageHeight() < 1)
+        return;
+    _screenWidth = stage.StageWidth();
+    _screenHeight = stage.StageHeight();
+    Main::UpdateScale();
+    UpdateScreenSizes();
+}
+
+void CScreenDisplay::UpdateScreenSizes() {
+    if (Main::commonCtrl->InLobby()) {
+        AspectSetup();
+        return;
+    }
+    // A shot that is being made must point the same way on the new table as on the old.
+    Console& console = *Main::gameCtrl->console;
+    const CVector aim = StageToTable(AimPoint()), chosenAim = StageToTable(console.cue->epos_orig);
+    AspectSetup();
+    ReSizeObjectsTable();
+    SetAimPoint(TableToStage(aim));
+    console.cue->epos_orig = TableToStage(chosenAim);
+    console.RedrawAim();
+}
+
+void CScreenDisplay::AspectSetup() {
+    const CCommonCtrl& common = *Main::commonCtrl;
+    _bFullScreenMode = Main::displayState != DisplayState::NORMAL;
+    if (!_bFullScreenMode)
+        common.imCtrl->SortIMPositions();
+    if (!common.InLobby())
+        _tableWidthToHeight = ObstacleCourse::transcHeightStd / ObstacleCourse::transcWidthStd;
+    bOverlay = Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE;
+
+    _tableViewWidth = FittingTableWidth();
+    _tableViewHeight = _tableViewWidth * _tableWidthToHeight;
+    scaleFactor = _tableViewWidth / DEFAULT_TABLE_WIDTH;
+    if (Main::gameCtrl) {
+        Main::gameCtrl->x = common.InLobby() ? 0 : (_screenWidth - _tableViewWidth) / 2;
+        Main::gameCtrl->y = 0;
+    }
+    Main::InitScreenSize(_screenWidth, _screenHeight, _tableViewWidth, _tableViewHeight, _bFullScreenMode, scaleFactor,
+                         _screenWidth / Main::baseGameWidth, _screenHeight / Main::baseGameHeight);
+}
+
+double CScreenDisplay::FittingTableWidth() const {
+    const CCommonCtrl& common = *Main::commonCtrl;
+    double width = _screenWidth;
+    if (!bOverlay) {
+        width = std::min(width, _screenHeight * TABLE_SHARE_OF_HEIGHT / _tableWidthToHeight);
+    } else if (const double room = _screenHeight - common.imCtrl->m_barHeight; width * _tableWidthToHeight > room) {
+        const double inputHeight = common.sendEdit ? common.sendEdit->height : 0;
+        width = std::max(room - inputHeight, 1.0) / _tableWidthToHeight;
+    }
+    return _bFullScreenMode && !Main::b3D_HW ? std::min(width, MAX_SOFTWARE_TABLE_WIDTH) : width;
+}
+
+void CScreenDisplay::ReSizeObjectsTable() {
+    CCommonCtrl& common = *Main::commonCtrl;
+    CGameCtrl& game = *Main::gameCtrl;
+    Console& console = *game.console;
+
+    PlaceFullScreenIcon();
+    if (!_bFullScreenMode)
+        game.SetMessageBusy(false);
+    common.Resize();
+    console.drawTable->Resize();
+    game.betDlg->MoveTo(120 * Main::gameScaleY, 0);
+    common.playerList->RemoveFromRender();
+    common.playerList->Init(PLAYER_LIST_WIDTH, _screenHeight - _tableViewHeight);
+    game.SetupUpSize();
+    game.Resize(_tableViewWidth, _tableViewHeight);
+    console.drawMiniCam->Init(_screenHeight - _tableViewHeight);
+    LayOutChat();
+    console.ReSize();
+    common.RakeItInDlgResize();
+    common.gameSearch->Resize();
+    if (Main::b3D)
+        console.render3D->UpdateDisplaySize(_tableViewWidth, _tableViewHeight);
+}
+
+void CScreenDisplay::LayOutChat() {
+    CCommonCtrl& common = *Main::commonCtrl;
+    Main::_bOverlayChatMode = bOverlay;
+    if (common.chatEdit)
+        common.chatEdit->Resize();
+    if (const auto& input = common.sendEdit) {
+        input->Resize();
+        common.colorPicker->MoveTo(input->x + input->width, input->y);
+    }
+    common.colorPicker->visible = !bOverlay;
+
+    CIMCtrl& conversations = *common.imCtrl;
+    conversations.x = TableOrigin().x + Main::gameCtrl->console->drawMiniCam->GetMiniCamWidthAtChat();
+    conversations.y = bOverlay ? _tableViewHeight : _screenHeight - conversations.m_barHeight;
+    conversations.Resize();
+    common.friendsList->MoveTo(0, _screenHeight - CFriendsList::m_height);
+}
+
+// Full screen.
+
+void CScreenDisplay::ShowFullScreenIcon(bool show) {
+    _fullScreenSpr.SetDrawn(show && Main::PLATFORM == "BRISQ");
+    if (!show)
+        newFeature.Hide();
+}
+
+void CScreenDisplay::PlaceFullScreenIcon() {
+    const double scale = Main::gameScaleY;
+    _fullScreenSpr.SetScale(1.1 * scale, 1.1 * scale);
+    _fullScreenSpr.SetExtraRadius(Main::bMobile ? 20 * scale : 0);
+    _fullScreenSpr.SetPosition(TableOrigin().x + _tableViewWidth - _fullScreenSpr.width - 100 * scale, 0);
+    if (_fullScreenSpr.IsDrawn())
+        newFeature.ShowOn(_fullScreenSpr);
+}
+
+void CScreenDisplay::SetFullScreen(bool on, bool exitTable, bool inviteAll, bool share) {
+    _bExitTableOnSizeChange = exitTable;
+    _bInviteFriendsOnSizeChange = inviteAll;
+    _bShareOnSizeChange = share;
+    const DisplayState wanted = on ? DisplayState::FULL_SCREEN : DisplayState::NORMAL;
+    if (std::exchange(Main::displayState, wanted) != wanted)
+        Main::RequestDisplayState(wanted);
+}
+
+void CScreenDisplay::ToggleFullScreen() {
+    const bool windowed = Main::displayState == DisplayState::NORMAL;
+    Main::displayState = windowed ? DisplayState::FULL_SCREEN : DisplayState::NORMAL;
+    Main::RequestDisplayState(Main::displayState);
+}
+
+void CScreenDisplay::RunWaitingActions() {
+    if (std::exchange(_bExitTableOnSizeChange, false))
+        Main::clientShell->SendServerTableExit();
+    if (std::exchange(_bInviteFriendsOnSizeChange, false))
+        ExternalInterface::Call("Invite", {std::string("all")});
+    if (std::exchange(_bShareOnSizeChange, false) && Main::EXTERNAL_INTERFACE)
+        PostShare();
+}
+
+void CScreenDisplay::PostShare() {
+    const auto post = [](std::string title, std::string message) {
+        ExternalInterface::Call("FBShare", {std::move(title), std::move(message), Main::settings.screenshotPicture});
+    };
+    switch (std::exchange(_shareType, SHARE_NONE)) {
+    case SHARE_NONE:
+        break;
+    case SHARE_WIN_STREAK:
+        post("Highest High Break!", fmt::format("Well Done, you set a new best Win Streak + {}", _shareData));
+        break;
+    case SHARE_BREAK_AND_STREAK:
+        post("High Break & Highest Win Streak!",
+             fmt::format("Amazing Shooting! You just made a High Break and improved your best Win Streak +{}",
+                         _shareData));
+        break;
+    case SHARE_HIGH_BREAK:
+        post("High Break!", "Well Done! You just High Break the table!");
+        break;
+    case SHARE_LEVEL_UP:
+        post("Level Up!", fmt::format("Congratulations! You have reached level {} on Brisq Snooker", _shareData));
+        break;
+    }
+}
+
+} // namespace brisq

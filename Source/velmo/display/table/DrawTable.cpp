@@ -1,0 +1,330 @@
+#include "velmo/display/table/DrawTable.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/aiming/CMobileStrike.h"
+#include "velmo/display/callShots/CCallShots.h"
+#include "velmo/display/chalkLines/CChalkLines.h"
+#include "velmo/display/hud/CScoreStats.h"
+#include "velmo/display/hud/DrawSnookerStats.h"
+#include "velmo/display/render/CRenderEngine.h"
+#include "velmo/display/table/Ball.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/table/CueBallMarker.h"
+#include "velmo/display/table/TableArea.h"
+#include "velmo/display/widgets/CButtonRender.h"
+#include "velmo/display/widgets/FeatureBadge.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CRulesCtrl.h"
+#include "velmo/general/CShotTimer.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/uI/MouseCtrl.h"
+#include "velmo/util/Utf8.h"
+
+namespace brisq {
+namespace {
+
+constexpr int MAX_NAME_LENGTH = 17;
+constexpr double NAME_INSET = 0.155, TURN_ARROW_INSET = 0.35; // Shares of the table's width.
+constexpr int HOP_INTERVAL = 200;                             // Frames.
+
+const User& Me() {
+    return Main::clientShell->m_users.Me();
+}
+
+/// The x of something of this width that lies `inset` from the table's edge on that seat's side.
+double SeatSideX(int seat, double inset, double width) {
+    return TableOrigin().x + (seat == 0 ? inset : Main::_tableWidth - inset - width);
+}
+
+double TableBottom() {
+    return TableOrigin().y + Main::_tableHeight;
+}
+
+} // namespace
+
+DrawTable::DrawTable(Console& console)
+    : chalkLines(std::make_shared<CChalkLines>(console)), callShotsCtrl(std::make_shared<CCallShots>(console)),
+      mobileBallStrike(std::make_unique<CMobileStrike>(console)), marker(std::make_unique<CueBallMarker>()),
+      cross_spr("cross.png", 44, 44, 5, "cross_mo.png"), options_spr("settings.png", 44, 44, 5, "settings_mo.png"),
+      imgTurnP1("turn_p1.png", 32, 29, 5), imgTurnP2("turn_p2.png", 32, 29, 5), m_console(console),
+      tableRSprite("table1699x900.png", 1699, 900, 4),
+      newFeature(std::make_unique<FeatureBadge>(CNewFeature::NEW_FEATURE_OPTIONS)) {}
+
+DrawTable::~DrawTable() = default;
+
+// Coming and going.
+
+void DrawTable::InitRenderEngine() {
+    SetTableColour();
+    tableRSprite.AddToRender();
+    drawSnookerStats = std::make_unique<DrawSnookerStats>();
+    _scoreStats = std::make_unique<CScoreStats>();
+    cross_spr.AddToRender();
+    options_spr.AddToRender();
+
+    callShotsCtrl->SetCallShots(false);
+    Main::_contentLayer->AddChild(chalkLines);
+    Main::_contentLayer->AddChild(callShotsCtrl);
+    bounce_x = bounce_vx = 0;
+}
+
+void DrawTable::DestroyRender() {
+    for (CRenderSprite* tile : {&tableRSprite, &cross_spr, &options_spr, &imgTurnP1, &imgTurnP2, &marker->imgArrow})
+        tile->RemoveFromRender();
+    for (auto& name : playerNames)
+        name.reset();
+    DestroySitStandButtons();
+    mobileBallStrike->Hide();
+    newFeature->Hide();
+    chalkLines->ClearChalkLines();
+    chalkLines->RemoveFromParent();
+    callShotsCtrl->RemoveFromParent();
+}
+
+void DrawTable::CreateSitStandButtons() {
+    const auto make = [](const char* label) {
+        auto button = std::make_unique<CButtonRender>(label, 75 * Main::gameScaleY, 26 * Main::gameScaleY, 4);
+        button->Show(false);
+        return button;
+    };
+    standButton = make("STAND");
+    sit1PButton = make("SIT");
+    sit2PButton = make("SIT");
+}
+
+void DrawTable::DestroySitStandButtons() {
+    standButton.reset();
+    sit1PButton.reset();
+    sit2PButton.reset();
+}
+
+void DrawTable::InitTableSpr() {
+    if (Main::bTextures && Main::b3D)
+        tableRSprite.RemoveFromRender();
+}
+
+void DrawTable::SetTableColour() {
+    const CCommonCtrl& common = *Main::commonCtrl;
+    if (!common.InLobby())
+        Main::renderEngine->UpdateTableCloth(common._clothColorTransform, common._clothFilter.get_Filter());
+}
+
+// Layout.
+
+void DrawTable::Resize() {
+    if (!Main::gameCtrl->bCreatedRenderEngine)
+        return;
+    tableRSprite.SetSize(Main::_tableWidth, Main::_tableHeight);
+    tableRSprite.SetPosition(TableOrigin().x, TableOrigin().y);
+    mobileBallStrike->Resize();
+    chalkLines->Resize();
+    callShotsCtrl->ReSize();
+    _scoreStats->Resize();
+    drawSnookerStats->Resize();
+    LayOutIcons();
+    UpdateTableButtons();
+
+    imgTurnP1.SetScale(0.75 * Main::gameScaleY, 0.75 * Main::gameScaleY);
+    imgTurnP2.SetScale(0.75 * Main::gameScaleY, 0.75 * Main::gameScaleY);
+    PlaceTurnArrows();
+}
+
+void DrawTable::LayOutIcons() {
+    const double scale = Main::gameScaleY;
+    cross_spr.SetScale(scale, scale);
+    if (Main::_screenWidth - Main::_tableWidth >= cross_spr.width) {
+        cross_spr.SetPosition(Main::_screenWidth - cross_spr.width, 0);
+    } else {
+        cross_spr.SetScale(0.75 * scale, 0.75 * scale);
+        cross_spr.SetPosition(SeatSideX(1, 60 * scale, cross_spr.width), 0);
+    }
+
+    const double optionsScale = Main::_tableWidth <= 1100 ? 0.75 : 1;
+    options_spr.SetScale(optionsScale, optionsScale);
+    options_spr.SetPosition(TableOrigin().x + 40 * scale, 0);
+    newFeature->ShowOn(options_spr);
+}
+
+// The seats.
+
+void DrawTable::UpdateTableButtons() {
+    if (!standButton)
+        return;
+    const CTable* table = Main::tableCtrl->Table(Me().tableIdx);
+    if (!table)
+        return;
+    const int mySeat = Me().seatIdx;
+    const bool mayStand = CTableCtrl::IsSeat(mySeat) && !table->BothPressedStart();
+    const bool maySit = mySeat == -1 && !table->IsPractice();
+    ShowSeatButton(*standButton, mayStand, mySeat, 120);
+    ShowSeatButton(*sit1PButton, maySit && !table->seat1P_uid, 0, 125);
+    ShowSeatButton(*sit2PButton, maySit && !table->seat2P_uid, 1, 124);
+    UpdateTableName(0, table->seat1P_uid);
+    UpdateTableName(1, table->seat2P_uid);
+}
+
+void DrawTable::ShowSeatButton(CButtonRender& button, bool show, int seat, double inset) {
+    // A hidden button cannot be placed, and the seat's dialogs and coins go by its place.
+    const double scale = Main::gameScaleY;
+    button.Show(true);
+    button.SetSize(75 * scale, 26 * scale);
+    button.SetPosition(SeatSideX(seat, inset * scale, 0) - button.width / 2, TableBottom() - button.height);
+    button.MouseMove(mx, my);
+    button.Show(show);
+}
+
+void DrawTable::UpdateTableName(int seat, const std::optional<std::string>& uid) {
+    const double scale = 0.75 * Main::gameScaleY;
+    const std::string text = uid ? utf8::Left(Main::clientShell->m_users.GetUserFromUID(*uid), MAX_NAME_LENGTH) : "";
+    CRenderText& name = playerNames[seat].emplace(text, 0, 0, scale, scale, 5, ALIGN_LEFT, FONT_SET_MEDIUM);
+    name.SetPosition(SeatSideX(seat, NAME_INSET * Main::_tableWidth, name.tw), TableBottom() - name.th - 3);
+    (seat == 0 ? _namePlayer1Xpos : _namePlayer2Xpos) = name.x;
+    (seat == 0 ? _namePlayer1Ypos : _namePlayer2Ypos) = name.y;
+    if (uid)
+        name.AddToRender();
+}
+
+// The frame.
+
+void DrawTable::Process() {
+    mobileBallStrike->Process();
+    marker->Process(m_console);
+    Hop();
+    if (m_console.bActiveSim)
+        return;
+    ProcessTurnArrows();
+    if (_updateStatsTimer > 0) {
+        --_updateStatsTimer;
+        UpdateDrawBallStats();
+    }
+}
+
+void DrawTable::UpdateDrawBallStats() {
+    if (drawSnookerStats)
+        drawSnookerStats->UpdateStats();
+}
+
+void DrawTable::Hop() {
+    const double gravity = 0.2 * Main::_scaleFactor;
+    if (!m_console.bActiveSim && ++ticker >= HOP_INTERVAL) {
+        ticker = 0;
+        bounce_vx = -2.8 * Main::_scaleFactor;
+    }
+    if (bounce_x == 0 && bounce_vx == 0)
+        return;
+
+    bounce_vx = (bounce_vx + gravity) * 0.9;
+    bounce_x += bounce_vx;
+    if (bounce_x >= 0) {
+        bounce_x = 0;
+        bounce_vx = bounce_vx > gravity ? -bounce_vx : 0;
+    }
+    PlaceTurnArrows();
+}
+
+void DrawTable::PlaceTurnArrows() {
+    const double inset = TURN_ARROW_INSET * Main::_tableWidth - imgTurnP1.width - 5 * Main::gameScale + bounce_x;
+    const double top = TableBottom() - imgTurnP1.height - 2 * Main::gameScaleY;
+    imgTurnP1.SetPosition(SeatSideX(0, inset, imgTurnP1.width), top);
+    imgTurnP2.SetPosition(SeatSideX(1, inset, imgTurnP2.width), top);
+}
+
+void DrawTable::ProcessTurnArrows() {
+    const CTable* table = Main::tableCtrl->ShownTable();
+    if (!table)
+        return;
+    CShotTimer& clock = *Main::gameCtrl->shotTimer;
+    clock.x = SeatSideX(table->bTurn1P ? 0 : 1, Main::gameScale, clock.width);
+    clock.y = TableBottom() - 80 * Main::gameScaleY;
+
+    const bool playing = table->IsPractice() || table->BothPressedStart();
+    const bool turn1P = table->IsPractice() ? table->bTurn1P : Main::tableCtrl->rulesCtrl->IsTurn1P();
+    imgTurnP1.SetDrawn(playing && turn1P);
+    imgTurnP2.SetDrawn(playing && !turn1P);
+}
+
+// Ball in hand.
+
+void DrawTable::ToggleBallInHand(bool off) {
+    m_console.bBallInHandPrev = m_console.bBallInHand;
+    if (off) {
+        BallInHandOff();
+    } else {
+        m_console.bBallInHand = true;
+        m_console.mouseCtrl->ResetClick();
+    }
+    if (Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE && m_console.SimStage == Console::SIM_IDLE)
+        m_console.mouseCtrl->SelectCueBall();
+}
+
+void DrawTable::BallInHandOff() {
+    m_console.bBallInHand = false;
+    if (m_console.HasBall(0))
+        m_console.balls[0]->CancelGrab();
+}
+
+// The pointer.
+
+bool DrawTable::MouseDown(double x, double y) {
+    const auto pressed = [&](const std::unique_ptr<CButtonRender>& button) {
+        return button && button->MouseDown(x, y);
+    };
+    if (pressed(sit1PButton)) {
+        ClickSit(0);
+    } else if (pressed(sit2PButton)) {
+        ClickSit(1);
+    } else if (pressed(standButton)) {
+        ClickStand();
+    } else if (cross_spr.MouseDown(x, y)) {
+        OnCrossClick();
+    } else if (options_spr.MouseDown(x, y)) {
+        OnOptionsClick();
+    } else {
+        mobileBallStrike->MouseDown(x, y);
+        return false;
+    }
+    return true;
+}
+
+void DrawTable::MouseMove(double x, double y) {
+    mx = x;
+    my = y;
+    for (CButtonRender* button : {sit1PButton.get(), sit2PButton.get(), standButton.get()}) {
+        if (button)
+            button->MouseMove(x, y);
+    }
+    cross_spr.MouseMove(x, y);
+    options_spr.MouseMove(x, y);
+    mobileBallStrike->MouseMove(x, y);
+}
+
+void DrawTable::ClickSit(int seat) {
+    if (Me().tableIdx != -1)
+        Main::clientShell->SendServerTableSit(seat, Me().tableIdx);
+}
+
+void DrawTable::ClickStand() {
+    if (!Main::commonCtrl->InLobby() && Me().seatIdx != -1)
+        Main::clientShell->SendServerTableStand(Me().seatIdx, Main::commonCtrl->myTableIdx);
+}
+
+void DrawTable::OnCrossClick() {
+    const CTable* table = Main::tableCtrl->ShownTable();
+    if (!table)
+        return;
+    if (Me().seatIdx != -1 && (table->BothPressedStart() || table->IsPractice()))
+        Main::commonCtrl->CreateExitTableDlg();
+    else
+        Main::gameCtrl->OnTableExitPressed();
+}
+
+void DrawTable::OnOptionsClick() {
+    if (Main::commonCtrl->InLobby())
+        return;
+    Main::gameCtrl->OnTableSetupPressed();
+    newFeature->MarkSeen();
+}
+
+} // namespace brisq

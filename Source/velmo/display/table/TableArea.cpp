@@ -1,0 +1,36 @@
+#include "velmo/display/table/TableArea.h"
+
+#include "Main.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+
+namespace brisq {
+
+Point TableOrigin() {
+    return Main::gameCtrl ? Point{Main::gameCtrl->x, Main::gameCtrl->y} : Point{};
+}
+
+Point TableToArea(const CVector& point) {
+    return {point.x * Main::VPToScreenTableWidth, point.y * Main::VPToScreenTableHeight};
+}
+
+Point TableToStage(const CVector& point) {
+    const Point inArea = TableToArea(point);
+    return TableOrigin() + CVector{inArea.x, inArea.y};
+}
+
+CVector StageToTable(Point point) {
+    const CVector inArea = point - TableOrigin();
+    return {inArea.x * Main::ScreenToVPTableWidth, inArea.y * Main::ScreenToVPTableHeight};
+}
+
+bool PlayersTurn() {
+    return Main::tableCtrl && Main::clientShell && Main::tableCtrl->MyShot();
+}
+
+CScreenDisplay& ScreenDisplay() {
+    return *Main::commonCtrl->screenDisplay;
+}
+
+} // namespace brisq
