@@ -2,8 +2,7 @@
 
 #include "platform/TextField.h"
 #include "velmo/display/render/CRenderSprite.h"
-
-#include <optional>
+#include "velmo/display/widgets/ScrollGrip.h"
 
 namespace brisq {
 
@@ -37,8 +36,9 @@ private:
     void Place(const Rect& area);
 
     double _widthOrig;
-    std::optional<CRenderSprite> scrollBarBG, scrollBar;
-    double relY = 0; ///< The grip's top less the pointer, during a drag.
+    CRenderSprite scrollBarBG;
+    ScrollGrip scrollBar;
+    bool bAddedScrollBar = false;
 };
 
 } // namespace brisq

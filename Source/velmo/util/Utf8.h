@@ -16,6 +16,10 @@ std::string Substr(std::string_view text, int first, int count);
 inline std::string Left(std::string_view text, int count) {
     return Substr(text, 0, count);
 }
+/// A text of more than `limit` characters is cut to `keep` of them and given the ending.
+inline std::string Shorten(std::string_view text, int limit, int keep, std::string_view ending = "..") {
+    return Length(text) > limit ? Left(text, keep).append(ending) : std::string(text);
+}
 std::string Encode(char32_t character);
 
 } // namespace brisq::utf8

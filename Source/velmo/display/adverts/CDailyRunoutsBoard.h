@@ -44,6 +44,7 @@ public:
 
 private:
     void UpdateTourneyBox();
+    void FitRows();
     void PlaceLobbyName();
 
     std::array<std::shared_ptr<Label>, MAX_RESULTS> namesText, runoutsText;

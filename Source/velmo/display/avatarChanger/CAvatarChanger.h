@@ -14,7 +14,8 @@ class CAvatarChanger : public Panel {
 public:
     CAvatarChanger();
 
-    std::shared_ptr<CButtonImage> cross, okBtn, arrowL, arrowR;
+    std::shared_ptr<CButtonImage> cross, okBtn;
+    std::shared_ptr<Sprite> arrowL, arrowR;
     std::shared_ptr<CCheckBox> femaleCheckBox;
 
     /// Opening starts from the avatar in the player's record. Does nothing when it is in that state already.
@@ -22,7 +23,7 @@ public:
     int GetAvatarIdx() const { return m_avatar.index; }
 
 private:
-    std::shared_ptr<CButtonImage> AddArrow(const std::string& picture, int direction);
+    std::shared_ptr<Sprite> AddArrow(const std::string& picture, int direction);
     void ShowAvatar(Avatar avatar);
     void OnOkClick();
 

@@ -12,6 +12,7 @@ namespace brisq {
 class CIMBarObj {
 public:
     enum class Hit { NONE, PLATE, CROSS };
+    static constexpr int LAYER = 7; ///< Of the plate; the name and the cross lie one above.
 
     CIMBarObj(std::string_view name, double barHeight);
 

@@ -10,7 +10,6 @@
 namespace brisq {
 
 class CFriendsListObj;
-class Label;
 
 /// The strip of the player's friends on the social network, best rated first. No screen shows it at present.
 class CFriendsList : public Sprite {

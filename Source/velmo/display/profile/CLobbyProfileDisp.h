@@ -2,6 +2,8 @@
 
 #include "platform/Sprite.h"
 
+#include <string>
+
 namespace brisq {
 
 class Bitmap;

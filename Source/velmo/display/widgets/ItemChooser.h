@@ -50,6 +50,7 @@ protected:
     void Reset(int index);
     /// Whether the player can pay for the item shown; if not, the chat says so.
     bool CheckFunds() const;
+    static void Refuse(std::string_view reason);
     const Item& Shown() const { return m_items[m_shown]; }
 
     virtual bool Owns(int index) const = 0;

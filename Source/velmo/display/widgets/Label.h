@@ -11,6 +11,12 @@ public:
 
     void CentreOn(double centreX) { x = centreX - Width() / 2; }
     void AlignRight(double right) { x = right - Width(); }
+    /// Draws the text smaller if it is wider than this, and at its own size otherwise.
+    void ShrinkToFit(double width) {
+        SetScale(1);
+        if (Width() > width)
+            SetScale(width / Width());
+    }
 };
 
 } // namespace brisq

@@ -1,0 +1,175 @@
+#include "velmo/display/adverts/CDailyRunoutsBoard.h"
+
+#include "Main.h"
+#include "platform/Timer.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/widgets/Label.h"
+#include "velmo/display/widgets/Layout.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+#include "velmo/gui/CChatField.h"
+#include "velmo/util/DurationText.h"
+
+#include <fmt/chrono.h>
+
+namespace brisq {
+
+namespace {
+
+constexpr int BOX_LAYER = 7, TEXT_LAYER = 8;
+constexpr double NAME_COLUMN = 4, NUMBER_COLUMN = 265, ROWS_WIDTH = 300; ///< At scale 1.
+
+/// The countdown, with its web address as a link word.
+CChatField::Link CountdownLine(int seconds) {
+    const CLobbyCtrl& lobby = *Main::lobbyCtrl;
+    if (seconds == CDailyRunoutsBoard::NO_TOURNAMENT)
+        return {{}, "No Scheduled Tournaments"};
+    const bool upcoming = seconds >= 1;
+    const std::string line = upcoming ? "Next Tournament: " + DurationText(seconds) + " - " + lobby.ts_enterUrl
+                                      : "Tournament in Progress - " + lobby.ts_standingsUrl;
+    return CChatField::IsURL(line, 0, upcoming ? "Enter" : "Standings").value_or(CChatField::Link{{}, line});
+}
+
+void ShowLine(std::optional<CRenderText>& line, int row, std::string text, std::vector<CURLData> links = {}) {
+    line.emplace(std::move(text), 320 * Main::gameScaleX, 42 * Main::gameScaleY + 18 * row, 1, 1, TEXT_LAYER,
+                 ALIGN_LEFT, FONT_SET_SMALL, 0, -1, std::move(links));
+    line->AddToRenderEx(CHARMAP_SERVER, TEXT_OBJECT_LARGE);
+}
+
+void Restyle(Label& label, const TextFormat& format) {
+    label.SetDefaultTextFormat(format);
+    label.SetTextFormat(format);
+}
+
+} // namespace
+
+CDailyRunoutsBoard::CDailyRunoutsBoard() {
+    timeText = Add<Label>("", Font("Arial Bold", 18));
+    lobbyName = Add<Label>("", TextFormat{});
+    for (auto* column : {&namesText, &runoutsText}) {
+        for (auto& cell : *column) {
+            cell = Add<Label>("", TextFormat{});
+            cell->glow = GlowFilter{.color = 0x000000, .blurX = 1.4, .blurY = 1.4, .strength = 3};
+        }
+    }
+    mouseEnabled = false;
+    AddEventListener(Event::ADDED_TO_STAGE, this, [this] {
+        RemoveListenersOf(this);
+        Resize();
+    });
+}
+
+void CDailyRunoutsBoard::Resize() {
+    const double sx = Main::gameScaleX, sy = Main::gameScaleY;
+    const double rowHeight = Main::lobbyCtrl->GetHeaderHeight() / 6;
+    const TextFormat format = Font("Arial", 20 * sy);
+
+    timeText->MoveTo(ROWS_WIDTH * sx + 20 * sy, 5);
+    UpdateClock();
+    graphics.Clear();
+    FillRoundRect(graphics, {timeText->x - 5, 0, timeText->Width() + 10 * sy, 35}, 10, 0x000000, 0.3);
+
+    for (int row = 0; row < MAX_RESULTS; ++row) {
+        const double top = 25 * sy + row * rowHeight;
+        FillRoundRect(graphics, {1, top + 1, ROWS_WIDTH * sx - 2, rowHeight - 2}, 8, 0x000000, 0.3);
+        Restyle(*namesText[row], format);
+        Restyle(*runoutsText[row], format);
+        namesText[row]->MoveTo(NAME_COLUMN * sx, top);
+        runoutsText[row]->MoveTo(NUMBER_COLUMN * sx, top);
+    }
+    FitRows();
+    Restyle(*lobbyName, format);
+    PlaceLobbyName();
+}
+
+void CDailyRunoutsBoard::FitRows() {
+    for (int row = 0; row < MAX_RESULTS; ++row) {
+        namesText[row]->ShrinkToFit((NUMBER_COLUMN - NAME_COLUMN) * Main::gameScaleX);
+        runoutsText[row]->ShrinkToFit((ROWS_WIDTH - NUMBER_COLUMN) * Main::gameScaleX);
+    }
+}
+
+void CDailyRunoutsBoard::UpdateLeaderBoard(const std::vector<std::string>& names, const std::vector<int>& runouts) {
+    for (size_t row = 0; row < MAX_RESULTS; ++row) {
+        if (row < names.size())
+            namesText[row]->SetText(names[row]);
+        if (row < runouts.size())
+            runoutsText[row]->SetText(std::to_string(runouts[row]));
+    }
+    FitRows();
+}
+
+void CDailyRunoutsBoard::UpdateLobbyName(std::string_view name) {
+    lobbyName->SetText(name);
+    PlaceLobbyName();
+}
+
+void CDailyRunoutsBoard::PlaceLobbyName() {
+    lobbyName->AlignRight(Main::_screenWidth - 20 * Main::gameScaleY);
+    lobbyName->y = Main::commonCtrl->playerList->y - lobbyName->Height() - 2 * Main::gameScaleY;
+}
+
+void CDailyRunoutsBoard::Timer1Second() {
+    if (countDownToTourney >= 1)
+        --countDownToTourney;
+    UpdateClock();
+}
+
+void CDailyRunoutsBoard::UpdateClock() {
+    timeText->SetText(fmt::format("{:%d %b %H:%M:%S}", fmt::localtime(std::time_t(EpochMilliseconds() / 1000))));
+    UpdateTourneyBox();
+}
+
+void CDailyRunoutsBoard::UpdateTourneyBox() {
+    const CLobbyCtrl& lobby = *Main::lobbyCtrl;
+    auto& box = tourneyCountDownBGSprite;
+    if (!box || !box->IsDrawn()) {
+        RemoveFromRender();
+        box.emplace("black80.png", 20, 20, BOX_LAYER).AddToRender();
+    }
+    box->SetSize(350 * Main::gameScaleX, 70 * Main::gameScaleY);
+    box->SetPosition(320 * Main::gameScaleX - 5, 40 * Main::gameScaleY);
+
+    const CChatField::Link countdown = CountdownLine(countDownToTourney);
+    ShowLine(tourneyCountDownText, 0, countdown.str,
+             countdown.url.empty() ? std::vector<CURLData>{} : std::vector<CURLData>{countdown});
+
+    tourneyTitleText.reset();
+    if (lobby.ts_name)
+        ShowLine(tourneyTitleText, 1, "Tournament: " + *lobby.ts_name);
+
+    tourneyStatsText.reset();
+    if (lobby.ts_entrants < 0)
+        return;
+    ShowLine(tourneyStatsText, 2, fmt::format("Entrants: {}", lobby.ts_entrants));
+    if (!gotoTourneyBtn)
+        gotoTourneyBtn.emplace("Tourney Room", 180, 25, TEXT_LAYER);
+    gotoTourneyBtn->SetPosition(box->x + box->width - gotoTourneyBtn->width - 10,
+                                box->y + box->height - gotoTourneyBtn->height - 2);
+}
+
+void CDailyRunoutsBoard::RemoveFromRender() {
+    tourneyCountDownBGSprite.reset();
+    tourneyCountDownText.reset();
+    tourneyTitleText.reset();
+    tourneyStatsText.reset();
+    gotoTourneyBtn.reset();
+}
+
+void CDailyRunoutsBoard::MouseDown(double px, double py) {
+    if (tourneyCountDownText)
+        tourneyCountDownText->MouseDown(px, py);
+    if (gotoTourneyBtn && gotoTourneyBtn->MouseDown(px, py)) {
+        gotoTourneyBtn->MouseUp();
+        Main::commonCtrl->CreateGatewayLayer(false);
+    }
+}
+
+void CDailyRunoutsBoard::MouseMove(double px, double py) {
+    if (tourneyCountDownText)
+        tourneyCountDownText->MouseMove(px, py);
+    if (gotoTourneyBtn)
+        gotoTourneyBtn->MouseMove(px, py);
+}
+
+} // namespace brisq

@@ -1,0 +1,79 @@
+#include "velmo/display/clothChanger/CClothChanger.h"
+
+#include "Main.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Bitmap.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/widgets/CLevelRequired.h"
+#include "velmo/display/widgets/Label.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+
+namespace brisq {
+
+namespace {
+
+std::vector<ItemChooser::Item> Cloths() {
+    constexpr Rect TINTED_AREA{8, 8, 504, 248};
+    CCommonCtrl& common = *Main::commonCtrl;
+    const auto plain = AssetLibrary::GetBitmapData("img/table512x256.png");
+
+    std::vector<ItemChooser::Item> cloths;
+    for (int cloth = 0; cloth < CClothChanger::MAX_CLOTHS; ++cloth) {
+        const auto swatch = plain->Crop(plain->Bounds());
+        if (cloth > 0) {
+            common.SetClothType(cloth, false);
+            swatch->ApplyFilter(TINTED_AREA, common._clothFilter.get_Filter());
+            swatch->ApplyColorTransform(TINTED_AREA, common._clothColorTransform);
+        }
+        cloths.push_back({CClothChanger::cloth_names[cloth], CClothChanger::cloth_prices[cloth], 1, swatch});
+    }
+    // The first table is drawn with whatever tint was worked out last.
+    common.SetClothType(0, false);
+    return cloths;
+}
+
+} // namespace
+
+CClothChanger::CClothChanger() : ItemChooser(Cloths(), "cloth", 15 * Main::gameScale) {
+    const double baseScale = Main::gameScaleBaseY, scaleY = Main::gameScaleY;
+    m_slide = {.rest = 10 * Main::gameScale, .above = -10, .below = 50};
+    m_picture->SetScale(0.75 * baseScale);
+    m_picture->y = m_slide.rest;
+    const double width = m_picture->Width(), height = m_picture->Height();
+
+    upArrow_spr->SetScale(1.5 * baseScale);
+    upArrow_spr->MoveTo(width + 35 * Main::gameScale, 40 * scaleY);
+    downArrow_spr->SetScale(1.5 * baseScale);
+    downArrow_spr->MoveTo(upArrow_spr->x, upArrow_spr->y + upArrow_spr->Height() + 20 * scaleY);
+
+    info_tf->CentreOn(width / 2);
+    info_tf->y = m_slide.rest + height + 5 * scaleY;
+    button_spr->SetScale(0.5 * baseScale);
+    button_spr->MoveTo(width + 20 * Main::gameScaleX, height - button_spr->Height() - 5 * scaleY);
+    m_levelRequired->MoveTo(button_spr->x - (button_spr->Width() + m_levelRequired->Width()) / 2,
+                            button_spr->y + button_spr->Height() + 17);
+}
+
+bool CClothChanger::Owns(int index) const {
+    return index == 0 || Main::clientShell->m_users.PurchasedCloth(0, index);
+}
+
+bool CClothChanger::CanSelect() const {
+    return Main::tableCtrl->CheckHostOurself();
+}
+
+void CClothChanger::OnButtonClick() {
+    if (Main::tableCtrl->GameStarted(Main::commonCtrl->myTableIdx)) {
+        Refuse("Table cloth cannot be changed once the game has started");
+    } else if (!Owns(ShownIndex())) {
+        if (CheckFunds())
+            Main::clientShell->SendServerChangeCloth(ShownIndex(), Shown().price);
+    } else if (CanSelect()) {
+        Main::clientShell->SendServerChangeCloth(ShownIndex(), 0);
+    } else {
+        Refuse("Only the Table Host can change the table type");
+    }
+}
+
+} // namespace brisq

@@ -1,0 +1,46 @@
+#include "velmo/display/cueChanger/CCueChangerStats.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/widgets/Label.h"
+#include "velmo/display/widgets/Layout.h"
+#include "velmo/facebook/Profile.h"
+#include "velmo/general/CCommonCtrl.h"
+
+#include <fmt/format.h>
+
+namespace brisq {
+
+CCueChangerStats::CCueChangerStats(CCueLevelStat::UpgradeHandler onUpgrade) : m_onUpgrade(std::move(onUpgrade)) {
+    highlightCueTitle = Add<Label>("", Font("Arial Bold", 20 * Main::gameScaleY));
+    m_details = Add<Sprite>();
+}
+
+void CCueChangerStats::SetSelectCueTitle(int cueIdx) {
+    const CueModel& model = CUES.at(cueIdx);
+    highlightCueTitle->SetText(fmt::format("{} - {} vCash", model.name, CCommonCtrl::VCashFormat(model.price)));
+}
+
+void CCueChangerStats::Init(int cueIdx, const CueLevels& levels) {
+    const double s = Main::gameScaleY;
+    const double rowsLeft = 240 * s;
+    double top = 50 * s;
+    m_details->RemoveChildren();
+    m_details->Add<Label>(CUES.at(cueIdx).name, Font("Arial Bold", 30 * s), 0, top)->ShrinkToFit(rowsLeft - 15 * s);
+
+    const std::array levelOf{levels.power, levels.side, levels.accuracy};
+    for (const CueStat stat : {CUE_POWER_LEVEL, CUE_SPIN_LEVEL, CUE_ACCURACY_LEVEL}) {
+        rows[stat] = m_details->Add<CCueLevelStat>(stat, levelOf[stat], m_onUpgrade);
+        rows[stat]->MoveTo(rowsLeft, top);
+        top += rows[stat]->Height() + 10 * s;
+    }
+
+    const double width = m_details->Width();
+    const std::string funds = fmt::format("{}, you have {} vCash", Main::fbProfileData->fbName,
+                                          CCommonCtrl::VCashFormat(Main::clientShell->m_users.GetMyVCash()));
+    const auto myVirtualCashText = m_details->Add<Label>(funds, Font("Arial Bold", 20 * s, 0xAAFFAA), 0, top);
+    myVirtualCashText->ShrinkToFit(width);
+    myVirtualCashText->CentreOn(width / 2);
+}
+
+} // namespace brisq

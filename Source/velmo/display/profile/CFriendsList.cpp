@@ -1,0 +1,175 @@
+#include "velmo/display/profile/CFriendsList.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/profile/CFriendsListObj.h"
+#include "velmo/display/widgets/Label.h"
+#include "velmo/display/widgets/Layout.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/session/CSession.h"
+#include "velmo/util/Numbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brisq {
+
+namespace {
+
+constexpr double SCROLL_STEP = 64; ///< The offset that scrolls one tile out.
+constexpr double TILE_PITCH = 70;
+constexpr double SCROLL_BAND_HEIGHT = 14;
+
+std::string CountTitle(int friends) {
+    return fmt::format(" Friends on Brisq Pool ({})", friends);
+}
+
+} // namespace
+
+CFriendsList::CFriendsList(int maxFriends) : obj(maxFriends), m_title(CountTitle(0)) {
+    objectSurf = Sprite::Add<Sprite>();
+    maskingShape = Sprite::Add<Sprite>();
+    objectSurf->SetMask(maskingShape);
+    AddEventListener(Event::MOUSE_DOWN, this, &CFriendsList::OnMouseDown);
+    AddEventListener(Event::MOUSE_UP, this, &CFriendsList::MouseUp);
+    AddEventListener(Event::MOUSE_OUT, this, [this] { m_mouseX.reset(); });
+}
+
+void CFriendsList::Init() {
+    m_width = Main::_screenWidth;
+    m_viewNum = ToInt(m_width / SCROLL_STEP);
+    m_x = m_vx = 0;
+    maskingShape->graphics.Clear();
+    FillRoundRect(maskingShape->graphics, {0, 0, m_width - 4, m_height}, 0, 0xFFFFFF);
+    graphics.Clear();
+    FillRoundRect(graphics, {0, 0, m_width, m_height}, 5, 0x222222);
+    FillRoundRect(graphics, {1, 1, m_width - 2, m_height - 2}, 5, 0xEEEEEE);
+}
+
+CFriendsListObj* CFriendsList::Find(std::string_view uid) const {
+    const auto found = std::ranges::find_if(obj, [uid](const auto& tile) { return tile && tile->m_uid == uid; });
+    return found == obj.end() ? nullptr : found->get();
+}
+
+void CFriendsList::Add(const std::optional<std::string>& uid, int rating) {
+    const auto slot = std::ranges::find(obj, nullptr);
+    if (slot == obj.end())
+        return;
+    *slot = objectSurf->Add<CFriendsListObj>(m_height - 2, m_height - 4, uid, rating);
+    bUpdate = true;
+    Process();
+}
+
+void CFriendsList::Update(const std::string& uid, int rating) {
+    const auto vacant = std::ranges::find_if(obj, [](const auto& tile) { return tile && !tile->m_uid; });
+    if (vacant != obj.end())
+        (*vacant)->Update(uid, rating);
+}
+
+void CFriendsList::Remove(std::string_view uid) {
+    for (auto& tile : obj)
+        if (tile && tile->m_uid == uid)
+            Retire(tile);
+    bUpdate = true;
+}
+
+void CFriendsList::RemoveAll() {
+    for (auto& tile : obj)
+        Retire(tile);
+    bUpdate = true;
+}
+
+void CFriendsList::UpdateRating(std::string_view uid) {
+    if (CFriendsListObj* tile = Find(uid))
+        tile->UpdateRating(Main::clientShell->m_users.GetRatingFromUID(uid));
+    bUpdate = true;
+}
+
+void CFriendsList::UpdateRatingByIdx(int idx, int rating) {
+    if (idx >= 0 && idx < m_total && obj[idx])
+        obj[idx]->UpdateRating(rating);
+    bUpdate = true;
+}
+
+void CFriendsList::UpdateTable(std::string_view uid, int tableIdx) {
+    if (CFriendsListObj* tile = Find(uid)) {
+        const char* hostMark = Main::tableCtrl->CheckHost(tableIdx, tile->m_uid) ? "*" : "";
+        tile->tableDetailsText->SetText(tableIdx == -1 ? ""
+                                                       : fmt::format("tbl {}{}", SaturatingAdd(tableIdx, 1), hostMark));
+    }
+    bUpdate = true;
+}
+
+void CFriendsList::UpdateImage(std::string_view uid, const std::string& url) {
+    if (CFriendsListObj* tile = Find(uid))
+        tile->UpdateImage(url);
+}
+
+void CFriendsList::UpdateAllRatings() {
+    for (const auto& tile : obj)
+        if (tile && tile->m_uid)
+            uids.push_back(*tile->m_uid);
+    Main::clientShell->SendServerFriendsRatingsRequest(uids);
+    bUpdate = true;
+}
+
+const std::string& CFriendsList::Title() const {
+    return m_title;
+}
+
+void CFriendsList::Process() {
+    if (!Main::commonCtrl->InLobby())
+        return;
+    if (std::exchange(m_bReadyToUpdate, false)) {
+        UpdateAllRatings();
+        visible = true;
+    }
+    if (!std::exchange(bUpdate, false) && m_vx == 0)
+        return;
+    m_total = static_cast<int>(obj.size() - std::ranges::count(obj, nullptr));
+    const bool guest = Main::commonCtrl->sessionCtrl->GetMyLoginType() == LOGIN_GUEST;
+    m_title = guest ? " Login with Facebook to Invite Friends" : CountTitle(m_total);
+    PlaceTiles(Scroll());
+}
+
+/// Returns how many tiles are scrolled out.
+int CFriendsList::Scroll() {
+    const double wanted = m_x + m_vx;
+    m_x = std::clamp(wanted, -SCROLL_STEP * std::max(m_total - m_viewNum, 0), 0.0);
+    m_vx = m_x == wanted && std::abs(m_vx) > 0.01 ? m_vx * 0.93 : 0;
+    return ToInt(-m_x / SCROLL_STEP);
+}
+
+void CFriendsList::PlaceTiles(int first) {
+    auto tiles = obj;
+    std::erase(tiles, nullptr);
+    std::ranges::stable_sort(tiles, std::greater{}, &CFriendsListObj::m_rating);
+    int place = -first;
+    for (const auto& tile : tiles) {
+        tile->visible = place >= 0 && place < m_viewNum + 2;
+        tile->MoveTo(2 + TILE_PITCH * place + SCROLL_STEP * first + m_x, 3);
+        ++place;
+    }
+}
+
+void CFriendsList::OnMouseDown(const Event& event) {
+    if (event.stageY <= y + m_height - SCROLL_BAND_HEIGHT)
+        m_bMouseDownItems = true;
+}
+
+void CFriendsList::MouseMove(double px) {
+    if (!m_bMouseDownItems)
+        return;
+    m_vx += (px - m_mouseX.value_or(px)) * 0.1;
+    m_mouseX = px;
+}
+
+void CFriendsList::MouseUp() {
+    m_bMouseDownItems = false;
+    m_mouseX.reset();
+}
+
+} // namespace brisq

@@ -1,0 +1,167 @@
+#include "velmo/display/profile/CListProfileDisp.h"
+
+#include "Main.h"
+#include "platform/AssetLibrary.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/playerList/CPlayerListObj.h"
+#include "velmo/display/profile/CRankingsBtn.h"
+#include "velmo/display/profile/ProfileStats.h"
+#include "velmo/display/widgets/CButton.h"
+#include "velmo/display/widgets/Layout.h"
+#include "velmo/facebook/Profile.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/util/Utf8.h"
+
+#include <fmt/format.h>
+
+namespace brisq {
+
+namespace {
+
+// At scale 1.
+constexpr double WIDTH = 300, HEIGHT = 440, HEADING_HEIGHT = 30, IMAGE_SIZE = 128;
+constexpr int MAX_NAME_LENGTH = 24;
+
+bool IsPlayer(const std::optional<std::string>& uid) {
+    return uid == Main::fbProfileData->fbUID;
+}
+
+bool InGame(const std::optional<std::string>& uid) {
+    const int tableIdx = Main::clientShell->m_users.TableIdx(uid);
+    return Main::tableCtrl->GameStarted(tableIdx) && Main::tableCtrl->IsSeated(uid, tableIdx);
+}
+
+Rect PictureArea(double scale) {
+    return {3, (HEADING_HEIGHT + 7) * scale, IMAGE_SIZE * scale, IMAGE_SIZE * scale};
+}
+
+} // namespace
+
+double CListProfileDisp::pWidth() {
+    return WIDTH * Main::gameScaleY;
+}
+
+double CListProfileDisp::pHeight() {
+    return HEIGHT * Main::gameScaleY;
+}
+
+CListProfileDisp::CListProfileDisp() : m_scale(Main::gameScaleY) {
+    const double s = m_scale;
+    const Rect picture = PictureArea(s);
+    FillRoundRect(graphics, {1, 1, WIDTH * s, HEIGHT * s}, 7, 0x02603C);
+    FillRoundRect(graphics, {3, 3, WIDTH * s - 4, HEADING_HEIGHT * s}, 7, 0x038D5B);
+    FillRoundRect(graphics, picture, 7, 0xEEEEEE);
+
+    profileImage = Add<Bitmap>();
+    statsName = Add<Label>("", Font("Arial Bold", 18 * s), 3);
+    statsLevel = Add<Label>("", Font("Arial Bold", 18 * s), 0, 3 + 3 * s);
+    statsRatingProv = Add<Label>("", Font("Arial Bold", 20 * s), 0, 0.43 * HEIGHT * s);
+    statsTitles = Add<Label>("", Font("Arial", 14 * s), picture.Right() + 4 * s, (HEADING_HEIGHT + 5) * s);
+    statsValues = Add<Label>("", Font("Arial Bold", 14 * s), picture.Right() + 79 * s, statsTitles->y);
+    AddButtons();
+    ShieldPointer();
+}
+
+void CListProfileDisp::AddButtons() {
+    const double s = m_scale;
+    double top = HEIGHT * s;
+    const auto stack = [&](DisplayObject& button, double gap) {
+        top -= button.Height() + gap * s;
+        button.MoveTo(4 * s, top);
+    };
+    rankings_btn = Add<CRankingsBtn>();
+    rankings_btn->SetScale(0.5 * s);
+    stack(*rankings_btn, 10);
+    im_btn = Add<CButton>("Message", 100 * s, 30 * s, 20 * s);
+    stack(*im_btn, 6);
+    invite_btn = Add<CButton>("Invite", 100 * s, 30 * s, 20 * s);
+    stack(*invite_btn, 6);
+    block_btn = Add<CButton>("Block", 80 * s, 20 * s, 16 * s);
+    stack(*block_btn, 20);
+    invite_btn->visible = block_btn->visible = false;
+
+    im_btn->AddEventListener(Event::MOUSE_DOWN, this, &CListProfileDisp::OnIMButtonMouseDown);
+    invite_btn->AddEventListener(Event::MOUSE_DOWN, this, &CListProfileDisp::OnInviteButtonMouseDown);
+    block_btn->AddEventListener(Event::MOUSE_DOWN, this, &CListProfileDisp::OnBlockButtonMouseDown);
+}
+
+void CListProfileDisp::UpdateProfileImage(int row) {
+    const CCommonCtrl& common = *Main::commonCtrl;
+    const auto& rows = common.playerList->obj;
+    const bool listed = row >= 0 && row < std::ssize(rows) && rows[row];
+    profileImage->bitmapData = listed ? rows[row]->profileImageBitmapData : nullptr;
+    if (!profileImage->bitmapData)
+        profileImage->bitmapData =
+            AssetLibrary::GetBitmapData(common.profileData.sex == "male" ? "img/noimagem.png" : "img/noimagef.png");
+    FitInto(*profileImage, PictureArea(m_scale));
+}
+
+void CListProfileDisp::UpdateStats() {
+    const auto& uid = Main::commonCtrl->profileData.mouseoverUID;
+    const Users& users = Main::clientShell->m_users;
+    const User* user = users.Find(uid);
+    if (!user)
+        return;
+    im_UID = uid;
+
+    const double right = WIDTH * m_scale - 3;
+    statsLevel->SetText(fmt::format("lvl {}", user->level));
+    statsLevel->AlignRight(right);
+    statsName->SetText(utf8::Shorten(user->name, MAX_NAME_LENGTH, MAX_NAME_LENGTH, "..."));
+    statsName->ShrinkToFit(statsLevel->x - statsName->x);
+    statsName->y = 3 + (HEADING_HEIGHT * m_scale - statsName->Height()) / 2;
+    statsRatingProv->SetText(fmt::format("|P| {}", WeeklyRating(user->ratingProv)));
+    statsRatingProv->CentreOn(IMAGE_SIZE * m_scale / 2);
+
+    const ProfileStats stats = ProfileStats::ForPopUp(*user, users.MemberMyself());
+    statsTitles->SetText(stats.titles);
+    statsValues->SetText(stats.values);
+    // Only narrowed, so that its lines stay level with their titles.
+    statsValues->ShrinkToFit(right - statsValues->x);
+    statsValues->scaleY = 1;
+
+    rankings_btn->UpdatefbUID(uid);
+    block_btn->visible = !IsPlayer(uid) && !users.Guest(uid) && !users.Guest(Main::fbProfileData->fbUID);
+    RefreshInviteButton();
+}
+
+void CListProfileDisp::RefreshInviteButton() {
+    const auto& uid = Main::commonCtrl->profileData.mouseoverUID;
+    invite_btn->visible = !IsPlayer(uid) && !InGame(uid);
+}
+
+void CListProfileDisp::UpdateBlockButton(const std::string& uid) {
+    const Users& users = Main::clientShell->m_users;
+    if (const int member = users.GetMemberIDFromUID(uid); member != -1)
+        UpdateBlockedBtnLabel(users.IsBlocked(member) ? "UnBlock" : "Block");
+}
+
+void CListProfileDisp::UpdateBlockedBtnLabel(std::string_view label) {
+    block_btn->UpdateLabel(label);
+}
+
+void CListProfileDisp::OnIMButtonMouseDown() {
+    if (im_UID && !IsPlayer(im_UID))
+        Main::commonCtrl->imCtrl->CreateIM(*im_UID, true);
+}
+
+void CListProfileDisp::OnInviteButtonMouseDown() {
+    if (Main::commonCtrl->InLobby() || !Main::clientShell->m_users.Find(im_UID) || InGame(im_UID))
+        return;
+    Main::clientShell->SendServerPlayerInvite(Main::commonCtrl->myTableIdx, -1, *im_UID);
+    ChatLine("Invited " + statsName->Text() + " to this table", "935E00",
+             {.bFindLinks = false, .fontType = CHARMAP_SYSTEM});
+}
+
+void CListProfileDisp::OnBlockButtonMouseDown() {
+    const Users& users = Main::clientShell->m_users;
+    const int member = users.GetMemberIDFromUID(im_UID);
+    if (member != -1 && !IsPlayer(im_UID))
+        Main::clientShell->SendServerBlockData(member, !users.IsBlocked(member));
+}
+
+} // namespace brisq

@@ -1,0 +1,75 @@
+#include "velmo/gui/CSendEdit.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/widgets/CColorPicker.h"
+#include "velmo/display/widgets/Layout.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/gui/CChatField.h"
+
+#include <cmath>
+
+namespace brisq {
+
+CSendEdit::CSendEdit(double left, double top, double width, double height, bool editable)
+    : TextField(Font("Segoe UI", 20)) {
+    MoveTo(left, top);
+    SetWidth(width);
+    SetHeight(height);
+    backgroundColor = 0xFFFFFF;
+    maxChars = MAX_CHARACTERS;
+    input = editable;
+    SetWordWrap(true);
+    AddEventListener(Event::KEY_DOWN, this, [this](const Event& event) {
+        if (event.keyCode == KEY_ENTER)
+            EnterText();
+    });
+}
+
+void CSendEdit::Init(Target target, int roomIdx, int imIdx) {
+    _type = target;
+    _room_idx = roomIdx;
+    _im_idx = imIdx;
+}
+
+bool CSendEdit::HasFocus() const {
+    return Stage::Current().Focus() == this;
+}
+
+void CSendEdit::EnterTextMsg(const std::string& text) {
+    if (text.empty())
+        return;
+    const CCommonCtrl& common = *Main::commonCtrl;
+    const std::string& colour = common.colorPicker->hexColor;
+    if (_type == Target::LOBBY) {
+        Main::clientShell->SendServerMsgRoom(text, _room_idx, colour);
+    } else if (_type == Target::IM) {
+        if (const auto partner = common.imCtrl->GetUID(_im_idx))
+            Main::clientShell->SendServerMsgIM(text, *partner, colour);
+    }
+    SetText("");
+    SetSelection(0, 0);
+}
+
+void CSendEdit::Resize() {
+    const CCommonCtrl& common = *Main::commonCtrl;
+    borderColor = 0x444444;
+    mouseEnabled = visible = true;
+    if (Main::_bOverlayChatMode && !common.InLobby()) {
+        MoveTo(Main::gameCtrl->x, Main::_tableHeight);
+        SetWidth(Main::_tableWidth - common.playerList->m_width - 1);
+        SetHeight(40 * Main::gameScaleY);
+    } else {
+        const CChatField& history = *common.chatEdit;
+        MoveTo(history.x, std::trunc(history.y + history.height));
+        SetWidth(history.width + 38);
+        SetHeight(std::trunc(common.colorPicker->button_spr->Height()));
+    }
+    SetDefaultTextFormat(Font("Segoe UI", 24 * Main::gameScaleBaseY));
+    SetTextColor(common.colorPicker->color);
+}
+
+} // namespace brisq
