@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "velmo/comms/wire/Forward.h"
 #include "velmo/general/CPlayer.h"
 
 #include <array>
@@ -23,16 +24,6 @@ class CShotTimer;
 class CTableSetup;
 class Console;
 struct CTable;
-
-namespace wire {
-struct BallState;
-struct CueBallPlaced;
-struct GameOver;
-struct PlayerTurn;
-struct StartPressed;
-struct TableExited;
-struct TableJoined;
-} // namespace wire
 
 /// Owns everything that belongs to playing at a table, and applies what the server says about joins, seats, shots
 /// and results. Game messages wait in a queue until the balls on this screen have stopped.
@@ -97,8 +88,8 @@ public:
 
     // Joins, seats and exits as the server reports them.
     /// The player's own join waits for the next message step.
-    void JoinTableReceive(const wire::TableJoined& notice);
-    void ReceiveExitTable(const wire::TableExited& notice);
+    void JoinTableReceive(const wire::TableJoin& notice);
+    void ReceiveExitTable(const wire::TableExit& notice);
     void SitTableReceived(const std::string& uid, int tableIdx, int seatIdx);
     void StandTableReceived(const std::string& uid, int tableIdx, bool resetMatch = false);
     /// Takes the table screen down and brings the lobby back. The common controller's myTableIdx is -1 by then.
@@ -144,14 +135,17 @@ private:
 
     // CGameCtrlJoins.cpp
     void ProcessJoinTableReceive();
-    void ApplyOwnJoin(const wire::TableJoined& notice);
-    void ApplyOtherJoin(const wire::TableJoined& notice);
+    bool ClearWayForOwnJoin();
+    void ApplyOwnJoin(const wire::TableJoin& notice);
+    void ApplyOtherJoin(const wire::TableJoin& notice);
+    void RecordJoin(const wire::TableJoin& notice);
     void JoinTableReceived(const std::string& uid, int tableIdx, int seatIdx, const std::optional<std::string>& hostUid,
                            int oldTableIdx = -1);
     void SwitchScreen(int tableIdx);
     void SetUpJoinedTable(const CTable& table, int seatIdx);
     void ProcessExitTableReceive();
-    void ApplyExit(const wire::TableExited& notice);
+    void ApplyExit(const wire::TableExit& notice);
+    void CloseTableDialogs();
 
     // CGameCtrlShots.cpp
     void ProcessBallsReceive(const wire::BallState& state);
@@ -159,7 +153,7 @@ private:
     void ProcessPlayerTurnReceive(const wire::PlayerTurn& turn);
     void ProcessPressedStartReceive(const wire::StartPressed& press);
     void PlaceBalls(const wire::BallState& state);
-    void PutBackOpeningPosition();
+    void PutBackOpeningPosition(const wire::PlayerTurn& turn);
     void PutBackPosition(const wire::PlayerTurn& turn);
     void StartGame(int tableIdx, int ridx);
 
@@ -167,21 +161,22 @@ private:
     void ProcessGameOverReceive(const wire::GameOver& result);
     void GameOverReceive(const wire::GameOver& result);
     void MatchOverReceive(const wire::GameOver& result);
-    void EndPlay();
+    void EndPlay(const wire::GameOver& result);
+    void AwardBet(const wire::GameOver& result);
 
     // CGameCtrlScreen.cpp
     void CreateButtons();
     void PlaceSetupDlg();
     void UndoButtonClick();
     void ShopButtonClick();
-    void ShowTablePrompt(std::string text, int life, double scale);
+    void ShowMainLine(std::string text, int life, double scale);
     void ShowSecondLine(std::string text, double top, int life, double scale);
     void PlaceEndPracticeButton(const CTable& table);
 
     std::array<CPlayer, MAX_PLAYERS> m_player;
     std::deque<QueuedMessage> bufToDo;
-    std::vector<wire::TableJoined> m_joins;
-    std::vector<wire::TableExited> m_exits;
+    std::vector<wire::TableJoin> m_joins;
+    std::vector<wire::TableExit> m_exits;
     std::optional<Place> m_nextPlace; ///< See ChangeTable.
 
     bool bGameReady = false, bMessageBusy = false;

@@ -80,6 +80,8 @@ public:
     bool BoostMyself() const { return Boost(Me().uid); }
     int GetCueDataLevelMyself(int cue) const { return GetCueDataLevel(Me().uid, cue); }
     int GetShopItemPurchased(int mask) const { return Me().shopitems & mask; }
+    /// Either right lets the player undo a practice shot and choose a table's game type.
+    bool MemberOrStarterPack() const { return MemberMyself() || GetShopItemPurchased(1) != 0; }
     bool NewFeature(int bit) const;
     /// Sends nothing: Shell::SendServerNewFeaturesData does.
     void UpdateFeature(int bit, bool on);

@@ -55,13 +55,10 @@ private:
     void Draw();
     void BetButtonClick();
     void ShowStatus(FontEngineEx& line, std::string text, double top);
-    void UpdateOptionsNewFeature();
     void PlaceBadge();
-    void DeleteBadge();
 
     int access_level;
-    bool m_seated = false;
-    std::shared_ptr<CNewFeature> newFeature;
+    std::unique_ptr<CNewFeature> newFeature;
 };
 
 } // namespace brisq

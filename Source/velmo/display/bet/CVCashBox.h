@@ -2,12 +2,13 @@
 
 #include "platform/Sprite.h"
 
+#include <string>
+
 namespace brisq {
 
 class FontEngine;
 
 /// Chooses an amount in cents: two arrows that step faster and faster while held, and a knob on a track.
-/// It listens while it is on the stage.
 class CVCashBox : public Sprite {
 public:
     CVCashBox(int minimum, int maximum, double width);
@@ -17,11 +18,12 @@ public:
     int Value() const { return value; }
     /// Caps the amount at the maximum.
     void Reset(int amount);
-    /// Ends the arrows' presses and the knob's drag.
+    /// For every release of the button, wherever it happens: ends an arrow's press and the knob's drag.
     void StopDrag();
 
 private:
-    std::shared_ptr<Sprite> AddArrow(std::string_view name, int direction);
+    std::shared_ptr<Sprite> AddArrow(const std::string& picture, int direction);
+    void HoldArrow(int direction);
     void Step(int cents);
     void OnEnterFrame();
     void OnSliderMouseDown();
@@ -34,6 +36,7 @@ private:
     int m_heldDirection = 0; ///< -1 or 1 while an arrow is held.
     int mouseDownTime = 0;   ///< Frames.
     bool bSliderMouseDown = false;
+    double m_knobRead = 0; ///< Where the dragged knob was when the amount last followed it.
 };
 
 } // namespace brisq

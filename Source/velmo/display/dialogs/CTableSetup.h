@@ -57,6 +57,8 @@ private:
     std::shared_ptr<CNumBox> AddNumBox(int rowY, int min, int max, std::vector<std::string> words = {},
                                        double spacing = 0);
     void AddOptionRows();
+    void ShowPersonalOptions();
+    void ShowTableOptions(bool callShots, int raceTo, int gameType, int tableType);
 
     void OnOkClick();
     void OnHidden();

@@ -27,6 +27,9 @@ protected:
     /// Keeps CCommonCtrl::bMouseOverDialog set while the pointer is over the dialog, and no longer than it is shown.
     void ReportPointer();
 
+    /// The answer that the dialogs about fouls share: hands the turn back, with `putBack` from the position before.
+    static void PutOpponentInPlay(bool putBack = false);
+
 private:
     void SetPointerOver(bool over);
 

@@ -6,6 +6,9 @@ namespace brisq {
 
 /// The player's options, which the server keeps between log-ins as one packed word.
 struct PersonalOptions {
+    static constexpr int MAX_SHADOW_MODE = 2;
+    static constexpr int MAX_CONTROL_TYPE = 1; ///< The mobile type is not on offer.
+
     bool textures = false;
     bool antiAlias = false;
     int graphicsDetail = 2;

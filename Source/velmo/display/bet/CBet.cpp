@@ -1,0 +1,184 @@
+#include "velmo/display/bet/CBet.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/comms/wire/GameMessages.h"
+#include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/widgets/CNewFeature.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/util/Numbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+#include <utility>
+
+namespace brisq {
+namespace {
+
+constexpr int ICON_LAYER = 4, AMOUNT_LAYER = 5, STATUS_LAYER = 7;
+constexpr int STATUS_FRAMES = 120;
+constexpr double ICON_HEIGHT = 38;
+constexpr double NARROW_TABLE = 1100;
+
+struct CoinIcon {
+    int leastBet;
+    const char* image;
+    double width;
+};
+
+constexpr CoinIcon COIN_ICONS[] = {
+    {50000, "icon_coins_f.png", 89}, {20000, "icon_coins_e.png", 95}, {5000, "icon_coins_d.png", 81},
+    {1000, "icon_coins_c.png", 81},  {100, "icon_coins_b.png", 80},   {INT_MIN, "icon_coins_a.png", 53},
+};
+
+Users& AllUsers() {
+    return Main::clientShell->m_users;
+}
+
+bool IsShown(int tableIdx) {
+    return tableIdx != -1 && tableIdx == Main::commonCtrl->myTableIdx;
+}
+
+} // namespace
+
+CBet::CBet(int accessLevel) : access_level(accessLevel) {}
+
+CBet::~CBet() = default;
+
+void CBet::UpdateBet(int tableIdx, int bet) {
+    UpdateTableDetailsBets(tableIdx, bet);
+    if (IsShown(tableIdx))
+        Init();
+}
+
+void CBet::UpdateTableDetailsBets(int tableIdx, int bet) {
+    Main::tableCtrl->SetBet(tableIdx, bet);
+    if (!IsShown(tableIdx))
+        return;
+    betAgreed = bet;
+    Draw();
+}
+
+void CBet::ResetBet(int bet) {
+    betAgreed = bet;
+    Init();
+}
+
+void CBet::Draw() {
+    const CGameCtrl& game = *Main::gameCtrl;
+    const double scale = Main::_tableWidth <= NARROW_TABLE ? 0.75 : 1;
+
+    const CoinIcon& coins =
+        *std::ranges::find_if(COIN_ICONS, [this](const CoinIcon& icon) { return betAgreed >= icon.leastBet; });
+    CRenderSprite& icon = tableBet_spr.emplace(coins.image, coins.width, ICON_HEIGHT, ICON_LAYER);
+    icon.AddToRender();
+    icon.SetScale(scale, scale);
+    icon.SetPosition(game.x + 110 * Main::gameScaleY, game.y);
+
+    CRenderText& amount = betAgreedText.emplace("$" + CentsText(betAgreed), 0, 0, scale, scale, AMOUNT_LAYER,
+                                                ALIGN_CENTER, FONT_SET_SMALL);
+    amount.AddToRender();
+    amount.SetPosition(icon.x + icon.width / 2, icon.y + (icon.height - amount.th) / 2);
+
+    _betButton.emplace("BET", 70, (Main::_tableWidth < NARROW_TABLE ? 26 : 28) * Main::gameScaleBaseY);
+    _betButton->SetPosition(amount.x + amount.tw + 5 * Main::gameScaleY, 0);
+    PlaceBadge();
+}
+
+void CBet::Resize() {
+    if (_betButton && !Main::commonCtrl->InLobby())
+        Draw();
+}
+
+void CBet::DestroyRender() {
+    RemoveEventListeners();
+    _betButton.reset();
+    tableBet_spr.reset();
+    betAgreedText.reset();
+    _betStatusInfo.Destroy();
+    _betStatusInfoSub.Destroy();
+}
+
+void CBet::ProposeBet(int tableIdx, int bet, int seatIdx) {
+    if (AllUsers().GetMyVCash() < bet)
+        Main::clientShell->SendServerBet(wire::BetNotice::DECLINED);
+    else if (const auto proposer = Main::tableCtrl->GetPlayer(tableIdx, seatIdx))
+        Main::commonCtrl->CreateProposeBetDlg(*proposer, bet);
+}
+
+void CBet::UpdateStatusInfo(std::string text) {
+    if (betAgreedText)
+        ShowStatus(_betStatusInfo, std::move(text), betAgreedText->y + betAgreedText->th);
+}
+
+void CBet::UpdateStatusInfoSub(std::string text) {
+    if (betAgreedText)
+        ShowStatus(_betStatusInfoSub, std::move(text), 35 * Main::gameScaleY);
+}
+
+void CBet::ShowStatus(FontEngineEx& line, std::string text, double top) {
+    line.Create(std::move(text), betAgreedText->x + betAgreedText->tw / 2, top, STATUS_LAYER, ALIGN_CENTER,
+                STATUS_FRAMES);
+}
+
+void CBet::Process() {
+    _betStatusInfo.Process();
+    _betStatusInfoSub.Process();
+}
+
+void CBet::MouseDown(double x, double y) {
+    if (_betButton && _betButton->MouseDown(x, y))
+        BetButtonClick();
+}
+
+void CBet::MouseMove(double x, double y) {
+    if (_betButton)
+        _betButton->MouseMove(x, y);
+}
+
+void CBet::BetButtonClick() {
+    if (!AllUsers().HasAccess(0, access_level)) {
+        ChatLine(fmt::format("You must be level {} to access this feature!", access_level), "11991",
+                 {.fontType = CHARMAP_SYSTEM});
+        return;
+    }
+    Main::gameCtrl->betDlg->CreateBetSetDlg();
+    if (newFeature) {
+        newFeature.reset();
+        AllUsers().UpdateFeature(CNewFeature::NEW_FEATURE_BET, false);
+        Main::clientShell->SendServerNewFeaturesData();
+    }
+}
+
+void CBet::Init() {
+    if (!Main::commonCtrl->InLobby())
+        SetStatus(AllUsers().Me().seatIdx != -1);
+}
+
+void CBet::AddEventListeners() {
+    const Users& users = AllUsers();
+    if (newFeature || !_betButton || users.Me().seatIdx == -1 || !users.HasAccess(0, access_level) ||
+        !users.NewFeature(CNewFeature::NEW_FEATURE_BET))
+        return;
+    newFeature = std::make_unique<CNewFeature>();
+    PlaceBadge();
+}
+
+void CBet::RemoveEventListeners() {
+    newFeature.reset();
+}
+
+void CBet::PlaceBadge() {
+    if (!newFeature)
+        return;
+    newFeature->x = _betButton->x + _betButton->width - 0.8 * CNewFeature::width;
+    newFeature->y = _betButton->y + 0.7 * _betButton->height;
+    newFeature->Invalidate();
+}
+
+} // namespace brisq

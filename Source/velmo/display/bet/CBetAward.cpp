@@ -1,0 +1,75 @@
+#include "velmo/display/bet/CBetAward.h"
+
+#include "Main.h"
+#include "platform/Bitmap.h"
+#include "velmo/display/widgets/Label.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/util/Numbers.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace brisq {
+namespace {
+
+// The coins hang on a damped spring.
+constexpr double STIFFNESS = 0.001, DAMPING = 0.95;
+constexpr double FADE_DISTANCE = 50, ARRIVAL_DISTANCE = 10;
+
+struct Pile {
+    int leastAmount;
+    const char* picture;
+};
+
+constexpr Pile PILES[] = {
+    {2500, "img/coins/icon_coins_f.png"},  {1000, "img/coins/icon_coins_e.png"}, {250, "img/coins/icon_coins_d.png"},
+    {100, "img/coins/icon_coins_c.png"},   {50, "img/coins/icon_coins_b.png"},   {20, "img/coins/icon_coins_a.png"},
+    {INT_MIN, "img/coins/icon_coins.png"},
+};
+
+} // namespace
+
+void CBetAward::Create(int amount, double startX, double startY, double endX, double endY) {
+    CreateAward(amount);
+    MoveTo(startX, startY);
+    m_end = {endX, endY};
+    m_velocity = {};
+    _bActive = true;
+}
+
+void CBetAward::CreateAward(int amount) {
+    RemoveChildren();
+    const Pile& pile = *std::ranges::find_if(PILES, [amount](const Pile& p) { return amount >= p.leastAmount; });
+    const auto coins = Add<Bitmap>(pile.picture);
+
+    const TextFormat format{.font = "Arial Black", .size = std::trunc(40 * Main::gameScaleX), .color = 0xFFFFFF};
+    const auto label = Add<Label>("$" + CentsText(amount), format);
+    label->glow = GlowFilter{.color = 0x000000};
+    label->CentreOn(coins->Width() / 2);
+    label->y = coins->Height() - label->Height();
+
+    mouseEnabled = false;
+    SetAlpha(1);
+    SetScale(0.5 * Main::gameScaleY);
+}
+
+void CBetAward::Process() {
+    if (!_bActive)
+        return;
+    m_velocity.x = (m_velocity.x + (m_end.x - x) * STIFFNESS) * DAMPING;
+    m_velocity.y = (m_velocity.y + (m_end.y - y) * STIFFNESS) * DAMPING;
+    MoveTo(x + m_velocity.x, y + m_velocity.y);
+
+    const double distance = std::hypot(m_end.x - x, m_end.y - y);
+    SetAlpha(distance / FADE_DISTANCE);
+    if (distance < ARRIVAL_DISTANCE)
+        Main::commonCtrl->DestroyBetAward();
+}
+
+void CBetAward::Destroy() {
+    RemoveChildren();
+    _bActive = false;
+}
+
+} // namespace brisq

@@ -1,0 +1,61 @@
+#include "velmo/display/bet/CBetSetDlg.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/bet/CBet.h"
+#include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/bet/CVCashBox.h"
+#include "velmo/display/widgets/CButtonImage.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/gui/CMessageCtrl.h"
+
+#include <algorithm>
+
+namespace brisq {
+namespace {
+
+constexpr double WIDTH = 560, HEIGHT = 240, MARGIN = 10;
+constexpr double AMOUNT_WIDTH = 480;
+
+void Close() {
+    Main::gameCtrl->betDlg->DestroyBetSetDlg();
+}
+
+} // namespace
+
+CBetSetDlg::CBetSetDlg() {
+    graphics.BeginFill(0x000000, 0.85);
+    graphics.DrawRoundRect(0, 0, WIDTH, HEIGHT, 20);
+    graphics.EndFill();
+
+    cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", Close);
+    cross->SetScale(0.8);
+    cross->MoveTo(WIDTH - MARGIN - cross->Width(), MARGIN);
+
+    okBtn = Add<CButtonImage>("img/ok.png", "img/ok_mo.png", [this] { OnOkClick(); });
+    okBtn->SetScale(0.6);
+    okBtn->MoveTo((WIDTH - okBtn->Width()) / 2, HEIGHT - MARGIN - okBtn->Height());
+
+    const CTable* table = Main::tableCtrl->ShownTable();
+    betNumBox = Add<CVCashBox>(0, std::max(0, Main::clientShell->m_users.GetMyVCash()), AMOUNT_WIDTH);
+    betNumBox->MoveTo((WIDTH - AMOUNT_WIDTH) / 2, 50);
+    betNumBox->Reset(table ? std::max(0, table->bet) : CBet::betMinimum);
+
+    ShieldPointer();
+}
+
+void CBetSetDlg::ReleaseMouse() {
+    betNumBox->StopDrag();
+}
+
+void CBetSetDlg::OnOkClick() {
+    Close();
+    const int amount = betNumBox->Value();
+    const bool needsAnswer = !Main::tableCtrl->SeatAvailable(Main::commonCtrl->myTableIdx);
+    if (Main::clientShell->SendServerProposeBet(amount))
+        ChatLine((needsAnswer ? "Suggesting Bet of " : "Table Bet is ") + CCommonCtrl::VCashFormat(amount), "994400");
+}
+
+} // namespace brisq

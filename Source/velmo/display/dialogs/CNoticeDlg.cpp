@@ -1,0 +1,87 @@
+#include "velmo/display/dialogs/CNoticeDlg.h"
+
+#include "Main.h"
+#include "velmo/comms/CConnectCtrl.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/table/CScreenDisplay.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+
+#include <utility>
+
+namespace brisq {
+namespace {
+
+constexpr double WIDTH = 400, HEIGHT = 160;
+
+} // namespace
+
+CNoticeDlg::CNoticeDlg(std::string_view text, int type, int extra, int tblIdx, int seatIdx, std::string extraText)
+    : Dialog(WIDTH, HEIGHT, Main::gameScaleBaseY), _type(type), _extra(extra), _tblIdx(tblIdx), _seatIdx(seatIdx),
+      _extra_s(std::move(extraText)) {
+    AddCaption(text, 24, 10);
+    const auto no = [this] { OnOptionNo(); };
+
+    if (type == NOTICE) {
+        const bool download = _extra_s == DOWNLOAD;
+        const double width = download ? 140 : 90;
+        AddButton(download ? DOWNLOAD : "Close", {(WIDTH - width) / 2, HEIGHT / 2, width, 50}, 28, no);
+        return;
+    }
+    const auto yes = [this] { OnOptionYes(); };
+    AddYesNo(HEIGHT / 2, yes, no);
+    buttonMode = true;
+    MakeDraggable();
+    ReportPointer();
+}
+
+void CNoticeDlg::DestroyNoticeDlg() {
+    if (_type == INVITE)
+        Main::commonCtrl->DestroyInviteDlg(_extra);
+    else
+        Main::commonCtrl->DestroyNoticeDlg();
+}
+
+void CNoticeDlg::OnOptionNo() {
+    bClosed = true;
+    DestroyNoticeDlg();
+    if (_type == NOTICE && _extra_s == DOWNLOAD)
+        Main::commonCtrl->mConnectCtrl->GetUpdate();
+}
+
+void CNoticeDlg::OnOptionYes() {
+    DestroyNoticeDlg();
+    CCommonCtrl& common = *Main::commonCtrl;
+    switch (_type) {
+    case PUSH_SHOT:
+        if (!common.InLobby())
+            Main::clientShell->SendServerPushShot(common.myTableIdx);
+        break;
+    case OPPONENT_IN_PLAY:
+        PutOpponentInPlay();
+        break;
+    case SHARE:
+        common.screenDisplay->SetFullScreen(false, false, false, true);
+        break;
+    case INVITE:
+        AcceptInvitation();
+        break;
+    default:
+        break;
+    }
+}
+
+void CNoticeDlg::AcceptInvitation() {
+    const CCommonCtrl& common = *Main::commonCtrl;
+    if (common.InLobby())
+        Main::clientShell->SendServerTableJoin(_tblIdx, _seatIdx);
+    else if (Main::tableCtrl->GameStarted(_tblIdx))
+        return;
+    else if (_tblIdx == common.myTableIdx)
+        Main::clientShell->SendServerTableSit(_seatIdx, _tblIdx, false);
+    else
+        Main::gameCtrl->ChangeTable(_tblIdx, _seatIdx);
+}
+
+} // namespace brisq

@@ -1,0 +1,301 @@
+#include "velmo/display/dialogs/CTableSetup.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/aiming/CPowerBar.h"
+#include "velmo/display/callShots/CCallShots.h"
+#include "velmo/display/chalkLines/CChalkLines.h"
+#include "velmo/display/dialogs/PersonalOptions.h"
+#include "velmo/display/hud/CHelperMessage.h"
+#include "velmo/display/render/FontEngine.h"
+#include "velmo/display/table/CScreenDisplay.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/display/widgets/CButtonImage.h"
+#include "velmo/display/widgets/CCheckBox.h"
+#include "velmo/display/widgets/CNumBox.h"
+#include "velmo/display3D/CRender3D.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/uI/MouseCtrl.h"
+#include "velmo/util/Numbers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace brisq {
+namespace {
+
+constexpr double WIDTH = 650, HEIGHT = 550, MARGIN = 8;
+constexpr double CONTROLS_X = 445, CHECK_BOX_SCALE = 0.6;
+constexpr double DIMMED = 0.5;
+constexpr int HINT_FRAMES = 240;
+
+double Scaled(double length) {
+    return length * Main::gameScaleBaseY;
+}
+
+void Place(Sprite& control, int rowY) {
+    control.MoveTo(ToInt(Scaled(CONTROLS_X)), rowY - Scaled(8));
+}
+
+void SetEnabled(CNumBox& box, bool enabled) {
+    box.SetAlpha(enabled ? 1 : DIMMED);
+    // Showing the dialog gives some boxes their listeners back; a dimmed one must stay dead.
+    box.mouseEnabled = box.mouseChildren = enabled;
+    if (enabled)
+        box.AddEventListeners();
+    else
+        box.RemoveEventListeners();
+}
+
+void ApplyOnClient(const PersonalOptions& options) {
+    Main::g_graphicsTextures = options.textures;
+    Main::g_antiAlias = options.antiAlias;
+    Main::g_graphicsDetail = options.graphicsDetail;
+    Main::g_shadowType = options.shadowMode;
+    Main::g_bContrlType = options.controlType;
+    Main::commonCtrl->SetMessageRestriction(options.messageRestriction);
+}
+
+} // namespace
+
+std::string CTableSetup::GameTypeName(int gameType) {
+    return gameType >= 0 && gameType < std::ssize(gameTypesArr) ? gameTypesArr[gameType] : "";
+}
+
+CTableSetup::CTableSetup()
+    : texturesCheckBox(std::make_shared<CCheckBox>(CHECK_BOX_SCALE)),
+      callShotsCheckBox(std::make_shared<CCheckBox>(CHECK_BOX_SCALE)) {
+    graphics.BeginFill(0x000000, 0.85);
+    graphics.DrawRoundRect(0, 0, Scaled(WIDTH), Scaled(HEIGHT), Scaled(20));
+    graphics.EndFill();
+    AddOptionRows();
+
+    cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [] { Main::gameCtrl->ShowSetupDlg(false); });
+    cross->SetScale(Scaled(1));
+    cross->MoveTo(Scaled(WIDTH - MARGIN) - cross->Width(), Scaled(MARGIN));
+
+    okBtn = Add<CButtonImage>("img/ok.png", "img/ok_mo.png", [this] { OnOkClick(); });
+    okBtn->SetScale(Scaled(0.5));
+    okBtn->MoveTo(Scaled(WIDTH - MARGIN) - okBtn->Width(), Scaled(HEIGHT - MARGIN) - okBtn->Height());
+
+    infoText = Add<FontEngine>(1);
+    infoText->Create(Scaled(WIDTH / 2), Scaled(HEIGHT - 4) - okBtn->Height(), "Members have all options - (Shop)", 18,
+                     0xDFDFDF, true);
+    infoText->visible = false;
+
+    AddEventListener(Event::REMOVED_FROM_STAGE, this, &CTableSetup::OnHidden);
+    ShieldPointer();
+}
+
+void CTableSetup::AddOptionRows() {
+    const int pitch = ToInt(Scaled(40));
+    int rowY = ToInt(Scaled(22)) - pitch;
+    const auto row = [&](std::string_view label) {
+        rowY += pitch;
+        AddLabel(label, rowY);
+        return rowY;
+    };
+
+    antialiasCheckBox = AddCheckBox(row("Smoothing (anti-alias)"));
+    graphicsDetailNumBox = AddNumBox(row("Graphics Detail"), 1, 5);
+    racetoText = AddLabel("Race To", rowY += pitch);
+    racetoNumBox = AddNumBox(rowY, 1, 9);
+    gametypeNumBox =
+        AddNumBox(row("Game Type"), 0, std::ssize(gameTypesArr) - 1, {gameTypesArr.begin(), gameTypesArr.end()}, 200);
+    tabletypeNumBox = AddNumBox(row("Table Type"), 0, 0, {"Club", "Tourney.", "Pro"}, 110);
+    showframerateCheckBox = AddCheckBox(row("Show Frame Rate"));
+    powerbarLeft = AddCheckBox(row("Power Bar on Left"));
+    shadowModeNumBox = AddNumBox(row("Shadow Mode"), 0, PersonalOptions::MAX_SHADOW_MODE);
+    rowY += pitch / 4;
+    controltypeNumBox =
+        AddNumBox(row("Control Type"), 0, PersonalOptions::MAX_CONTROL_TYPE, {"Basic", "Advance", "Mobile"}, 160);
+    tableSecurityNumBox = AddNumBox(row("Table Security"), 0, 1, {"Public", "Private"}, 160);
+    messageRestrictionNumBox = AddNumBox(row("Message Block"), 0, 1, {"None", "Guests"}, 160);
+
+    // These two act at once and are not stored.
+    showframerateCheckBox->AddEventListener(Event::CLICK, this,
+                                            [this] { Main::commonCtrl->ShowFPS(showframerateCheckBox->bChecked); });
+    powerbarLeft->AddEventListener(
+        Event::CLICK, this, [this] { Main::gameCtrl->console->powerBar->SetPositionLeft(powerbarLeft->bChecked); });
+}
+
+std::shared_ptr<FontEngine> CTableSetup::AddLabel(std::string_view text, int rowY) {
+    auto label = Add<FontEngine>(1);
+    label->Create(20 * Main::gameScaleBaseX, rowY, text, ToInt(Scaled(18)), 0xFFFFFF);
+    return label;
+}
+
+std::shared_ptr<CCheckBox> CTableSetup::AddCheckBox(int rowY) {
+    auto box = Add<CCheckBox>(CHECK_BOX_SCALE);
+    Place(*box, rowY);
+    return box;
+}
+
+std::shared_ptr<CNumBox> CTableSetup::AddNumBox(int rowY, int min, int max, std::vector<std::string> words,
+                                                double spacing) {
+    auto box = Add<CNumBox>(min, max, std::move(words));
+    if (spacing > 0)
+        box->UpdatePositions(Scaled(spacing));
+    Place(*box, rowY);
+    return box;
+}
+
+void CTableSetup::LoadOptionsWord(int32_t word) {
+    const PersonalOptions options = PersonalOptions::Unpack(word);
+    ApplyOnClient(options);
+    Main::bTextures = false;
+    shadowModeNumBox->Reset(options.shadowMode);
+    ShowPersonalOptions();
+}
+
+void CTableSetup::ShowPersonalOptions() {
+    antialiasCheckBox->Reset(Main::g_antiAlias != 0);
+    texturesCheckBox->Reset(Main::bTextures);
+    graphicsDetailNumBox->Reset(Main::g_graphicsDetail);
+    showframerateCheckBox->Reset(Main::commonCtrl->ShowsFPS());
+    controltypeNumBox->Reset(Main::g_bContrlType);
+    messageRestrictionNumBox->Reset(Main::commonCtrl->GetMessageRestriction());
+}
+
+void CTableSetup::ShowTableOptions(bool callShots, int raceTo, int gameType, int tableType) {
+    callShotsCheckBox->Reset(callShots);
+    racetoNumBox->Reset(raceTo);
+    gametypeNumBox->Reset(gameType);
+    tabletypeNumBox->Reset(tableType, true);
+}
+
+void CTableSetup::AddEventListeners() {
+    for (const auto& box : {antialiasCheckBox, showframerateCheckBox, powerbarLeft})
+        box->AddEventListeners();
+    for (const auto& box : {graphicsDetailNumBox, shadowModeNumBox})
+        box->AddEventListeners();
+}
+
+void CTableSetup::RemoveEventListeners() {
+    for (const auto& box : {antialiasCheckBox, showframerateCheckBox, powerbarLeft})
+        box->RemoveEventListeners();
+    for (const auto& box : {graphicsDetailNumBox, shadowModeNumBox})
+        box->RemoveEventListeners();
+}
+
+void CTableSetup::SetActive(bool active) {
+    const Users& users = Main::clientShell->m_users;
+    const bool member = users.MemberMyself();
+
+    racetoText->SetAlpha(active ? 1 : DIMMED);
+    SetEnabled(*gametypeNumBox, active && users.MemberOrStarterPack());
+    for (const auto& box : {racetoNumBox, tabletypeNumBox, tableSecurityNumBox})
+        SetEnabled(*box, active && member);
+    if (active)
+        for (const auto& box : {shadowModeNumBox, messageRestrictionNumBox})
+            SetEnabled(*box, member);
+}
+
+void CTableSetup::Refresh() {
+    if (Main::commonCtrl->InLobby())
+        return;
+    const CTable& table = *Main::tableCtrl->ShownTable();
+    ShowPersonalOptions();
+    ShowTableOptions(table.bCallShots, table.raceTo, table.gameType, table.tableType);
+    tableSecurityNumBox->Reset(table.tableSecurity);
+}
+
+void CTableSetup::Reset(bool callShots, int raceTo, int gameType, int tableType) {
+    infoText->visible = !Main::clientShell->m_users.MemberMyself();
+    ShowTableOptions(callShots, raceTo, gameType, tableType);
+    Main::gameCtrl->console->drawTable->callShotsCtrl->SetCallShots(callShots && gametypeNumBox->GetValue() == 0);
+}
+
+void CTableSetup::OnOkClick() {
+    if (!MayKeepGameType()) {
+        ShowGameTypeHint();
+        return;
+    }
+    Console& console = *Main::gameCtrl->console;
+    const PersonalOptions options = ChosenOptions();
+    SendTableDetails();
+
+    // The shot in hand is dropped under the old control type, and made ready under the new one.
+    console.mouseCtrl->ResetClick();
+    ApplyOnClient(options);
+    console.drawTable->chalkLines->visible = options.graphicsDetail > 3;
+    console.render3D->UpdateShadowMode(options.shadowMode);
+    console.render3D->SetAntiAlias(options.antiAlias);
+    console.render3D->SetDetail(options.graphicsDetail, true);
+    Main::clientShell->SendServerSetup(options.Pack());
+
+    Main::gameCtrl->ShowSetupDlg(false);
+    console.mouseCtrl->ResetClick();
+    Main::commonCtrl->screenDisplay->Resize();
+}
+
+bool CTableSetup::MayKeepGameType() const {
+    return gametypeNumBox->GetValue() == 0 || !Main::tableCtrl->CheckHostOurself() ||
+           Main::clientShell->m_users.MemberOrStarterPack();
+}
+
+void CTableSetup::SendTableDetails() {
+    CTable* table = Main::tableCtrl->ShownTable();
+    if (!Main::tableCtrl->CheckHostOurself() || table->BothPressedStart())
+        return;
+
+    Console& console = *Main::gameCtrl->console;
+    const bool callShots = callShotsCheckBox->bChecked;
+    const int raceTo = racetoNumBox->GetValue(), gameType = gametypeNumBox->GetValue(),
+              tableType = tabletypeNumBox->GetValue();
+    if (callShots == console.drawTable->callShotsCtrl->_bCallShots && raceTo == table->raceTo &&
+        gameType == table->gameType && tableType == table->tableType)
+        return;
+
+    table->gameType = gameType;
+    console.ShowEndPracticeButton(false);
+    Main::clientShell->SendServerTableDetails(Main::commonCtrl->myTableIdx, callShots, raceTo, gameType, tableType);
+}
+
+PersonalOptions CTableSetup::ChosenOptions() const {
+    return {.textures = texturesCheckBox->bChecked,
+            .antiAlias = antialiasCheckBox->bChecked,
+            .graphicsDetail = graphicsDetailNumBox->GetValue(),
+            .shadowMode = shadowModeNumBox->GetValue(),
+            .controlType = controltypeNumBox->GetValue(),
+            .tableSecurity = tableSecurityNumBox->GetValue(),
+            .messageRestriction = messageRestrictionNumBox->GetValue()};
+}
+
+void CTableSetup::ShowGameTypeHint() {
+    gameTypeOnTimer = HINT_FRAMES;
+    if (gameTypeHelperMsg)
+        return;
+
+    // It is wider than the dialog, so it lies on the content layer.
+    gameTypeHelperMsg = Main::_contentLayer->Add<CHelperMessage>(
+        "You must be a Member or have Starter Pack to change Game Type: " + GameTypeName(gametypeNumBox->GetValue()));
+    gameTypeHelperMsg->MoveTo(std::max(0.0, x + okBtn->x - Scaled(20) - gameTypeHelperMsg->Width()),
+                              y + okBtn->y + (okBtn->Height() - gameTypeHelperMsg->Height()) / 2);
+    gameTypeHelperMsg->SetAlpha(0);
+}
+
+void CTableSetup::Process() {
+    if (!gameTypeHelperMsg)
+        return;
+    const double alpha = gameTypeHelperMsg->Alpha();
+    if (alpha < 1 && gameTypeOnTimer == HINT_FRAMES)
+        gameTypeHelperMsg->SetAlpha(alpha + 0.2);
+    else if (gameTypeOnTimer > 0)
+        --gameTypeOnTimer;
+    else if (alpha > 0)
+        gameTypeHelperMsg->SetAlpha(alpha - 0.02);
+    else
+        Retire(gameTypeHelperMsg);
+}
+
+void CTableSetup::OnHidden() {
+    Retire(gameTypeHelperMsg);
+    okBtn->ResetHover();
+    cross->ResetHover();
+}
+
+} // namespace brisq

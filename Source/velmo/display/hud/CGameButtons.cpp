@@ -1,0 +1,145 @@
+#include "velmo/display/hud/CGameButtons.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/profile/CListProfileDisp.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CGameSearch.h"
+#include "velmo/general/CTableCtrl.h"
+
+#include <string>
+#include <utility>
+
+namespace brisq {
+namespace {
+
+constexpr int TOUGH_TABLE = 14; ///< The game type of the daily challenge.
+
+CRenderSprite Button(const std::string& name, bool canBeOff = true) {
+    return {name + ".png", 279, 60, 6, name + "_mo.png", canBeOff ? name + "_off.png" : ""};
+}
+
+/// Whether a dialog has the pointer.
+bool Blocked() {
+    const auto& profile = Main::commonCtrl->listProfileDisp;
+    return (profile && profile->bMouseOver) || Main::gameCtrl->betDlg->_betSetDlg || Main::gameCtrl->bAddedSetupDlg;
+}
+
+void RequestPractice(bool challenge) {
+    const CTable* table = Main::tableCtrl->ShownTable();
+    if (!table || table->practice != 0)
+        return;
+    const int tableIdx = Main::commonCtrl->myTableIdx;
+    if (table->IsEmpty())
+        Main::clientShell->SendServerTableSit(0, tableIdx);
+    Main::clientShell->SendServerPractice(tableIdx, true, challenge, challenge ? TOUGH_TABLE : -1);
+}
+
+} // namespace
+
+CGameButtons::CGameButtons()
+    : gameStartRSprite(Button("gamestartbtn")), gamePracticeRSprite(Button("gamepracticebtn")),
+      gameHowToPlayRSprite(Button("gamehowtoplaybtn", false)), gameSearchRSprite(Button("findmatchbtn")),
+      gameChallengeRSprite(Button("challengebtn")) {
+    for (CRenderSprite* button : Buttons())
+        button->AddToRender();
+    Layout(10);
+    gameStartRSprite.SetOn(false);
+}
+
+std::array<CRenderSprite*, 5> CGameButtons::Buttons() {
+    return {&gameStartRSprite, &gamePracticeRSprite, &gameHowToPlayRSprite, &gameSearchRSprite, &gameChallengeRSprite};
+}
+
+void CGameButtons::Destroy() {
+    for (CRenderSprite* button : Buttons())
+        button->RemoveFromRender();
+}
+
+void CGameButtons::Resize() {
+    if (!Main::TOURNEY_LOBBY)
+        Layout(15);
+}
+
+void CGameButtons::Layout(double gap) {
+    const double scale = Main::gameScaleY, centre = Main::stageWidth / 2;
+    double top = 0.2 * Main::stageHeight;
+    const auto stack = [&](CRenderSprite& button, double size) {
+        button.SetScale(size * scale, size * scale);
+        button.SetPosition(centre - button.width / 2, top);
+        top += button.height + gap * scale;
+    };
+    stack(gameStartRSprite, 1);
+    stack(gamePracticeRSprite, 0.9);
+    stack(gameHowToPlayRSprite, 0.85);
+    stack(gameSearchRSprite, 1);
+
+    gameChallengeRSprite.SetScale(0.4 * scale, 0.4 * scale);
+    gameChallengeRSprite.SetPosition(centre - gameChallengeRSprite.width - 20 * Main::gameScaleX, 2);
+}
+
+bool CGameButtons::MouseDown(double x, double y) {
+    if (Blocked() || Main::commonCtrl->gameSearch->Covers(x, y))
+        return true;
+
+    if (gameStartRSprite.MouseDown(x, y))
+        Main::gameCtrl->OnTableStartPressed();
+    else if (gamePracticeRSprite.MouseDown(x, y))
+        RequestPractice(false);
+    else if (gameSearchRSprite.MouseDown(x, y))
+        OnGameSearchClick();
+    else if (gameChallengeRSprite.MouseDown(x, y))
+        RequestPractice(true);
+    else
+        return gameHowToPlayRSprite.MouseDown(x, y);
+    return true;
+}
+
+void CGameButtons::MouseMove(double x, double y) {
+    if (Blocked())
+        return;
+    for (CRenderSprite* button : Buttons())
+        button->MouseMove(x, y);
+}
+
+void CGameButtons::OnGameSearchClick() {
+    ShowGameSearch(false);
+    Main::commonCtrl->gameSearch->StartSearch();
+}
+
+void CGameButtons::ShowGameSearch(bool show) {
+    if (Main::TOURNEY_LOBBY)
+        return;
+    const CTable* table = Main::tableCtrl->ShownTable();
+    gameSearchRSprite.SetOn(show && !(table && table->IsFull()));
+}
+
+void CGameButtons::UpdateButtons() {
+    const CTable* table = Main::tableCtrl->ShownTable();
+    if (!table)
+        return;
+    const User& me = Main::clientShell->m_users.Me();
+    if (!CTableCtrl::IsSeat(me.seatIdx)) {
+        Main::gameCtrl->console->DestroyButtonsDlg();
+        return;
+    }
+
+    ShowGameSearch(me.searchGameStatus != 1);
+    const bool pressed = table->bPressedStart[me.seatIdx];
+    gameStartRSprite.SetOn(!pressed && table->IsFull() && Main::STARTBUTTON_ENALBLED && table->practice == 0);
+    if (pressed)
+        return;
+    if (table->IsFull())
+        gameSearchRSprite.SetOn(false);
+    if (Main::TOURNEY_LOBBY)
+        return;
+
+    const bool alone = !table->SeatUid(1 - me.seatIdx);
+    gamePracticeRSprite.SetOn(alone);
+    gameChallengeRSprite.SetDrawn(alone);
+}
+
+} // namespace brisq

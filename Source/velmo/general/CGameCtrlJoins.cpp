@@ -1,0 +1,292 @@
+// Users joining and leaving tables, and the switch between the lobby and the table screen for the player.
+
+#include "velmo/general/CGameCtrl.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/comms/wire/TableMessages.h"
+#include "velmo/display/aiming/CPowerBar.h"
+#include "velmo/display/bet/CBet.h"
+#include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/chalkLines/CChalkLines.h"
+#include "velmo/display/dialogs/CTableSetup.h"
+#include "velmo/display/hud/CGameButtons.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/table/CScreenDisplay.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/display/tableList/CTableList.h"
+#include "velmo/display3D/CRender3D.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameSearch.h"
+#include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CRulesCtrl.h"
+#include "velmo/general/CShotTimer.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/uI/MouseCtrl.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace brisq {
+namespace {
+
+constexpr int LOBBY = -1, NO_SEAT = -1;
+constexpr auto JOIN_COLOUR = "990000", HINT_COLOUR = "995511";
+
+bool IsMe(const std::string& uid) {
+    return Main::clientShell->m_users.Myself(uid);
+}
+
+bool TakesPlayerOffTable(const wire::TableExit& notice) {
+    return !Main::commonCtrl->InLobby() && std::ranges::any_of(notice.uids, IsMe);
+}
+
+bool Searching() {
+    return Main::clientShell->m_users.Me().searchGameStatus != 0;
+}
+
+void RecordStartPresses(const wire::TableJoin& notice) {
+    Main::tableCtrl->StartPressed(notice.tableIdx, 0, notice.pressedStartP1);
+    Main::tableCtrl->StartPressed(notice.tableIdx, 1, notice.pressedStartP2);
+}
+
+template <class T>
+T TakeFirst(std::vector<T>& items) {
+    T first = std::move(items.front());
+    items.erase(items.begin());
+    return first;
+}
+
+} // namespace
+
+void CGameCtrl::JoinTableReceive(const wire::TableJoin& notice) {
+    const bool own = IsMe(notice.uid);
+    if (!CTableCtrl::IsTable(notice.tableIdx) && (own || notice.tableIdx != LOBBY))
+        return;
+
+    m_joins.push_back(notice);
+    if (own) {
+        if (console->render3D->bSupports3D)
+            console->render3D->JoinTable();
+        bJoiningTable = true;
+    } else if (!bJoiningTable) {
+        ProcessJoinTableReceive();
+    }
+}
+
+void CGameCtrl::ProcessJoinTableReceive() {
+    while (!m_joins.empty()) {
+        const bool own = IsMe(m_joins.front().uid);
+        const bool alreadyThere = own && m_joins.front().tableIdx == Main::commonCtrl->myTableIdx &&
+                                  !std::ranges::any_of(m_exits, TakesPlayerOffTable);
+        if (own && !alreadyThere && !ClearWayForOwnJoin())
+            return;
+
+        const wire::TableJoin notice = TakeFirst(m_joins);
+        if (!own)
+            ApplyOtherJoin(notice);
+        else if (!alreadyThere)
+            ApplyOwnJoin(notice);
+    }
+    // Only now, so that no message is handled on a half-built screen.
+    bJoiningTable = false;
+}
+
+/// False while the join must wait: for the window to leave full screen, or for the 3D view.
+bool CGameCtrl::ClearWayForOwnJoin() {
+    const CTable* table = Main::tableCtrl->ShownTable();
+    if (table && !std::ranges::any_of(m_exits, TakesPlayerOffTable)) {
+        // The server has moved the player on without reporting an exit, and none can arrive during a join.
+        const std::string uid = Main::clientShell->m_users.Me().uid;
+        const int tableIdx = Main::commonCtrl->myTableIdx;
+        StandTableReceived(uid, tableIdx);
+        m_exits.push_back({tableIdx, table->IsHost(uid) ? std::nullopt : table->host_uid, {uid}});
+    }
+    ProcessExitTableReceive();
+    return Main::commonCtrl->InLobby() && console->render3D->bReady;
+}
+
+void CGameCtrl::ApplyOwnJoin(const wire::TableJoin& notice) {
+    Main::STARTBUTTON_ENALBLED = true;
+    console->InitTable();
+    Main::JoinTable();
+    CallHostPage("ShowAdverts");
+    RecordStartPresses(notice);
+    Main::lobbyCtrl->ExitLobby();
+    console->drawTable->UpdateTableButtons();
+    console->mouseCtrl->ResetClick(false);
+
+    RecordJoin(notice);
+
+    console->drawTable->chalkLines->visible = Main::g_graphicsDetail > 3;
+    if (Main::b3D) {
+        console->render3D->SetDetail(Main::g_graphicsDetail);
+        if (Main::g_antiAlias > 0)
+            console->render3D->SetAntiAlias(true);
+    }
+    betDlg->_betDisp->Init();
+}
+
+void CGameCtrl::ApplyOtherJoin(const wire::TableJoin& notice) {
+    RecordStartPresses(notice);
+    // The host brings a newcomer to a running table up to date.
+    const CTable* table = Main::tableCtrl->Table(notice.tableIdx);
+    if (table && (table->bGameStarted || table->IsPractice()) && table->IsHost(Main::clientShell->m_users.Me().uid))
+        Main::clientShell->SendServerBalls(notice.uid, false);
+    RecordJoin(notice);
+}
+
+void CGameCtrl::RecordJoin(const wire::TableJoin& notice) {
+    JoinTableReceived(notice.uid, notice.tableIdx, notice.seatIdx, notice.host_uid);
+    if (const CTable* table = Main::tableCtrl->Table(notice.tableIdx))
+        Main::lobbyCtrl->lobbyTableList->UpdateTableList(notice.tableIdx, table->seat1P_uid, table->seat2P_uid);
+}
+
+void CGameCtrl::JoinTableReceived(const std::string& uid, int tableIdx, int seatIdx,
+                                  const std::optional<std::string>& hostUid, int oldTableIdx) {
+    CTableCtrl& tables = *Main::tableCtrl;
+    const Shell& shell = *Main::clientShell;
+    const bool own = IsMe(uid), toLobby = tableIdx == LOBBY;
+
+    tables.UpdateHost(toLobby ? oldTableIdx : tableIdx, hostUid);
+    tables.UpdateTableJoinData(uid, tableIdx);
+    Main::commonCtrl->playerList->UpdateTable(uid, tableIdx);
+    if (own && tableIdx != Main::commonCtrl->myTableIdx)
+        SwitchScreen(tableIdx);
+    tables.UpdateTableSitData(uid, tableIdx, seatIdx);
+
+    if (toLobby && oldTableIdx != Main::commonCtrl->myTableIdx)
+        return;
+    if (const auto line = shell.GetJoinStr(shell.m_users.GetUserFromUID(uid), tableIdx, oldTableIdx))
+        ChatLine(*line, JOIN_COLOUR);
+    if (own && !toLobby)
+        SetUpJoinedTable(tables.m_tables[tableIdx], seatIdx);
+}
+
+void CGameCtrl::SwitchScreen(int tableIdx) {
+    CScreenDisplay& display = *Main::commonCtrl->screenDisplay;
+    const bool toTable = tableIdx != LOBBY;
+
+    Main::commonCtrl->UpdateMyTableIdx(tableIdx);
+    if (toTable)
+        CreateRenderEngineGame();
+    display.ShowFullScreenIcon(toTable);
+    display.UpdateScreenSizes();
+    if (toTable)
+        display.Resize();
+}
+
+void CGameCtrl::SetUpJoinedTable(const CTable& table, int seatIdx) {
+    console->Show3D(true);
+    Main::commonCtrl->DestroyInviteBonusDlg();
+    Main::tableCtrl->rulesCtrl->SetGameType(table.gameType);
+    console->ReRack(table.bTurn1P, 0, table.gameType);
+
+    if (!table.BothPressedStart() && !table.IsPractice()) {
+        console->CreateButtonsDlg();
+        if (Searching()) {
+            console->gameButtons->ShowGameSearch(false);
+            Main::commonCtrl->gameSearch->StartSearch();
+        }
+    }
+    console->mouseCtrl->ResetClick(false);
+    console->drawTable->BallInHandOff();
+    UpdateTableText();
+    if (seatIdx == NO_SEAT)
+        betDlg->_betDisp->RemoveEventListeners();
+
+    if (std::exchange(bfirstTime, false))
+        ChatLine("Press 'F11' to toggle FullScreen", HINT_COLOUR);
+}
+
+void CGameCtrl::SitTableReceived(const std::string& uid, int tableIdx, int seatIdx) {
+    Main::tableCtrl->UpdateTableSitData(uid, tableIdx, seatIdx);
+}
+
+void CGameCtrl::StandTableReceived(const std::string& uid, int tableIdx, bool resetMatch) {
+    Main::tableCtrl->UpdateTableStandData(uid, tableIdx);
+    if (resetMatch)
+        Main::tableCtrl->ResetForMatchOver(tableIdx);
+}
+
+void CGameCtrl::ChangeTable(int tableIdx, int seatIdx) {
+    // The request may open a dialog, and the exit closes every dialog.
+    m_nextPlace = Place{tableIdx, seatIdx};
+    Main::clientShell->SendServerTableExit();
+}
+
+void CGameCtrl::ReceiveExitTable(const wire::TableExit& notice) {
+    m_exits.push_back(notice);
+    ProcessExitTableReceive();
+}
+
+void CGameCtrl::ProcessExitTableReceive() {
+    while (!m_exits.empty()) {
+        if (TakesPlayerOffTable(m_exits.front()) && Main::displayState != DisplayState::NORMAL) {
+            // The screen layout lifts this once the window is back.
+            bMessageBusy = true;
+            Main::commonCtrl->screenDisplay->SetFullScreen(false);
+            return;
+        }
+        ApplyExit(TakeFirst(m_exits));
+    }
+}
+
+void CGameCtrl::ApplyExit(const wire::TableExit& notice) {
+    std::optional<Place> nextPlace;
+    for (const std::string& uid : notice.uids) {
+        CTable* ownTable = IsMe(uid) ? Main::tableCtrl->ShownTable() : nullptr;
+        JoinTableReceived(uid, LOBBY, NO_SEAT, notice.host_uid, notice.tableIdx);
+        if (ownTable) {
+            ownTable->bSimEnd = true;
+            nextPlace = m_nextPlace;
+            ExitTableReceived();
+        }
+    }
+    if (nextPlace && !bJoiningTable)
+        Main::clientShell->SendServerTableJoin(nextPlace->tableIdx, nextPlace->seatIdx);
+}
+
+void CGameCtrl::ExitTableReceived() {
+    // Only the table's frame ends a shot, and that no longer runs.
+    console->bActiveSim = false;
+    console->ResetSimStage();
+    std::erase_if(bufToDo, [](const QueuedMessage& message) { return message.movesBalls; });
+    m_nextPlace.reset();
+
+    CloseTableDialogs();
+    tableSetupDlg->Reset(false, 1, 0, 1);
+    shotTimer->Stop();
+    shotTimer->Show(false);
+    console->TableInfoText.Destroy();
+    console->TableInfoTextSub.Destroy();
+    console->drawTable->DestroySitStandButtons();
+    console->drawTable->DestroyRender();
+    console->powerBar->Destroy();
+    console->DestroyButtonsDlg();
+    console->ShowEndPracticeButton(false);
+    console->Show3D(false);
+    if (Searching())
+        Main::commonCtrl->gameSearch->StopSearch();
+
+    Main::JoinLobby();
+    Main::lobbyCtrl->lobbyTableList->RefreshAll();
+}
+
+void CGameCtrl::CloseTableDialogs() {
+    CCommonCtrl& common = *Main::commonCtrl;
+    common.DestroyJoinTableDlg();
+    common.DestroyNoticeDlg();
+    common.DestroyProposeBetDlg();
+    common.DestroyFoulDlg();
+    common.DestroyFoulMissDlg();
+    common.DestroyExitTableDlg();
+    betDlg->DestroyBetSetDlg();
+    ShowSetupDlg(false);
+    ShowShop(false);
+    DestroyCueChangeExDialog();
+}
+
+} // namespace brisq

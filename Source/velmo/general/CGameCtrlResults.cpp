@@ -1,0 +1,185 @@
+// The end of a frame and of a match: statistics, summaries, the next frame or the settled bet.
+
+#include "velmo/general/CGameCtrl.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/comms/wire/GameMessages.h"
+#include "velmo/display/bet/CBet.h"
+#include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/profile/CFriendsList.h"
+#include "velmo/display/profile/CListProfileDisp.h"
+#include "velmo/display/profile/CLobbyProfileDisp.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CShotTimer.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/uI/MouseCtrl.h"
+#include "velmo/util/Numbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace brisq {
+namespace {
+
+constexpr auto RESULT_COLOUR = "994400", HIGH_BREAK_COLOUR = "AA7722";
+constexpr int LEAST_ANNOUNCED_BREAK = 50;
+constexpr int RESULT_FRAMES = 60;
+
+int WinnerSeat(const wire::GameOver& result) {
+    return result.winnerSeatIdx == 0 ? 0 : 1;
+}
+
+int LoserSeat(const wire::GameOver& result) {
+    return 1 - WinnerSeat(result);
+}
+
+std::string NameOf(const wire::GameOver& result, int seat) {
+    return result.seats[seat].uid ? result.seats[seat].name : fmt::format("Player {}", seat + 1);
+}
+
+bool AtOwnTable(const wire::GameOver& result) {
+    return result.tableIdx == Main::commonCtrl->myTableIdx;
+}
+
+std::string RackLine(const wire::GameOver& result) {
+    return fmt::format("{} Wins rack {} (Race To {})", NameOf(result, WinnerSeat(result)),
+                       SaturatingAdd(result.racksP1, result.racksP2), result.raceTo);
+}
+
+void ApplyStatistics(const wire::GameOver& result) {
+    CCommonCtrl& common = *Main::commonCtrl;
+    for (const wire::SeatResult& seat : result.seats) {
+        if (!seat.uid)
+            continue;
+        Main::clientShell->m_users.UpdateGameOver(result.tableIdx, seat);
+        common.playerList->UpdateRating(*seat.uid);
+        common.playerList->UpdateLevel(*seat.uid);
+        common.friendsList->UpdateRating(*seat.uid);
+    }
+}
+
+void AnnounceHighBreaks(const wire::GameOver& result) {
+    for (const int seat : {WinnerSeat(result), LoserSeat(result)}) {
+        const int highBreak = result.seats[seat].highestBreak;
+        if (highBreak >= LEAST_ANNOUNCED_BREAK)
+            ChatLine(fmt::format("{} just made a High Break of {}, on tbl {}", NameOf(result, seat), highBreak,
+                                 result.tableIdx + 1),
+                     HIGH_BREAK_COLOUR);
+    }
+}
+
+void AnnounceRating(const wire::GameOver& result, int seat) {
+    const int slot = Main::tableCtrl->GetPlayerIdx(result.tableIdx, seat);
+    if (slot == -1)
+        return;
+    const User& user = Main::clientShell->m_users.users[slot];
+    ChatLine(fmt::format("{} -> Rating: {} & vCash: {} ({}{} pts, +{})", NameOf(result, seat), user.rating,
+                         CCommonCtrl::VCashFormat(user.vcash), seat == WinnerSeat(result) ? "+" : "",
+                         SaturatingSub(user.rating, user.ratingOld),
+                         CCommonCtrl::VCashFormat(SaturatingSub(user.vcash, user.vcashOld))),
+             RESULT_COLOUR);
+}
+
+void RefreshProfiles(const wire::GameOver& result) {
+    CCommonCtrl& common = *Main::commonCtrl;
+    const auto played = [&](const std::optional<std::string>& uid) {
+        return uid && (uid == result.seats[0].uid || uid == result.seats[1].uid);
+    };
+    if (Main::lobbyCtrl->lobbyProfileDisp && played(common.profileData.friendUID))
+        Main::lobbyCtrl->lobbyProfileDisp->UpdateStats();
+    if (common.listProfileDisp && played(common.profileData.mouseoverUID))
+        common.listProfileDisp->UpdateStats();
+}
+
+} // namespace
+
+void CGameCtrl::ProcessGameOverReceive(const wire::GameOver& result) {
+    if (!CTableCtrl::IsTable(result.tableIdx))
+        return;
+
+    ApplyStatistics(result);
+    Main::tableCtrl->UpdateTurn(result.tableIdx, result.turn1P);
+    if (std::max(result.racksP1, result.racksP2) < result.raceTo)
+        GameOverReceive(result);
+    else
+        MatchOverReceive(result);
+
+    if (AtOwnTable(result))
+        console->drawTable->UpdateTableButtons();
+    RefreshProfiles(result);
+}
+
+void CGameCtrl::GameOverReceive(const wire::GameOver& result) {
+    CTable& table = Main::tableCtrl->m_tables[result.tableIdx];
+    Main::tableCtrl->ResetForGameOver(result.tableIdx);
+    table.racksP1 = result.racksP1;
+    table.racksP2 = result.racksP2;
+    AnnounceHighBreaks(result);
+    if (!AtOwnTable(result))
+        return;
+
+    EndPlay(result);
+    ChatLine(RackLine(result), RESULT_COLOUR);
+    ShowSecondLine(fmt::format("{} {} ({}) {} {}", NameOf(result, 0), result.racksP1, result.raceTo, result.racksP2,
+                               NameOf(result, 1)),
+                   m_secondLineY, RESULT_FRAMES, 1);
+    StartGame(result.tableIdx, result.ridx);
+}
+
+void CGameCtrl::MatchOverReceive(const wire::GameOver& result) {
+    if (AtOwnTable(result) && Main::TOURNEY_LOBBY)
+        Main::STARTBUTTON_ENALBLED = false;
+    Main::tableCtrl->ResetForMatchOver(result.tableIdx);
+    AnnounceHighBreaks(result);
+    if (!AtOwnTable(result))
+        return;
+
+    if (Main::clientShell->m_users.Me().seatIdx != -1) {
+        CallHostPage("disableBeforeUnload");
+        betDlg->_betDisp->SetStatus(true);
+    }
+    AwardBet(result);
+    shotTimer->Stop();
+    shotTimer->Show(false);
+    EndPlay(result);
+
+    const std::string winner = NameOf(result, WinnerSeat(result));
+    if (result.raceTo <= 1) {
+        ChatLine("Game Over - " + winner + " Wins!", RESULT_COLOUR);
+        ShowSecondLine(winner + " Wins the Game!", m_winnerLineY, RESULT_FRAMES, 1);
+    } else {
+        ChatLine(RackLine(result), RESULT_COLOUR);
+        ShowSecondLine(fmt::format("{} Wins the Match {} - {}", winner, std::max(result.racksP1, result.racksP2),
+                                   std::min(result.racksP1, result.racksP2)),
+                       m_winnerLineY, RESULT_FRAMES, 1);
+    }
+    AnnounceRating(result, WinnerSeat(result));
+    AnnounceRating(result, LoserSeat(result));
+}
+
+/// Puts the cue away and ends ball in hand.
+void CGameCtrl::EndPlay(const wire::GameOver& result) {
+    console->mouseCtrl->ResetClick();
+    UpdateTableText();
+    console->drawTable->ToggleBallInHand(false);
+    console->drawTable->BallInHandOff();
+    if (result.conceded)
+        ChatLine(NameOf(result, LoserSeat(result)) + " has Conceded...", RESULT_COLOUR);
+}
+
+void CGameCtrl::AwardBet(const wire::GameOver& result) {
+    const DrawTable& table = *console->drawTable;
+    const Point name = WinnerSeat(result) == 0 ? Point{table._namePlayer1Xpos, table._namePlayer1Ypos}
+                                               : Point{table._namePlayer2Xpos - 40, table._namePlayer2Ypos};
+    Main::commonCtrl->CreateBetAward(Main::tableCtrl->GetBet(result.tableIdx), ToInt(betDlg->x + 30),
+                                     ToInt(betDlg->y + 10), name.x, name.y - 10);
+}
+
+} // namespace brisq

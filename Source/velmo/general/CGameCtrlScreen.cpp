@@ -1,0 +1,260 @@
+// The table screen's own controls: the player's requests, the top row of buttons, the dialogs that they open, and
+// the texts on the table.
+
+#include "velmo/general/CGameCtrl.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/cueChanger/CCueChangerEx.h"
+#include "velmo/display/cueChanger/CShop.h"
+#include "velmo/display/dialogs/CTableSetup.h"
+#include "velmo/display/hud/CGameButtons.h"
+#include "velmo/display/playerList/CListTab.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/table/CScreenDisplay.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/display/widgets/CButtonRender.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CShotTimer.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/gui/CMessageCtrl.h"
+
+#include <cmath>
+#include <utility>
+
+namespace brisq {
+namespace {
+
+constexpr int TABLE_TEXT_LAYER = 5;
+
+const Users& AllUsers() {
+    return Main::clientShell->m_users;
+}
+
+/// What a full table is waiting for; empty once both have pressed Start.
+std::string StartPrompt(const CTable& table, int seatIdx) {
+    if (!CTableCtrl::IsSeat(seatIdx))
+        return "Waiting for player(s) to Click 'Start'";
+    const int opponent = 1 - seatIdx;
+    if (!table.bPressedStart[seatIdx])
+        return table.bPressedStart[opponent] ? "Opponent is waiting for you to Click 'Start' to begin game"
+                                             : "Click 'Start' to begin game";
+    if (table.bPressedStart[opponent])
+        return {};
+    return "Waiting for " + AllUsers().GetUserFromUID(table.SeatUid(opponent)) + " to Click 'Start'";
+}
+
+} // namespace
+
+void CGameCtrl::OnTableStartPressed() {
+    const User& me = AllUsers().Me();
+    if (me.seatIdx != -1 && !Main::commonCtrl->InLobby())
+        Main::clientShell->SendServerStartPressed(me.seatIdx, me.tableIdx, 1);
+}
+
+void CGameCtrl::OnTableExitPressed() {
+    CScreenDisplay& display = *Main::commonCtrl->screenDisplay;
+    if (display._bFullScreenMode)
+        display.SetFullScreen(false, true);
+    else
+        Main::clientShell->SendServerTableExit();
+}
+
+void CGameCtrl::OnTableStandPressed() {
+    const User& me = AllUsers().Me();
+    Main::clientShell->SendServerTableStand(me.seatIdx, me.tableIdx);
+}
+
+void CGameCtrl::OnTableConcede() {
+    const User& me = AllUsers().Me();
+    if (me.seatIdx != -1 && me.tableIdx != -1)
+        Main::clientShell->SendServerConcedePressed(me.seatIdx, me.tableIdx);
+}
+
+void CGameCtrl::OnTableSetupPressed() {
+    const CTable* table = Main::tableCtrl->ShownTable();
+    if (!table)
+        return;
+    PlaceSetupDlg();
+    ShowSetupDlg(true);
+    tableSetupDlg->SetActive(Main::tableCtrl->CheckHostOurself() && !table->BothPressedStart());
+    tableSetupDlg->Refresh();
+}
+
+void CGameCtrl::PlaceSetupDlg() {
+    tableSetupDlg->MoveTo(m_setupDlgTop.x - tableSetupDlg->Width() / 2, m_setupDlgTop.y);
+}
+
+void CGameCtrl::ShowSetupDlg(bool show) {
+    if (show == bAddedSetupDlg)
+        return;
+    bAddedSetupDlg = tableSetupDlg->visible = show;
+    if (show) {
+        tableSetupDlg->AddEventListeners();
+        Main::_contentLayer->AddChild(tableSetupDlg);
+    } else {
+        tableSetupDlg->RemoveEventListeners();
+        tableSetupDlg->RemoveFromParent();
+    }
+}
+
+void CGameCtrl::ShowShop(bool show) {
+    if (show && !AllUsers().HasAccess(0, shopDlg->access_level))
+        return;
+    if (show)
+        Main::_contentLayer->AddChild(shopDlg);
+    shopDlg->Show(show);
+    if (!show)
+        shopDlg->RemoveFromParent();
+}
+
+void CGameCtrl::ShopButtonClick() {
+    if (AllUsers().Guest(AllUsers().Me().uid))
+        ChatLine("You must be logged in with an account to use Shop!", "119911");
+    else
+        ShowShop(!shopDlg->IsShowing());
+}
+
+void CGameCtrl::ShowUndoButton(bool show) {
+    if (!undoButton)
+        return;
+    undoButton->Show(show);
+    if (show)
+        undoButton->SetActive(AllUsers().MemberOrStarterPack());
+}
+
+void CGameCtrl::UndoButtonClick() {
+    const int tableIdx = Main::commonCtrl->myTableIdx;
+    if (AllUsers().MemberOrStarterPack())
+        Main::clientShell->SendServerPlayerTurn(tableIdx, Main::tableCtrl->GetTurn(tableIdx), false, true);
+    else
+        ChatLine("You must me a Member or have the Starter Pack to use this feature!", "11991");
+}
+
+void CGameCtrl::CreateCueChangerEx() {
+    if (cueChangerEx->bCreated)
+        return;
+    cueChangerEx->Create();
+    cueChangerEx->MoveTo(x, y);
+    Main::_contentLayer->AddChild(cueChangerEx);
+}
+
+void CGameCtrl::DestroyCueChangeExDialog() {
+    if (!cueChangerEx->bCreated)
+        return;
+    cueChangerEx->RemoveFromParent();
+    cueChangerEx->Destroy();
+}
+
+void CGameCtrl::CreateButtons() {
+    const double scale = Main::gameScaleY;
+    const double height = (Main::_tableWidth < 1100 ? 26 : 28) * scale;
+    cueChangerExButton = std::make_unique<CButtonRender>("CUE", 58 * scale, height);
+    undoButton = std::make_unique<CButtonRender>("UNDO", 58 * scale, height);
+    undoButton->Show(false);
+    shopButton = std::make_unique<CButtonRender>("SHOP", 68 * scale, height);
+}
+
+void CGameCtrl::MouseDown(double px, double py) {
+    if (cueChangerEx->Covers(px, py))
+        return;
+    console->MouseDown(px, py);
+    betDlg->MouseDown(px, py);
+
+    const auto pressed = [&](const auto& button) { return button && button->MouseDown(px, py); };
+    if (pressed(cueChangerExButton))
+        CreateCueChangerEx();
+    if (pressed(undoButton))
+        UndoButtonClick();
+    if (pressed(shopButton))
+        ShopButtonClick();
+}
+
+void CGameCtrl::MouseMove(double px, double py) {
+    console->MouseMove(px, py);
+    betDlg->MouseMove(px, py);
+    for (CButtonRender* button : {cueChangerExButton.get(), undoButton.get(), shopButton.get()})
+        if (button)
+            button->MouseMove(px, py);
+}
+
+void CGameCtrl::Resize(double width, double height) {
+    const double scale = Main::gameScaleY;
+    betDlg->Resize();
+    console->drawTable->ProcessTurnArrows();
+    shotTimer->ReSize();
+
+    m_setupDlgTop = {Main::_screenWidth / 2, Main::_screenHeight * (Main::_bFullScreenMode ? 0.1 : 0.05)};
+    PlaceSetupDlg();
+    shopDlg->MoveTo(x + (Main::_tableWidth - shopDlg->_width) / 2, 0);
+
+    m_textCentreX = std::trunc(x + width / 2);
+    m_secondLineY = std::trunc(height - 90 * scale);
+    m_promptY = std::trunc(height - 120 * scale);
+    m_winnerLineY = std::trunc(height - 150 * scale);
+
+    if (!bCreatedRenderEngine)
+        return;
+    double left = x + 260 * scale;
+    for (CButtonRender* button : {shopButton.get(), cueChangerExButton.get(), undoButton.get()}) {
+        button->x = left;
+        button->InvalidatePosition();
+        left += button->width + 30 * scale;
+    }
+}
+
+void CGameCtrl::SetupUpSize() {
+    const CCommonCtrl& common = *Main::commonCtrl;
+    common.playerListTab->MoveTo(common.playerList->x, common.playerList->y - common.playerListTab->Height());
+}
+
+void CGameCtrl::ShowMainLine(std::string text, int life, double scale) {
+    console->TableInfoText.Create(std::move(text), m_textCentreX, m_promptY, TABLE_TEXT_LAYER, ALIGN_CENTER, life,
+                                  scale, scale);
+}
+
+void CGameCtrl::ShowSecondLine(std::string text, double top, int life, double scale) {
+    console->TableInfoTextSub.Create(std::move(text), m_textCentreX, top, TABLE_TEXT_LAYER, ALIGN_CENTER, life, scale,
+                                     scale);
+}
+
+void CGameCtrl::UpdateTableText() {
+    if (!bCreatedRenderEngine || Main::commonCtrl->InLobby())
+        return;
+    const CTable& table = *Main::tableCtrl->ShownTable();
+    const bool waiting = !table.BothPressedStart() && !table.IsPractice();
+    if (waiting && !console->CreatedButtons())
+        console->CreateButtonsDlg();
+    if (CGameButtons* buttons = console->gameButtons.get())
+        buttons->UpdateButtons();
+
+    ClickSitRSprite->RemoveFromRender();
+    WaitingForPlayerRSprite->RemoveFromRender();
+    console->TableInfoText.Destroy();
+    if (!waiting && !table.IsPractice())
+        return;
+
+    const int seatIdx = AllUsers().Me().seatIdx;
+    const bool seated = CTableCtrl::IsSeat(seatIdx);
+    if (table.IsFull()) {
+        if (std::string prompt = StartPrompt(table, seatIdx); !prompt.empty())
+            ShowMainLine(std::move(prompt), -1, 1.3);
+    } else if (waiting) {
+        CRenderSprite& prompt = seated ? *WaitingForPlayerRSprite : *ClickSitRSprite;
+        prompt.AddToRender();
+        prompt.SetPosition(x + (Main::_tableWidth - prompt.width) / 2, m_promptY);
+    } else if (seated) {
+        PlaceEndPracticeButton(table);
+    }
+}
+
+/// On the bottom rail, at the empty seat's end.
+void CGameCtrl::PlaceEndPracticeButton(const CTable& table) {
+    CRenderSprite& button = console->gameEndpracticeRSprite;
+    button.SetPosition(x + Main::_tableWidth * (table.seat1P_uid ? 0.72 : 0.15),
+                       y + Main::_tableHeight - button.height);
+}
+
+} // namespace brisq
