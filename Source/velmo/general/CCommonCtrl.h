@@ -111,7 +111,7 @@ public:
     // The pointer.
     double mouseX = 0, mouseY = 0;
     bool bMouseDown = false, bMouseDownRight = false;
-    /// Over a join, notice or invite dialog. They set it; closing one of them clears it.
+    /// Over a join, notice or invite dialog. They keep it up to date themselves.
     bool bMouseOverDialog = false;
 
     // The tint of the last SetClothType.
@@ -212,15 +212,18 @@ public:
 
 private:
     void ProcessPopUps(bool wholeSecond);
+    void ProcessConnectBanner();
     void PlaceLobbyTabs();
+    void PlaceTableDialogs();
     void OfferPressToShot(double x, double y);
     void ReleaseControl(double x, double y);
-    void ProcessBallInHand(bool keepOld = false);
+    void ProcessBallInHand();
 
     std::unique_ptr<CConnectBanner> m_connectBanner;
     std::shared_ptr<FrameRateLabel> fps;
     int messageRestriction = 0;
     bool cueBallGrab = false;
+    bool m_pressInCueShop = false; ///< The release that follows is not for the table either.
 };
 
 } // namespace brisq

@@ -56,16 +56,22 @@ public:
 
     double GetHeaderHeight() const { return m_headerHeight; }
     void ShowAvatarChanger(bool show);
+    /// Places the Chat and Block buttons, and shows them while the profile is another user's.
     void UpdateLobbyProfileButtonPositions();
     /// `startTime` is in seconds since 1970.
     void ProcessTourneyData(int id, double startTime, const std::string& name, int entrants);
 
+    /// Open the sister sites in the browser. No button offers them at present.
+    static void onPoolSiteClick();
+    static void onSnookerSiteClick();
+
 private:
+    void ClearRenderEngine();
     void CreateWidgets();
     void LayOutHeader();
-    void LayOutLists();
+    void LayOutPanels();
     void LayOutButtonStrip();
-    std::optional<std::string> OtherUserOnShow() const;
+    static std::optional<std::string> OtherUserOnShow();
     void OnChatBtnClick();
     void OnBlockBtnClick();
     double SecondsToTourney() const;

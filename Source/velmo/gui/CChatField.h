@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,15 +63,16 @@ public:
 
 private:
     void Wrap(const Message& message, bool findLinks, bool scrollToEnd);
+    void Add(Line line, bool scrollToEnd);
+    void TakePlace();
     int VisibleLines() const;
     int HiddenLines() const;
     void UpdateRender();
-    void UpdateScrollBar();
+    void HideLines();
 
     std::deque<Message> m_messages;
     std::deque<Line> m_lines;
-    /// One entry to each of m_lines; null while that line is out of view.
-    std::deque<std::unique_ptr<CRenderText>> textLineRSprite;
+    std::deque<CRenderText> textLineRSprite; ///< One to each of m_lines.
     int layer;
     CRenderSprite chatBG, scrollBarBG;
     ScrollGrip scrollBar;

@@ -20,6 +20,9 @@ inline std::string Left(std::string_view text, int count) {
 inline std::string Shorten(std::string_view text, int limit, int keep, std::string_view ending = "..") {
     return Length(text) > limit ? Left(text, keep).append(ending) : std::string(text);
 }
+inline std::string Shorten(std::string_view text, int limit) {
+    return Shorten(text, limit, limit);
+}
 std::string Encode(char32_t character);
 
 } // namespace brisq::utf8

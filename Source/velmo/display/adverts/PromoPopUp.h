@@ -17,6 +17,8 @@ class PromoPopUp : public Panel {
 public:
     /// One frame of the slide.
     void Process();
+    /// The picture, without the lines that are still sliding in.
+    const Rect& Area() const { return m_area; }
 
 protected:
     explicit PromoPopUp(std::string_view picture);

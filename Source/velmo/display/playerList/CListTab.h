@@ -19,7 +19,6 @@ private:
         std::shared_ptr<Label> label;
     };
 
-    void Select(size_t key);
     void Highlight(size_t key, uint32_t otherLabels);
 
     std::array<Tab, 4> m_tabs; ///< By CPlayerList::Sort.

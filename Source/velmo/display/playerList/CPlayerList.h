@@ -84,11 +84,13 @@ public:
     void MouseUp();
 
 private:
+    Rect Area() const { return {x, y, m_width, m_height}; }
     void Process();
     void CreateSortButtons(int layer);
     void SetUpSized(bool upSized);
-    void OnPressElsewhere(double px, double py);
-    void RefreshRoster();
+    void OnPressElsewhere();
+    template <class Predicate>
+    void RemoveRows(Predicate doomed);
     void OnImgLoaded(size_t slot, const std::string& uid, const BitmapData* picture);
 
     CRenderSprite playerlistBG, scrollBGRSprite, playerlistHeaderBG, playerlistSizeToggle;
@@ -99,6 +101,7 @@ private:
     bool m_reversed = false;
     bool bUpdate = false;
     double m_scroll = 0; ///< Rows scrolled out at the top.
+    int m_hiddenRows = 0;
     int baseLayer = 2;
 };
 

@@ -3,6 +3,7 @@
 #include "velmo/display/render/CRenderSprite.h"
 #include "velmo/display/render/CRenderText.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +21,6 @@ public:
     static int RatingFontType(int rating);
 
     CPlayerListObj(int socketIdx, std::string uid, std::string name, int rating, int vCash, int level);
-    ~CPlayerListObj();
 
     const int m_idx; ///< The user's socket index.
     const std::string m_uid, m_name;
@@ -34,38 +34,37 @@ public:
     bool bUpdate = false;                               ///< The picture waits to be fetched.
     bool _bLoadTest = false;
 
-    /// Draws the row there, its background on `layer` and the rest one above.
-    void AddToRender(int layer, double x, double y, double width, double height);
+    /// Draws the row at `place`, as far as that lies within `view`: its background on `layer`, the rest one above.
+    void AddToRender(int layer, const Rect& place, const Rect& view);
     void RemoveFromRender();
     bool IsDrawn() const { return bg_spr.IsDrawn(); }
 
     void UpdateRating(int rating);
     void UpdateVCash(int cents);
     void UpdateLevel(int level);
-    void SetTable(int tableIdx, bool isHost, int fontType);
+    void SetTable(int tableIdx, bool isHost);
     void UpdateBackground();
     void UpdateAvatar() const;
 
     void UpdateImageUrl(const std::string& url, const std::string& bigUrl);
     void SetProfileBitmapData(const BitmapData& picture);
     void ReloadProfileImageToRender();
-    /// Frees the picture's cell of the engine's surface; the row keeps its copy.
+    /// Frees the picture's cell of the engine's surface; the row keeps its copy. Call it before dropping a row.
     void RemoveProfileImage();
 
     void MouseDown(double px, double py);
     void MouseMove(double px, double py);
 
 private:
-    void ResizeEx(double x, double y, double width, double height);
+    std::array<RenderHandle*, 8> Foreground();
+    void ResizeEx(const Rect& place);
     void OpenProfile() const;
 
     CRenderSprite bg_spr, m_spr, memberBadgeSpr, boostSpr;
     CRenderText nameText, ratingText, levelText, vCashText, tableDetailsText;
-    /// The engine's surface outlives the rows only while the client runs, so the cell is returned through this.
-    std::weak_ptr<class CRenderEngine> m_engine;
+    std::string m_pictureName; ///< The address that the picture came from, which is also its tile name.
     int pIdx = -1; ///< The picture's cell.
     int baseLayer = 2;
-    int m_tableFontType = CHARMAP_ORANGE;
     std::optional<int> frameAtLastMouseDown;
 };
 

@@ -51,7 +51,7 @@ void CRenderEngine::Process() {
     m_batch->quads.clear();
     for (const auto& layer : m_layers)
         for (RenderHandle* handle : layer)
-            handle->Emit(m_batch->quads);
+            handle->EmitClipped(m_batch->quads);
 }
 
 void CRenderEngine::LoadTileSet(std::string_view imagePath, std::string_view description) {

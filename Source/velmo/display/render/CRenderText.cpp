@@ -94,6 +94,14 @@ void CRenderText::SetScale(double newSx, double newSy) {
     UpdateTextSize();
 }
 
+void CRenderText::SetScaleToFit(double scale, double maxWidth) {
+    // The squeeze goes in steps, so that rounding does not have the same text painted again.
+    constexpr double STEP = 1.0 / 64;
+    const double naturalWidth = sx > 0 ? tw / sx : 0;
+    const bool tooWide = naturalWidth * scale > std::max(maxWidth, 0.0);
+    SetScale(tooWide ? STEP * std::max(1.0, std::floor(maxWidth / naturalWidth / STEP)) : scale, scale);
+}
+
 void CRenderText::UpdateAlpha(double alpha) {
     m_alpha = std::clamp(alpha, 0.0, 1.0);
     Changed();

@@ -40,6 +40,8 @@ public:
     void Invalidate();
     void SetScale(double newSx, double newSy);
     void SetScaleEx(double scale) { SetScale(scale, scale); }
+    /// As SetScaleEx, but squeezes a text that would be wider than `maxWidth`.
+    void SetScaleToFit(double scale, double maxWidth);
     void UpdateAlpha(double alpha);
 
     /// Counts the fade down; once a frame.

@@ -7,6 +7,23 @@
 
 namespace brisq {
 
+namespace {
+
+/// Cuts one axis of a quad, and its source with it, to `from`..`to`. False when nothing is left.
+bool ClipSpan(float& start, float& length, float& sourceStart, float& sourceLength, double from, double to) {
+    const float first = std::max(start, float(from)), last = std::min(start + length, float(to));
+    if (!(first < last))
+        return false;
+    const float sourceStep = sourceLength / length;
+    sourceStart += (first - start) * sourceStep;
+    sourceLength = (last - first) * sourceStep;
+    start = first;
+    length = last - first;
+    return true;
+}
+
+} // namespace
+
 RenderHandle::RenderHandle(int layer) {
     SetLayer(layer);
 }
@@ -14,6 +31,25 @@ RenderHandle::RenderHandle(int layer) {
 void RenderHandle::SetLayer(int layer) {
     BRISQ_ASSERT(layer >= 0 && layer < CRenderEngine::MAX_LAYERS);
     m_layer = layer;
+}
+
+void RenderHandle::SetClip(const Rect& clip) {
+    m_clip = clip;
+    Changed();
+}
+
+void RenderHandle::EmitClipped(std::vector<TileBatch::Quad>& quads) {
+    size_t kept = quads.size();
+    Emit(quads);
+    if (!m_clip)
+        return;
+    for (size_t i = kept; i < quads.size(); ++i) {
+        TileBatch::Quad quad = quads[i];
+        if (ClipSpan(quad.x, quad.width, quad.sourceX, quad.sourceWidth, m_clip->x, m_clip->Right()) &&
+            ClipSpan(quad.y, quad.height, quad.sourceY, quad.sourceHeight, m_clip->y, m_clip->Bottom()))
+            quads[kept++] = quad;
+    }
+    quads.resize(kept);
 }
 
 void RenderHandle::Attach() {

@@ -2,6 +2,7 @@
 
 #include "platform/TileBatch.h"
 
+#include <optional>
 #include <vector>
 
 namespace brisq {
@@ -17,6 +18,8 @@ public:
     bool IsDrawn() const { return m_engine != nullptr; }
     /// Takes effect when the handle is next added.
     void SetLayer(int layer);
+    /// Draws only what lies within this part of the stage. Not for rotated handles.
+    void SetClip(const Rect& clip);
 
 protected:
     explicit RenderHandle(int layer);
@@ -36,6 +39,7 @@ protected:
 private:
     friend class CRenderEngine;
 
+    void EmitClipped(std::vector<TileBatch::Quad>& quads);
     virtual void Emit(std::vector<TileBatch::Quad>& quads) = 0;
     virtual bool IsTextObject() const { return false; }
     /// The engine takes the handle off the screen.
@@ -43,6 +47,7 @@ private:
 
     CRenderEngine* m_engine = nullptr;
     int m_layer = 0, m_drawnLayer = 0;
+    std::optional<Rect> m_clip;
 };
 
 } // namespace brisq

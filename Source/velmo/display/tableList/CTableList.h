@@ -16,6 +16,7 @@ class CTableListObj;
 /// The lobby's scrolling list of tables, with the ticker beneath it. It draws nothing while the player is at a table.
 class CTableList {
 public:
+    static constexpr int ROW_HEIGHT = 45; ///< At scale 1.
     /// The height of a row at the current scale; at least 1.
     static int RowHeight();
 
@@ -49,6 +50,7 @@ public:
     void MouseUp();
 
 private:
+    Rect Area() const { return {x, y, double(m_width), double(m_height)}; }
     void Process();
     void RestartTicker();
 

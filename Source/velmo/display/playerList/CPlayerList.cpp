@@ -1,0 +1,395 @@
+#include "velmo/display/playerList/CPlayerList.h"
+
+#include "Main.h"
+#include "platform/Sound.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/playerList/CPlayerListObj.h"
+#include "velmo/display/playerList/CPlayerListTable.h"
+#include "velmo/display/profile/CListProfileDisp.h"
+#include "velmo/display/widgets/CButtonRender.h"
+#include "velmo/facebook/FBSession.h"
+#include "velmo/facebook/Profile.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/util/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace brisq {
+
+namespace {
+
+constexpr double ROW_HEIGHT = 55;
+constexpr double SCROLL_BAR_WIDTH = 40, SHORTEST_GRIP = 0.1;
+constexpr double WIDTH_AT_TABLE = 300, ENLARGED_SHARE = 0.8;
+constexpr size_t SHORTEST_ADDRESS = 8;
+
+struct Layers {
+    int list, sortButtons;
+};
+constexpr Layers LOBBY_LAYERS{4, 7}, TABLE_LAYERS{1, 5}, ENLARGED_LAYERS{6, 8};
+
+struct SortButton {
+    CPlayerList::Sort key;
+    const char* label;
+};
+constexpr SortButton SORT_BUTTONS[] = {{CPlayerList::SORT_IDX, "Idx"},
+                                       {CPlayerList::SORT_NAME, "Nme"},
+                                       {CPlayerList::SORT_RATING, "Rtn"},
+                                       {CPlayerList::SORT_TABLE, "Tbl"}};
+constexpr double SORT_BUTTON_HEIGHT = 28, SORT_BUTTON_GAP = 3;
+
+/// The order that a key gives when it is first chosen.
+bool ComesBefore(int key, const CPlayerListObj& a, const CPlayerListObj& b) {
+    switch (key) {
+    case CPlayerList::SORT_RATING:
+        return a.m_rating > b.m_rating;
+    case CPlayerList::SORT_NAME:
+        return a.m_name < b.m_name;
+    case CPlayerList::SORT_TABLE:
+        return a.m_tableIdx < b.m_tableIdx;
+    default:
+        return false;
+    }
+}
+
+void Draw(CRenderSprite& tile, int layer, const Rect& place) {
+    tile.SetLayer(layer);
+    tile.SetSize(place.width, place.height);
+    tile.SetPosition(place.x, place.y);
+    tile.AddToRender();
+}
+
+void RefreshRoster() {
+    if (const auto& roster = Main::commonCtrl->playerListTable)
+        roster->UpdatePlayerList();
+}
+
+} // namespace
+
+CPlayerList::CPlayerList(int max, double width, double height)
+    : obj(max), m_width(width), m_height(height), playerlistBG("playerlistbg.png", 20, 20, 0),
+      scrollBGRSprite("box.png", 50, 50, 0), playerlistHeaderBG("greybox_mo.png", 20, 20, 0),
+      playerlistSizeToggle("usersicon.png", 40, 40, 0, "usersicon_mo.png"),
+      scrollBarRSprite("scrollbar.png", 50, "scrollbar_mo.png") {}
+
+CPlayerList::~CPlayerList() = default;
+
+void CPlayerList::Init(double width, double height) {
+    const bool inLobby = Main::commonCtrl->InLobby();
+    const bool enlarged = bUpSized && !inLobby;
+    RemoveFromRender();
+    bUpSized = enlarged;
+
+    const Layers layers = inLobby ? LOBBY_LAYERS : enlarged ? ENLARGED_LAYERS : TABLE_LAYERS;
+    baseLayer = layers.list;
+    m_width = std::max(width, SCROLL_BAR_WIDTH);
+    m_height = std::max(height, 0.0);
+    if (!inLobby) {
+        x = Main::_tableWidth + Main::gameCtrl->x - m_width;
+        y = enlarged ? Main::_screenHeight - m_height : Main::_tableHeight + Main::gameCtrl->y;
+    }
+
+    Draw(playerlistBG, baseLayer, Area());
+    Draw(scrollBGRSprite, baseLayer + 1, {Area().Right() - SCROLL_BAR_WIDTH, y, SCROLL_BAR_WIDTH, m_height});
+    if (enlarged)
+        Draw(playerlistHeaderBG, baseLayer, {x, y - ROW_HEIGHT, m_width, ROW_HEIGHT});
+    if (inLobby || enlarged) {
+        CreateSortButtons(layers.sortButtons);
+    } else {
+        const double size = playerlistSizeToggle.widthOrig * 0.6 * Main::gameScale;
+        Draw(playerlistSizeToggle, baseLayer + 3,
+             {scrollBGRSprite.x - size - 25 * Main::gameScaleY, y - size - 3 * Main::gameScaleY, size, size});
+    }
+    m_scroll = 0;
+    Invalidate();
+}
+
+void CPlayerList::CreateSortButtons(int layer) {
+    double left = x;
+    for (const auto& [key, label] : SORT_BUTTONS) {
+        auto& button = m_sortButtons[key];
+        button = std::make_unique<CButtonRender>(label, m_width / 6, SORT_BUTTON_HEIGHT, layer);
+        button->SetPosition(left, y - SORT_BUTTON_HEIGHT);
+        left += button->width + SORT_BUTTON_GAP;
+    }
+}
+
+void CPlayerList::RemoveFromRender() {
+    bUpSized = false;
+    for (CRenderSprite* tile : {&playerlistBG, &scrollBGRSprite, &playerlistHeaderBG, &playerlistSizeToggle})
+        tile->RemoveFromRender();
+    scrollBarRSprite.Hide();
+    m_sortButtons = {};
+    for (const auto& row : obj)
+        if (row)
+            row->RemoveFromRender();
+}
+
+void CPlayerList::SetUpSized(bool upSized) {
+    bUpSized = upSized;
+    Init(WIDTH_AT_TABLE,
+         upSized ? std::trunc(ENLARGED_SHARE * Main::_screenHeight) : Main::_screenHeight - Main::_tableHeight);
+}
+
+void CPlayerList::ProcessEnterFrame() {
+    if (bUpdate && playerlistBG.IsDrawn()) {
+        bUpdate = false;
+        Process();
+    }
+}
+
+void CPlayerList::Process() {
+    std::vector<CPlayerListObj*> rows = SortedRows();
+    const int total = static_cast<int>(rows.size());
+    const int inView = std::max(ToInt(m_height / ROW_HEIGHT), 1);
+    m_hiddenRows = std::max(total - inView, 0);
+    m_scroll = std::min<double>(m_scroll, m_hiddenRows);
+
+    const double share = m_hiddenRows > 0 ? static_cast<double>(inView) / total : 1;
+    scrollBarRSprite.Show({scrollBGRSprite.x + 1, y + 1, SCROLL_BAR_WIDTH - 2, m_height - 2},
+                          std::max(share, SHORTEST_GRIP), baseLayer + 2);
+    scrollBarRSprite.SetPosition(m_hiddenRows > 0 ? m_scroll / m_hiddenRows : 0);
+
+    // A part of a row may show at either end.
+    const int first = ToInt(m_scroll), end = std::min(first + inView + 2, total);
+    const std::span shown(rows.begin() + first, rows.begin() + end);
+    for (const auto& row : obj)
+        if (row && row->IsDrawn() && std::ranges::find(shown, row.get()) == shown.end())
+            row->RemoveFromRender();
+    for (int i = first; i < end; ++i) {
+        const Rect place{x, y + 2 + (i - m_scroll) * ROW_HEIGHT, m_width - SCROLL_BAR_WIDTH, ROW_HEIGHT};
+        rows[i]->AddToRender(baseLayer + 1, place, Area());
+    }
+}
+
+std::vector<CPlayerListObj*> CPlayerList::SortedRows() const {
+    const CCommonCtrl& common = *Main::commonCtrl;
+    std::vector<CPlayerListObj*> rows;
+    for (const auto& row : obj)
+        if (row && (common.InLobby() || bUpSized || row->m_tableIdx == common.myTableIdx))
+            rows.push_back(row.get());
+    std::ranges::stable_sort(rows, [this](const CPlayerListObj* a, const CPlayerListObj* b) {
+        return m_reversed ? ComesBefore(SortType, *b, *a) : ComesBefore(SortType, *a, *b);
+    });
+    return rows;
+}
+
+void CPlayerList::SetSortType(int type) {
+    if (type < SORT_IDX || type > SORT_TABLE)
+        return;
+    m_reversed = type == SortType && !m_reversed;
+    SortType = type;
+    m_scroll = 0;
+    Invalidate();
+}
+
+bool CPlayerList::Add(const std::string& uid, int socketIdx, const std::string& name, int rating, int vCash, int level,
+                      const std::string& sex, const std::string& pictureUrl, int tableIdx, bool loadTest) {
+    const auto slot = std::ranges::find(obj, nullptr);
+    if (slot == obj.end())
+        return false;
+    *slot = std::make_unique<CPlayerListObj>(socketIdx, uid, name, rating, vCash, level);
+    CPlayerListObj& row = **slot;
+    if (!sex.empty())
+        row.m_sex = sex;
+    row._bLoadTest = loadTest;
+    row.SetTable(tableIdx, Main::tableCtrl->CheckHost(tableIdx, uid));
+    if (pictureUrl.size() >= SHORTEST_ADDRESS)
+        row.UpdateAvatar();
+    Invalidate();
+    return true;
+}
+
+template <class Predicate>
+void CPlayerList::RemoveRows(Predicate doomed) {
+    for (auto& row : obj) {
+        if (row && doomed(*row)) {
+            row->RemoveProfileImage();
+            row->RemoveFromRender();
+            Retire(row);
+        }
+    }
+    Invalidate();
+    RefreshRoster();
+}
+
+void CPlayerList::Remove(const std::string& uid) {
+    RemoveRows([&](const CPlayerListObj& row) { return row.m_uid == uid; });
+}
+
+void CPlayerList::RemoveByIdx(int socketIdx) {
+    for (const auto& row : obj)
+        if (row && row->m_idx == socketIdx)
+            Remove(row->m_uid);
+}
+
+void CPlayerList::RemoveAll() {
+    RemoveRows([](const CPlayerListObj&) { return true; });
+}
+
+int CPlayerList::GetIdxFromUID(std::string_view uid) const {
+    const auto found = std::ranges::find_if(obj, [&](const auto& row) { return row && row->m_uid == uid; });
+    return found == obj.end() ? -1 : static_cast<int>(found - obj.begin());
+}
+
+CPlayerListObj* CPlayerList::Find(std::string_view uid) const {
+    const int slot = GetIdxFromUID(uid);
+    return slot == -1 ? nullptr : obj[slot].get();
+}
+
+void CPlayerList::UpdateRating(const std::string& uid) {
+    if (CPlayerListObj* row = Find(uid)) {
+        const Users& users = Main::clientShell->m_users;
+        row->UpdateRating(users.GetRatingFromUID(uid));
+        row->UpdateVCash(users.GetVCashFromUID(uid));
+    }
+    Invalidate();
+}
+
+void CPlayerList::UpdateLevel(const std::string& uid) {
+    const User* user = Main::clientShell->m_users.Find(uid);
+    if (CPlayerListObj* row = Find(uid); row && user)
+        row->UpdateLevel(user->level);
+}
+
+void CPlayerList::UpdatePlayerBackground(const std::string& uid) {
+    if (CPlayerListObj* row = Find(uid))
+        row->UpdateBackground();
+    Invalidate();
+}
+
+void CPlayerList::UpdateAvatar(const std::string& uid) {
+    if (const CPlayerListObj* row = Find(uid))
+        row->UpdateAvatar();
+}
+
+void CPlayerList::UpdateTable(const std::string& uid, int tableIdx) {
+    if (CPlayerListObj* row = Find(uid))
+        row->SetTable(tableIdx, Main::tableCtrl->CheckHost(tableIdx, uid));
+    Invalidate();
+    RefreshRoster();
+}
+
+void CPlayerList::UpdateImage(const std::string& uid, const std::string& url, const std::string& bigUrl) {
+    if (CPlayerListObj* row = Find(uid))
+        row->UpdateImageUrl(url, bigUrl);
+}
+
+void CPlayerList::UpdateImageUrl(const std::string& uid, const std::string& url, const std::string& bigUrl) {
+    if (!url.empty() && !bigUrl.empty())
+        UpdateImage(uid, url, bigUrl);
+}
+
+std::string CPlayerList::GetPictureUrl(std::string_view uid) const {
+    const CPlayerListObj* row = Find(uid);
+    return row ? row->m_imgURL : "";
+}
+
+std::string CPlayerList::GetPlayerImageURL(std::string_view uid) const {
+    const std::string url = GetPictureUrl(uid);
+    return url.empty() ? CPlayerListObj::NO_PICTURE : url;
+}
+
+void CPlayerList::ProcessNewProfileImages() {
+    if (bBusy)
+        return;
+    const auto next = std::ranges::find_if(obj, [](const auto& row) { return row && row->bUpdate; });
+    if (next == obj.end())
+        return;
+    CPlayerListObj& row = **next;
+    row.bUpdate = false;
+    if (row.m_imgURL.empty()) {
+        if (row.m_uid == Main::fbProfileData->fbUID)
+            Main::_fbSession->UpdateProfile(row.m_uid);
+        return;
+    }
+    bBusy = true;
+    pictLdr.LoadPicture(row._bLoadTest ? Main::settings.loadTestPicture : row.m_imgURL,
+                        [this, slot = next - obj.begin(), uid = row.m_uid](const std::shared_ptr<BitmapData>& picture) {
+                            OnImgLoaded(slot, uid, picture.get());
+                        });
+}
+
+void CPlayerList::OnImgLoaded(size_t slot, const std::string& uid, const BitmapData* picture) {
+    bBusy = false;
+    // The user may have left meanwhile, and another have taken the slot.
+    CPlayerListObj* row = obj[slot].get();
+    if (!picture || !row || row->m_uid != uid)
+        return;
+    row->SetProfileBitmapData(*picture);
+    row->UpdateAvatar();
+}
+
+void CPlayerList::RemoveProfileImagesFromRender() {
+    for (const auto& row : obj)
+        if (row)
+            row->RemoveProfileImage();
+}
+
+void CPlayerList::ReloadProfileImagesToRender() {
+    for (const auto& row : obj)
+        if (row)
+            row->ReloadProfileImageToRender();
+}
+
+void CPlayerList::PlayClickSFX() {
+    Sound::Play("sfx/click.ogg");
+}
+
+void CPlayerList::PlayCoinsSFX() {
+    Sound::Play("sfx/coins.ogg");
+}
+
+void CPlayerList::MouseDown(double px, double py) {
+    if (Area().Contains(px, py)) {
+        if (Main::mouseOverSpriteLayer != -1)
+            return;
+        for (const auto& row : obj)
+            if (row)
+                row->MouseDown(px, py);
+        scrollBarRSprite.MouseDown(px, py);
+        return;
+    }
+
+    for (int key = SORT_IDX; key <= SORT_TABLE; ++key)
+        if (m_sortButtons[key] && m_sortButtons[key]->MouseDown(px, py))
+            SetSortType(key);
+    if (playerlistSizeToggle.MouseDown(px, py))
+        SetUpSized(true);
+    else if (!playerlistHeaderBG.MouseDown(px, py))
+        OnPressElsewhere();
+}
+
+void CPlayerList::OnPressElsewhere() {
+    CCommonCtrl& common = *Main::commonCtrl;
+    if (common.listProfileDisp && common.listProfileDisp->bMouseOver)
+        return;
+    common.DestroyListProfileDisp();
+    if (bUpSized)
+        SetUpSized(false);
+}
+
+void CPlayerList::MouseMove(double px, double py) {
+    const bool overRows = Area().Contains(px, py) && Main::mouseOverSpriteLayer == -1;
+    for (const auto& row : obj)
+        if (row)
+            row->MouseMove(overRows ? px : -1, py);
+    playerlistSizeToggle.MouseMove(px, py);
+    for (const auto& button : m_sortButtons)
+        if (button)
+            button->MouseMove(px, py);
+    if (scrollBarRSprite.MouseMove(px, py)) {
+        m_scroll = scrollBarRSprite.Position() * m_hiddenRows;
+        Invalidate();
+    }
+}
+
+void CPlayerList::MouseUp() {
+    scrollBarRSprite.MouseUp();
+}
+
+} // namespace brisq

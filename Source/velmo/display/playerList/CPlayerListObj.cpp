@@ -1,0 +1,224 @@
+#include "velmo/display/playerList/CPlayerListObj.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/cueChanger/CCueChangerEx.h"
+#include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/profile/CListProfileDisp.h"
+#include "velmo/display/render/CRenderEngine.h"
+#include "velmo/facebook/FBSession.h"
+#include "velmo/facebook/Profile.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/util/Utf8.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace brisq {
+
+namespace {
+
+constexpr const char* STARTER_PACK_BACKGROUND = "starterpackplayerbg.png";
+constexpr int STARTER_PACK_BIT = 1;
+constexpr int PICTURE_SIZE = 128;
+constexpr double COMPACT_BELOW = 55; // A lower row has a layout of one line.
+constexpr int NAME_LIMIT = 14, COMPACT_NAME_LIMIT = 10;
+constexpr int DOUBLE_PRESS_FRAMES = 25;
+
+const Users& Registry() {
+    return Main::clientShell->m_users;
+}
+
+const char* BackgroundOf(const std::string& uid) {
+    return Registry().GetShopitems(uid) & STARTER_PACK_BIT ? STARTER_PACK_BACKGROUND : "tableplayerlistbg.png";
+}
+
+CRenderText RowText(double scale, int align = ALIGN_LEFT) {
+    return {" ", 0, 0, scale, scale, 0, align, FONT_SET_CHAT};
+}
+
+} // namespace
+
+int CPlayerListObj::RatingFontType(int rating) {
+    constexpr int TIER_STARTS[] = {1200, 1500, 1800, 2100};
+    return CHARMAP_GREEN + static_cast<int>(std::ranges::upper_bound(TIER_STARTS, rating) - TIER_STARTS);
+}
+
+CPlayerListObj::CPlayerListObj(int socketIdx, std::string uid, std::string name, int rating, int vCash, int level)
+    : m_idx(socketIdx), m_uid(std::move(uid)), m_name(std::move(name)), m_rating(rating),
+      bg_spr(BackgroundOf(m_uid), 156, 42, 0, STARTER_PACK_BACKGROUND), m_spr(NO_PICTURE, 64, 64, 0),
+      memberBadgeSpr("memberbadge.png", 28, 31, 0), boostSpr("boost.png", 13, 28, 0), nameText(RowText(0.9)),
+      ratingText(RowText(0.9)), levelText(RowText(0.85)), vCashText(RowText(0.85, ALIGN_RIGHT)),
+      tableDetailsText(RowText(1, ALIGN_RIGHT)) {
+    UpdateRating(rating);
+    UpdateVCash(vCash);
+    UpdateLevel(level);
+}
+
+std::array<RenderHandle*, 8> CPlayerListObj::Foreground() {
+    return {&m_spr, &memberBadgeSpr, &boostSpr, &nameText, &ratingText, &levelText, &vCashText, &tableDetailsText};
+}
+
+void CPlayerListObj::AddToRender(int layer, const Rect& place, const Rect& view) {
+    if (layer != baseLayer)
+        RemoveFromRender();
+    baseLayer = layer;
+    bg_spr.SetLayer(layer);
+    bg_spr.SetClip(view);
+    for (RenderHandle* part : Foreground()) {
+        part->SetLayer(layer + 1);
+        part->SetClip(view);
+    }
+
+    ResizeEx(place);
+    bg_spr.AddToRender();
+    m_spr.AddToRender();
+    boostSpr.SetDrawn(Registry().Boost(m_uid));
+    memberBadgeSpr.SetDrawn(Registry().Member(m_uid));
+    nameText.AddToRenderEx(CHARMAP_BLACK, TEXT_OBJECT_TINY);
+    ratingText.AddToRenderEx(RatingFontType(m_rating), TEXT_OBJECT_TINY);
+    tableDetailsText.AddToRenderEx(CHARMAP_ORANGE, TEXT_OBJECT_TINY);
+    if (place.height >= COMPACT_BELOW) {
+        levelText.AddToRenderEx(CHARMAP_BLACK, TEXT_OBJECT_TINY);
+        vCashText.AddToRenderEx(CHARMAP_RED, TEXT_OBJECT_TINY);
+    }
+}
+
+void CPlayerListObj::RemoveFromRender() {
+    for (CRenderSprite* tile : {&bg_spr, &m_spr, &memberBadgeSpr, &boostSpr})
+        tile->RemoveFromRender();
+    for (CRenderText* text : {&nameText, &ratingText, &levelText, &vCashText, &tableDetailsText})
+        text->RemoveFromRender();
+}
+
+void CPlayerListObj::ResizeEx(const Rect& place) {
+    const bool compact = place.height < COMPACT_BELOW;
+    const double spacing = Main::gameScaleBaseY;
+
+    bg_spr.SetSize(place.width - 2, place.height);
+    bg_spr.SetPosition(place.x + 2, place.y);
+    m_spr.SetSize(place.height - 2, place.height - 2);
+    m_spr.SetPosition(place.x + 4, place.y + 1);
+    tableDetailsText.SetPosition(place.Right() - 2, place.y);
+    vCashText.SetPosition(place.Right() - 2, place.Bottom() - vCashText.th);
+
+    const int memberId = Registry().GetMemberIDFromUID(m_uid);
+    const bool blocked = memberId != -1 && Registry().IsBlocked(memberId);
+    const double left = place.x + m_spr.width + 8 * spacing;
+    const double nameRight = compact ? left + 108 : tableDetailsText.x - tableDetailsText.tw - 3;
+    nameText.UpdateText(utf8::Shorten(m_name, compact ? COMPACT_NAME_LIMIT : NAME_LIMIT) + (blocked ? " [B]" : ""), -1,
+                        CHARMAP_BLACK, TEXT_OBJECT_TINY);
+    nameText.SetScaleToFit(0.9, nameRight - left);
+    nameText.SetPosition(left, compact ? place.y - 2 : place.y);
+
+    const double badgeScale = compact ? 0.4 : 1;
+    memberBadgeSpr.SetScale(badgeScale, badgeScale);
+    if (compact) {
+        ratingText.SetPosition(left + 110, nameText.y);
+        memberBadgeSpr.SetPosition(left, place.Bottom() - memberBadgeSpr.height);
+        boostSpr.SetPosition(left + 24, memberBadgeSpr.y);
+    } else {
+        ratingText.SetPosition(left, nameText.y + nameText.th - 5 * spacing);
+        memberBadgeSpr.SetPosition(left + ratingText.tw + 3, ratingText.y + 4);
+        boostSpr.SetPosition(left + ratingText.tw + 36, ratingText.y + 6);
+    }
+    levelText.SetPosition(ratingText.x, ratingText.y + ratingText.th - 7 * spacing);
+}
+
+void CPlayerListObj::UpdateRating(int rating) {
+    m_rating = rating;
+    ratingText.UpdateText(fmt::format("{} {}", Registry().GetPlayerType(m_uid), rating), -1, RatingFontType(rating),
+                          TEXT_OBJECT_TINY);
+}
+
+void CPlayerListObj::UpdateVCash(int cents) {
+    vCashText.UpdateText("$" + CCommonCtrl::VCashFormat(cents, true, false), -1, CHARMAP_RED, TEXT_OBJECT_TINY);
+}
+
+void CPlayerListObj::UpdateLevel(int level) {
+    levelText.UpdateText(fmt::format("lvl {}", level), -1, CHARMAP_BLACK, TEXT_OBJECT_TINY);
+}
+
+void CPlayerListObj::SetTable(int tableIdx, bool isHost) {
+    m_tableIdx = tableIdx;
+    m_bIsHost = isHost;
+    const std::string text = tableIdx == -1 ? " " : fmt::format("tbl {}{}", int64_t{tableIdx} + 1, isHost ? "*" : "");
+    tableDetailsText.UpdateText(text, -1, CHARMAP_RED, TEXT_OBJECT_TINY);
+}
+
+void CPlayerListObj::UpdateBackground() {
+    UpdateRating(m_rating);
+    bg_spr.SetImage(BackgroundOf(m_uid), bg_spr.width, bg_spr.height, baseLayer);
+}
+
+void CPlayerListObj::UpdateAvatar() const {
+    if (Main::_fbSession && Main::commonCtrl->profileData.friendUID == m_uid)
+        Main::_fbSession->UpdateProfile(m_uid);
+}
+
+void CPlayerListObj::UpdateImageUrl(const std::string& url, const std::string& bigUrl) {
+    m_imgURL = url;
+    m_picBig = bigUrl;
+    bUpdate = true;
+    Main::gameCtrl->ResetProfileImageTimer();
+}
+
+void CPlayerListObj::SetProfileBitmapData(const BitmapData& picture) {
+    if (picture.Bounds().Empty())
+        return;
+    const double scale = static_cast<double>(PICTURE_SIZE) / picture.Width();
+    profileImageBitmapData = std::make_shared<BitmapData>(PICTURE_SIZE, PICTURE_SIZE, 0xFFFFFFFF);
+    profileImageBitmapData->Draw(picture, Matrix::Scaling(scale, scale));
+    m_pictureName = m_imgURL;
+    ReloadProfileImageToRender();
+}
+
+void CPlayerListObj::ReloadProfileImageToRender() {
+    RemoveProfileImage();
+    if (!profileImageBitmapData || m_pictureName.empty())
+        return;
+    pIdx = Main::renderEngine->AddProfileImage(m_pictureName, *profileImageBitmapData);
+    if (pIdx != -1)
+        m_spr.UpdateTile(m_pictureName);
+}
+
+void CPlayerListObj::RemoveProfileImage() {
+    if (pIdx == -1)
+        return;
+    Main::renderEngine->RemoveProfileImage(pIdx);
+    pIdx = -1;
+    m_spr.UpdateTile(NO_PICTURE);
+}
+
+void CPlayerListObj::MouseDown(double px, double py) {
+    if (Main::gameCtrl->cueChangerEx->bCreated || !bg_spr.MouseDown(px, py))
+        return;
+    CCommonCtrl& common = *Main::commonCtrl;
+    const bool secondPress = frameAtLastMouseDown && common.frameCount - *frameAtLastMouseDown < DOUBLE_PRESS_FRAMES;
+    frameAtLastMouseDown = common.frameCount;
+    if (secondPress && m_uid != Main::fbProfileData->fbUID)
+        common.imCtrl->CreateIM(m_uid, true);
+    OpenProfile();
+}
+
+void CPlayerListObj::OpenProfile() const {
+    CCommonCtrl& common = *Main::commonCtrl;
+    if (common.InLobby()) {
+        common.DestroyListProfileDisp();
+        Main::_fbSession->UpdateProfile(m_uid);
+        return;
+    }
+    const CPlayerList& list = *common.playerList;
+    common.CreateListProfileDisp(list.x - CListProfileDisp::pWidth(),
+                                 std::min(list.y, Main::stageHeight - CListProfileDisp::pHeight()), m_idx);
+}
+
+void CPlayerListObj::MouseMove(double px, double py) {
+    bg_spr.MouseMove(px, py);
+}
+
+} // namespace brisq

@@ -1,0 +1,47 @@
+#include "velmo/display/playerList/CPlayerListTable.h"
+
+#include "Main.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/playerList/CPlayerListObj.h"
+#include "velmo/display/tableList/CTableList.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+
+namespace brisq {
+
+namespace {
+
+constexpr double WIDTH = 300, MARGIN = 4, LINE_GAP = 2;
+
+} // namespace
+
+CPlayerListTable::CPlayerListTable() : bgSpr("greybox_mo2.png", 20, 20, 2) {
+    bgSpr.AddToRender();
+    Resize();
+}
+
+void CPlayerListTable::Resize() {
+    _tblIdx = Main::commonCtrl->myTableIdx;
+    if (Main::commonCtrl->InLobby())
+        bgSpr.SetPosition(Main::lobbyCtrl->lobbyTableList->m_width, Main::lobbyCtrl->GetHeaderHeight());
+    else
+        bgSpr.SetPosition(Main::_tableWidth + Main::gameCtrl->x - WIDTH, Main::_tableHeight);
+    bgSpr.SetSize(WIDTH, Main::_screenHeight - bgSpr.y);
+    UpdatePlayerList();
+}
+
+void CPlayerListTable::UpdatePlayerList() {
+    _playerListObj.clear();
+    double top = bgSpr.y + MARGIN;
+    for (const auto& row : Main::commonCtrl->playerList->obj) {
+        if (!row || row->m_tableIdx != _tblIdx)
+            continue;
+        _playerListObj.emplace_back(row->m_name, row->m_rating, row->m_bIsHost, bgSpr.x + MARGIN, top);
+        if (top + CPlayerListTableObj::height > Main::_screenHeight)
+            break;
+        top += CPlayerListTableObj::height + LINE_GAP;
+    }
+}
+
+} // namespace brisq

@@ -1,0 +1,161 @@
+#include "velmo/display/tableList/CTableListObj.h"
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/util/Numbers.h"
+#include "velmo/util/Utf8.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace brisq {
+
+namespace {
+
+constexpr int BACK_LAYER = 1, FRONT_LAYER = 2;
+constexpr int NAME_LIMIT = 10;
+constexpr int WATCH = -1; // In place of a seat.
+constexpr double BUTTON_GAP = 10;
+constexpr double PLAIN_ROW_HEIGHT = 44; // The offsets in a row grow with a row that is higher than this.
+
+// Both by game type.
+constexpr const char* GAME_NAMES[] = {
+    "Snooker",       "10 Reds",     "6 Reds",       "Colours", "Respot Black", "Single Red", "Red Black I", "Red Black II",
+    "Red Black III", "Scattered I", "Scattered II", "Line Up", "3 Groups",     "Cushions",   "Tough Challenge"};
+constexpr const char* GAME_ICONS[] = {"tbl_snooker.png", "tbl_10reds.png", "tbl_6reds.png", "tbl_colours.png",
+                                      "tbl_black.png"};
+
+constexpr const char* SECURITY_SUFFIXES[] = {" - PUBLIC", " - PRIVATE", " - PROTECTED"};
+
+/// The index came from the server.
+template <size_t N>
+const char* LookUp(const char* const (&texts)[N], int index, const char* otherwise) {
+    return index >= 0 && index < static_cast<int>(N) ? texts[index] : otherwise;
+}
+
+std::string Summary(const CTable& table, std::string_view bet) {
+    return fmt::format("{}{}{}, Bet: ${}", LookUp(GAME_NAMES, table.gameType, ""),
+                       table.bCallShots ? ", CallShots" : "",
+                       table.raceTo > 1 ? fmt::format(", Race To: {}", table.raceTo) : "", bet);
+}
+
+} // namespace
+
+CTableListObj::Seat::Seat(const std::string& buttonName)
+    : joinButton(buttonName + "_btn.png", 186, 40, FRONT_LAYER, buttonName + "_btn_mo.png", buttonName + "off_btn.png"),
+      name("", 0, 0, 1, 1, FRONT_LAYER, ALIGN_CENTER, FONT_SET_CHAT) {}
+
+CTableListObj::CTableListObj(int idx)
+    : m_idx(idx), tableBG("tablebg.png", 50, 50, BACK_LAYER), tableIconRSprite(GAME_ICONS[0], 64, 64, FRONT_LAYER),
+      watchRSprite("watch_btn.png", 90, 40, FRONT_LAYER, "watch_btn_mo.png", "watchoff_btn.png"),
+      tableNumberText(fmt::format("#{}", idx + 1), 0, 0, 1, 1, FRONT_LAYER),
+      tableDetailsText("", 0, 0, 1, 1, FRONT_LAYER, ALIGN_LEFT, FONT_SET_CHAT), m_seats{Seat("joinp1"), Seat("joinp2")} {
+    Reset();
+}
+
+void CTableListObj::Show(const Rect& place, const Rect& view) {
+    const double zoom = std::max(1.0, place.height / PLAIN_ROW_HEIGHT);
+    const auto show = [&](CRenderSprite& tile, double left, double top, double width, double height) {
+        tile.SetSize(width, height);
+        tile.SetPosition(left, top);
+        tile.SetClip(view);
+        tile.AddToRender();
+    };
+
+    show(tableBG, place.x, place.y, place.width, place.height);
+    show(tableIconRSprite, place.x + 4, place.y + 2, place.height - 4, place.height - 4);
+    tableNumberText.SetScaleEx(0.32 * zoom);
+    tableNumberText.SetPosition(place.x + 50 * zoom, place.y + 5 * zoom);
+    tableNumberText.SetClip(view);
+    tableNumberText.AddToRender();
+
+    const double left = place.x + 110 * zoom;
+    const double joinWidth = m_seats[0].joinButton.widthOrig;
+    const double scale = std::min(0.65 * place.height / watchRSprite.heightOrig,
+                                  (place.Right() - left - 2 * BUTTON_GAP) / (watchRSprite.widthOrig + 2 * joinWidth));
+    const double buttonHeight = scale * watchRSprite.heightOrig;
+    show(watchRSprite, left, place.y, scale * watchRSprite.widthOrig, buttonHeight);
+
+    double seatLeft = left + watchRSprite.width + BUTTON_GAP;
+    const double seatWidth = scale * joinWidth;
+    for (Seat& seat : m_seats) {
+        if (seat.taken) {
+            seat.joinButton.RemoveFromRender();
+            seat.name.SetScaleToFit(zoom, seatWidth);
+            seat.name.SetPosition(seatLeft + seatWidth / 2, place.y + (buttonHeight - seat.name.th) / 2);
+            seat.name.SetClip(view);
+            seat.name.AddToRenderEx();
+        } else {
+            seat.name.RemoveFromRender();
+            show(seat.joinButton, seatLeft, place.y, seatWidth, buttonHeight);
+        }
+        seatLeft += seatWidth + BUTTON_GAP;
+    }
+
+    tableDetailsText.SetScaleToFit(0.85 * Main::gameScaleY, place.Right() - left - 2);
+    tableDetailsText.SetPosition(left, place.y + buttonHeight - 3 * Main::gameScaleY);
+    tableDetailsText.SetClip(view);
+    tableDetailsText.AddToRenderEx();
+}
+
+void CTableListObj::Hide() {
+    for (CRenderSprite* tile : {&tableBG, &tableIconRSprite, &watchRSprite})
+        tile->RemoveFromRender();
+    tableNumberText.RemoveFromRender();
+    tableDetailsText.RemoveFromRender();
+    for (Seat& seat : m_seats) {
+        seat.joinButton.RemoveFromRender();
+        seat.name.RemoveFromRender();
+    }
+}
+
+void CTableListObj::Reset() {
+    for (Seat& seat : m_seats)
+        seat.taken = false;
+    Describe(0, "Snooker, Bet: $0.10");
+}
+
+void CTableListObj::SetSeatName(int seatIdx, const std::optional<std::string>& name) {
+    Seat& seat = m_seats.at(seatIdx);
+    seat.taken = name.has_value();
+    seat.name.UpdateText(utf8::Shorten(name.value_or(""), NAME_LIMIT));
+}
+
+void CTableListObj::DescribeBriefly() {
+    const CTable& table = Main::tableCtrl->m_tables[m_idx];
+    Describe(table.gameType, Summary(table, NumberText(table.bet * 0.01)));
+}
+
+void CTableListObj::RefreshJoinButtons() {
+    const CTable& table = Main::tableCtrl->m_tables[m_idx];
+    const std::string security = LookUp(SECURITY_SUFFIXES, table.tableSecurity, "");
+    Describe(table.gameType, Summary(table, CentsText(table.bet)) + security);
+    if (security.empty())
+        return;
+    for (CRenderSprite* button : {&watchRSprite, &m_seats[0].joinButton, &m_seats[1].joinButton})
+        button->SetOn(table.tableSecurity != CTable::PRIVATE);
+}
+
+void CTableListObj::Describe(int gameType, std::string description) {
+    tableIconRSprite.UpdateTile(LookUp(GAME_ICONS, gameType, GAME_ICONS[0]));
+    tableDetailsText.UpdateText(std::move(description));
+}
+
+void CTableListObj::MouseDown(double px, double py) {
+    if (watchRSprite.MouseDown(px, py))
+        Main::clientShell->SendServerTableJoin(m_idx, WATCH);
+    else if (m_seats[0].joinButton.MouseDown(px, py))
+        Main::clientShell->SendServerTableJoin(m_idx, 0);
+    else if (m_seats[1].joinButton.MouseDown(px, py))
+        Main::clientShell->SendServerTableJoin(m_idx, 1);
+}
+
+void CTableListObj::MouseMove(double px, double py) {
+    watchRSprite.MouseMove(px, py);
+    for (Seat& seat : m_seats)
+        seat.joinButton.MouseMove(px, py);
+}
+
+} // namespace brisq

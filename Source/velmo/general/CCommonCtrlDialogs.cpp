@@ -1,0 +1,378 @@
+// The common controller's pop-ups: where each one goes, and what closing it does.
+
+#include "velmo/general/CCommonCtrl.h"
+
+#include "Main.h"
+#include "velmo/comms/CDisconnectCtrl.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/adverts/CRakeItIn.h"
+#include "velmo/display/adverts/ChallengeLeaderBaord.h"
+#include "velmo/display/adverts/InviteBonus.h"
+#include "velmo/display/adverts/ProvisRankings.h"
+#include "velmo/display/adverts/Rankings.h"
+#include "velmo/display/awards/Award.h"
+#include "velmo/display/awards/AwardCtrl.h"
+#include "velmo/display/bet/CBetAward.h"
+#include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/cTabExt/CCommunityTab.h"
+#include "velmo/display/dialogs/CExitTableDlg.h"
+#include "velmo/display/dialogs/CFoulDlg.h"
+#include "velmo/display/dialogs/CFoulMissDlg.h"
+#include "velmo/display/dialogs/CJoinTableDlg.h"
+#include "velmo/display/dialogs/CNoticeDlg.h"
+#include "velmo/display/dialogs/CPromoDlg.h"
+#include "velmo/display/dialogs/CProposeBetDlg.h"
+#include "velmo/display/gateway/CGatewayLayer.h"
+#include "velmo/display/gateway/CGatewayListTab.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/playerList/CPlayerListObj.h"
+#include "velmo/display/profile/CListProfileDisp.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/display/tableList/CTableList.h"
+#include "velmo/display/widgets/CButtonRender.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+#include "velmo/util/Numbers.h"
+
+#include <algorithm>
+
+namespace brisq {
+
+namespace {
+
+constexpr double TAB_WIDTH = 150, TAB_HEIGHT = 25, TAB_PITCH = 160;
+constexpr double INVITE_PITCH = 40;
+constexpr int EXIT_DIALOG_LAYER = 5;
+
+/// Replaces the pop-up in `member` with a new one on top of the content layer.
+template <class PopUp, class... Args>
+PopUp& Open(std::shared_ptr<PopUp>& member, Args&&... args) {
+    Retire(member);
+    member = Main::_contentLayer->Add<PopUp>(std::forward<Args>(args)...);
+    return *member;
+}
+
+/// For engine-drawn parts, whose tiles must go at once although the object has to outlast the current event.
+template <class SmartPointer>
+void DestroyAndRetire(SmartPointer& member) {
+    if (member)
+        member->Destroy();
+    Retire(member);
+}
+
+double CentredX(const DisplayObject& popUp, double areaWidth) {
+    return (areaWidth - popUp.Width()) / 2;
+}
+
+double CentredY(const DisplayObject& popUp, double areaHeight) {
+    return (areaHeight - popUp.Height()) / 2;
+}
+
+void CentreOnScreen(DisplayObject& popUp) {
+    popUp.MoveTo(CentredX(popUp, Main::_screenWidth), CentredY(popUp, Main::_screenHeight));
+}
+
+void PlaceFoulDialog(DisplayObject& dialog) {
+    dialog.MoveTo(CentredX(dialog, Main::_screenWidth), CentredY(dialog, Main::_tableHeight) + 100 * Main::gameScaleY);
+}
+
+void PlaceExitDialog(CExitTableDlg& dialog) {
+    dialog.SetPosition((Main::_screenWidth - dialog.width) / 2, (Main::_tableHeight - dialog.height) / 2);
+}
+
+void PlaceTab(LobbyTab& tab, double left) {
+    tab.x = left;
+    tab.y = Main::lobbyCtrl->GetHeaderHeight() - tab.m_height;
+    tab.Invalidiate();
+}
+
+} // namespace
+
+void CCommonCtrl::ProcessPopUps(bool wholeSecond) {
+    if (inviteBonusDlg)
+        inviteBonusDlg->Process();
+    if (betAward)
+        betAward->Process();
+    if (rakeitinDlg)
+        rakeitinDlg->Process();
+    if (awardDlg && !awardDlg->Process())
+        DestroyAward();
+    if (!wholeSecond)
+        return;
+    awardCtrl->Process();
+    if (InLobby() && provisionalRankingsDlg)
+        provisionalRankingsDlg->ProcessSecond();
+    if (!InLobby() && challengeLeaderBoardDlg)
+        challengeLeaderBoardDlg->ProcessSecond();
+}
+
+void CCommonCtrl::PlaceLobbyTabs() {
+    if (communityTab)
+        PlaceTab(*communityTab, 0);
+    if (gatewayListTab)
+        PlaceTab(*gatewayListTab, TAB_PITCH);
+}
+
+void CCommonCtrl::PlaceTableDialogs() {
+    if (exitTableDlg)
+        PlaceExitDialog(*exitTableDlg);
+    if (foulDlg)
+        PlaceFoulDialog(*foulDlg);
+    if (foulMissDlg)
+        PlaceFoulDialog(*foulMissDlg);
+}
+
+void CCommonCtrl::CreateAward(int type, int amount, const std::string& message, int awardId) {
+    Open(awardDlg, 500, 400, type, amount, message, awardId)
+        .MoveTo(Main::_screenWidth / 2 - 250, Main::_screenHeight / 2 - 250);
+}
+
+void CCommonCtrl::DestroyAward() {
+    Retire(awardDlg);
+}
+
+void CCommonCtrl::CreateBetAward(int amount, double x, double y, double endX, double endY) {
+    DestroyBetAward();
+    Open(betAward).Create(amount, x, y, endX, endY);
+    CPlayerList::PlayCoinsSFX();
+}
+
+void CCommonCtrl::DestroyBetAward() {
+    DestroyAndRetire(betAward);
+}
+
+void CCommonCtrl::CreateChallengeLeaderBoard() {
+    constexpr int WIDTH = 600, HEIGHT = 730;
+    Open(challengeLeaderBoardDlg, WIDTH, HEIGHT)
+        .MoveTo((Main::_screenWidth - WIDTH) / 2, (Main::_screenHeight - HEIGHT) / 2);
+}
+
+void CCommonCtrl::DestroyChallengeLeaderBoard() {
+    Retire(challengeLeaderBoardDlg);
+}
+
+void CCommonCtrl::ChallengeLoaderBoardUpdateProfileImage(const std::optional<std::string>& uid,
+                                                         const std::optional<std::string>& url) {
+    if (challengeLeaderBoardDlg)
+        challengeLeaderBoardDlg->UpdateProfileImage(uid, url);
+}
+
+void CCommonCtrl::CreateCommunityTab() {
+    DestroyCommunityTab();
+    communityTab = std::make_unique<CCommunityTab>(TAB_WIDTH, TAB_HEIGHT * Main::gameScaleY);
+    PlaceLobbyTabs();
+}
+
+void CCommonCtrl::DestroyCommunityTab() {
+    DestroyAndRetire(communityTab);
+}
+
+void CCommonCtrl::CreateGatewayListTab() {
+    DestroyGatewayListTab();
+    gatewayListTab = std::make_unique<CGatewayListTab>(TAB_WIDTH, TAB_HEIGHT * Main::gameScaleY);
+    PlaceLobbyTabs();
+}
+
+void CCommonCtrl::DestroyGatewayListTab() {
+    DestroyAndRetire(gatewayListTab);
+}
+
+void CCommonCtrl::CreateGatewayLayer(bool bForce) {
+    Open(gatewaylayer, bForce);
+}
+
+void CCommonCtrl::DestroyGatewayLayer() {
+    Retire(gatewaylayer);
+}
+
+void CCommonCtrl::DestroyForcedGatewayLayer() {
+    if (gatewaylayer && gatewaylayer->m_bForce)
+        DestroyGatewayLayer();
+}
+
+void CCommonCtrl::CreateDisconnectCtrl() {
+    Open(mDisconnectCtrl);
+}
+
+void CCommonCtrl::DestroyDisconnectCtrl() {
+    Retire(mDisconnectCtrl);
+}
+
+void CCommonCtrl::CreateExitTableDlg() {
+    DestroyExitTableDlg();
+    exitTableDlg = std::make_shared<CExitTableDlg>(0, 0, EXIT_DIALOG_LAYER);
+    PlaceExitDialog(*exitTableDlg);
+}
+
+void CCommonCtrl::DestroyExitTableDlg() {
+    DestroyAndRetire(exitTableDlg);
+}
+
+void CCommonCtrl::CreateFoulDlg() {
+    if (Main::clientShell->m_users.MyselfInGame())
+        PlaceFoulDialog(Open(foulDlg));
+}
+
+void CCommonCtrl::DestroyFoulDlg() {
+    Retire(foulDlg);
+}
+
+void CCommonCtrl::CreateFoulMissDlg() {
+    if (Main::clientShell->m_users.MyselfInGame())
+        PlaceFoulDialog(Open(foulMissDlg));
+}
+
+void CCommonCtrl::DestroyFoulMissDlg() {
+    Retire(foulMissDlg);
+}
+
+void CCommonCtrl::CreateInvitelDlg(const std::string& text, const std::string& key, int tableIdx, int seatIdx) {
+    if (std::ranges::any_of(inviteDlg, [&](const auto& invite) { return invite && invite->ExtraS() == key; }))
+        return;
+    const int slot = static_cast<int>(std::ranges::find(inviteDlg, nullptr) - inviteDlg.begin());
+    if (slot == std::ssize(inviteDlg))
+        inviteDlg.emplace_back();
+    Open(inviteDlg[slot], text, CNoticeDlg::INVITE, slot, tableIdx, seatIdx, key).y =
+        slot * INVITE_PITCH * Main::gameScaleY;
+}
+
+void CCommonCtrl::DestroyInviteDlg(int slot) {
+    if (slot >= 0 && slot < std::ssize(inviteDlg))
+        Retire(inviteDlg[slot]);
+}
+
+void CCommonCtrl::DestroyInviteDlgTableIdx(int tableIdx) {
+    for (auto& invite : inviteDlg)
+        if (invite && invite->GetTableIdx() == tableIdx)
+            Retire(invite);
+}
+
+void CCommonCtrl::SetInviteDlgsOnTop() {
+    for (const auto& invite : inviteDlg)
+        if (invite)
+            Main::_contentLayer->AddChild(invite);
+}
+
+void CCommonCtrl::CreateJoinTableDlg(int tableIdx, int seatIdx, const std::string& text, int joinType) {
+    CJoinTableDlg& dialog = Open(joinTableDlg, tableIdx, seatIdx, text, joinType);
+    if (InLobby()) {
+        dialog.MoveTo(Main::_screenWidth / 2 - 110, Main::lobbyCtrl->lobbyTableList->y + 100);
+        return;
+    }
+    const CButtonRender* sitButton = Main::gameCtrl->console->drawTable->sit1PButton.get();
+    dialog.MoveTo(CentredX(dialog, Main::_tableWidth),
+                  sitButton ? sitButton->y - 94 : CentredY(dialog, Main::_tableHeight));
+}
+
+void CCommonCtrl::DestroyJoinTableDlg() {
+    Retire(joinTableDlg);
+}
+
+void CCommonCtrl::CreateListProfileDisp(double x, double y, int socketIdx) {
+    DestroyListProfileDisp();
+    const auto& rows = playerList->obj;
+    int slot = static_cast<int>(rows.size()) - 1;
+    while (slot >= 0 && !(rows[slot] && rows[slot]->m_idx == socketIdx))
+        --slot;
+    if (slot < 0)
+        return;
+
+    const CPlayerListObj& row = *rows[slot];
+    profileData.mouseoverUID = row.m_uid;
+    profileData.mouseoverName = row.m_name;
+    profileData.mouseoverSex = profileData.sex = row.m_sex;
+    profileData.mouseoverPicUrl = row.m_picBig;
+
+    CListProfileDisp& popUp = Open(listProfileDisp);
+    popUp.MoveTo(x, y);
+    popUp.UpdateProfileImage(slot);
+    popUp.UpdateStats();
+    popUp.UpdateBlockButton(row.m_uid);
+}
+
+void CCommonCtrl::DestroyListProfileDisp() {
+    Retire(listProfileDisp);
+}
+
+void CCommonCtrl::CreateNoticeDlg(const std::string& text, int type, double x, double y, int extra) {
+    CNoticeDlg& dialog = Open(noticeDlg, text, type, extra);
+    dialog.MoveTo(x == -1 ? CentredX(dialog, Main::_tableWidth) : x,
+                  y == -1 ? CentredY(dialog, Main::_tableHeight) : y);
+}
+
+void CCommonCtrl::DestroyNoticeDlg() {
+    Retire(noticeDlg);
+}
+
+void CCommonCtrl::CreatePromoDlg(const std::string& picture) {
+    CPromoDlg& dialog = Open(promoDlg, picture);
+    dialog.MoveTo(CentredX(dialog, Main::_screenWidth), 50 * Main::gameScale);
+}
+
+void CCommonCtrl::DestroyPromoDlg() {
+    Retire(promoDlg);
+}
+
+void CCommonCtrl::CreateProposeBetDlg(const std::string& text, int bet) {
+    const CBetCtrl& panel = *Main::gameCtrl->betDlg;
+    Open(proposeBetDlg, text, bet).MoveTo(panel.x, panel.y + panel.Height() + 40 * Main::gameScaleY);
+}
+
+void CCommonCtrl::DestroyProposeBetDlg() {
+    Retire(proposeBetDlg);
+}
+
+void CCommonCtrl::CreateProvisionalRankingsDlg() {
+    ProvisRankings& dialog = Open(provisionalRankingsDlg);
+    CentreOnScreen(dialog);
+    dialog.MoveTo(std::max(ToInt(dialog.x), 0), std::max(ToInt(dialog.y), 0));
+}
+
+void CCommonCtrl::DestroyProvisionalRankingsDlg() {
+    Retire(provisionalRankingsDlg);
+}
+
+void CCommonCtrl::CreateRankingsDlg() {
+    Rankings& dialog = Open(rankingsDlg);
+    if (InLobby())
+        dialog.MoveTo(60 * Main::gameScaleX, 160 * Main::gameScaleY);
+    else if (Main::_bAutoSize)
+        dialog.MoveTo(CentredX(dialog, Main::_tableWidth), 60 * Main::_scaleFactor);
+    else
+        dialog.MoveTo(100 * Main::gameScaleX, 60 * Main::gameScaleY);
+}
+
+void CCommonCtrl::DestroyRankingsDlg() {
+    Retire(rankingsDlg);
+}
+
+void CCommonCtrl::CreateInviteBonusDlg(int invitesSent) {
+    DestroyInviteBonusDlg();
+    inviteBonusDlg = std::make_shared<InviteBonus>(invitesSent);
+    inviteBonusDlg->MoveTo(165 * Main::_scaleFactor, 80 * Main::_scaleFactor);
+}
+
+void CCommonCtrl::DestroyInviteBonusDlg() {
+    Retire(inviteBonusDlg);
+}
+
+void CCommonCtrl::CreateRakeItInDlg(int invitesSent, int type) {
+    if (Main::PLATFORM != "BRISQ")
+        return;
+    DestroyRakeItInDlg();
+    rakeitinDlg = std::make_shared<CRakeItIn>(invitesSent, type);
+    const Rect& picture = rakeitinDlg->Area();
+    rakeitinDlg->MoveTo((Main::_screenWidth - picture.width) / 2, (Main::_screenHeight - picture.height) / 2);
+}
+
+void CCommonCtrl::DestroyRakeItInDlg() {
+    Retire(rakeitinDlg);
+}
+
+void CCommonCtrl::RakeItInDlgResize() {
+    if (rakeitinDlg)
+        CentreOnScreen(*rakeitinDlg);
+}
+
+} // namespace brisq

@@ -1,0 +1,27 @@
+#include "velmo/general/CConnectBanner.h"
+
+namespace brisq {
+
+namespace {
+
+constexpr int FRAMES_PER_TICK = 30, GIVE_UP_TICK = 8, MOST_DOTS = 5;
+constexpr int LAYER = 6;
+
+} // namespace
+
+CConnectBanner::CConnectBanner() : m_background("chatbg.png", 760, 600, LAYER) {}
+
+void CConnectBanner::SetMessage(const std::string& message) {
+    m_message = message;
+    m_background.AddToRender();
+    m_label.Create(message, 260, 200, LAYER + 1);
+}
+
+bool CConnectBanner::Process() {
+    const int ticks = ++m_frames / FRAMES_PER_TICK;
+    if (m_frames % FRAMES_PER_TICK == 0)
+        m_label.Update(m_message + std::string(ticks % (MOST_DOTS + 1), '.'));
+    return ticks < GIVE_UP_TICK;
+}
+
+} // namespace brisq

@@ -1,0 +1,57 @@
+#include "velmo/general/CLoadTest.h"
+
+#include "Main.h"
+#include "platform/Timer.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/util/Numbers.h"
+
+#include <algorithm>
+
+namespace brisq {
+
+namespace {
+
+constexpr int FIRST_SOCKET = 100;
+constexpr int LOGOUT_TRIES = 8;
+
+} // namespace
+
+void CLoadTest::OnGuestLogin() {
+    if (!Main::clientShell)
+        return;
+    Users& users = Main::clientShell->m_users;
+    // The registry removes users by socket index, so that of a real user must not be taken.
+    while (users.GetUser(FIRST_SOCKET + counter))
+        ++counter;
+    m_lastUid = std::max(EpochMilliseconds(), m_lastUid + 1);
+
+    User user;
+    user.socketIdx = FIRST_SOCKET + counter;
+    user.name = "testuser" + std::to_string(counter);
+    user.uid = std::to_string(m_lastUid);
+    user.vcash = 150;
+    if (users.AddUser(user) == -1)
+        return;
+    Main::commonCtrl->playerList->Add(user.uid, user.socketIdx, user.name, user.rating, user.vcash, user.level, "male",
+                                      "", -1, true);
+    m_uids.push_back(user.uid);
+    ++counter;
+}
+
+void CLoadTest::OnGuestLogout() {
+    if (!Main::clientShell)
+        return;
+    Users& users = Main::clientShell->m_users;
+    for (int attempt = 0; attempt < LOGOUT_TRIES; ++attempt) {
+        const User& user = users.users[ToInt(Random() * Users::MAX_USERS)];
+        if (user.InUse() && std::erase(m_uids, user.uid) > 0) {
+            Main::commonCtrl->playerList->Remove(user.uid);
+            users.RemoveUser(user.socketIdx);
+            return;
+        }
+    }
+}
+
+} // namespace brisq

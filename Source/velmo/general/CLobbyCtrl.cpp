@@ -1,0 +1,370 @@
+#include "velmo/general/CLobbyCtrl.h"
+
+#include "Constants.h"
+#include "Main.h"
+#include "platform/Bitmap.h"
+#include "platform/Browser.h"
+#include "platform/Timer.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/adverts/CDailyRunoutsBoard.h"
+#include "velmo/display/avatarChanger/CAvatarChanger.h"
+#include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/playerList/CListTab.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/profile/CLobbyProfileDisp.h"
+#include "velmo/display/profile/CRankingsBtn.h"
+#include "velmo/display/render/CRenderEngine.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/tableList/CTableList.h"
+#include "velmo/display/widgets/CButton.h"
+#include "velmo/display/widgets/CButtonRender.h"
+#include "velmo/display/widgets/CColorPicker.h"
+#include "velmo/facebook/Profile.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CGameSearch.h"
+#include "velmo/gui/CChatField.h"
+#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/CSendField.h"
+#include "velmo/util/Numbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brisq {
+
+namespace {
+
+constexpr int LISTED_TABLES = 40;
+constexpr int HEADER_LAYER = 7;
+constexpr int FRAMES_PER_SECOND = 60;
+constexpr const char* SISTER_SITE_PAGE = "/index.php?ref=dazedazez";
+
+double PlayerListWidth() {
+    return std::clamp(Stage::Current().StageWidth() - 900, 250, 300);
+}
+
+int TableListWidth() {
+    return ToInt(Stage::Current().StageWidth() - PlayerListWidth() - CLobbyCtrl::lobbyProfileDispWidth);
+}
+
+/// The whole rows that fit in half the stage.
+int TableListHeight() {
+    const int rows = ToInt(Stage::Current().StageHeight() * 0.5 / (CTableList::ROW_HEIGHT * Main::gameScaleY));
+    return rows * CTableList::RowHeight();
+}
+
+void InviteFriends() {
+    if (Main::EXTERNAL_INTERFACE)
+        ExternalInterface::Call("Invite", {std::string("all")});
+}
+
+} // namespace
+
+CLobbyCtrl::CLobbyCtrl() {
+    AddEventListener(Event::ADDED_TO_STAGE, this, &CLobbyCtrl::AddObjects);
+}
+
+CLobbyCtrl::~CLobbyCtrl() = default;
+
+void CLobbyCtrl::CreateLobby() {
+    Main::gameCtrl->DestroyRenderEngineGame();
+    if (bLobbyCreated)
+        return;
+
+    CCommonCtrl& common = *Main::commonCtrl;
+    ClearRenderEngine();
+    Main::renderEngine->LoadTileSet("img/tilesets/tileset_lobby.png", Main::tileset_lobby_plist.value());
+    Main::_bOverlayChatMode = false;
+    common.JoinLobby();
+    common.imCtrl->AddToRender();
+    common.imCtrl->SortIMBarObjects();
+    common.playerList->ReloadProfileImagesToRender();
+    common.imCtrl->HideAllIM();
+
+    provisionalRankingsBtn = std::make_unique<CButtonRender>("Weekly Ranks", 160, 40, HEADER_LAYER + 1);
+    headerRSprite = std::make_unique<CRenderSprite>("bq_header.jpg", 1182, 155, HEADER_LAYER);
+    headerRSprite->AddToRender();
+    if (Constants::get_enableConsole())
+        debugText_uid = Main::renderEngine->AddText("", 10, 60, 16, 0xFFFFFF);
+    LayOutHeader();
+
+    if (!lobbyTableList)
+        lobbyTableList = std::make_unique<CTableList>(LISTED_TABLES, TableListWidth(), TableListHeight());
+    lobbyTableList->y = std::trunc(m_headerHeight);
+    lobbyTableList->Init();
+
+    bLobbyCreated = true;
+    common.CreateGatewayListTab();
+    common.CreateCommunityTab();
+    Main::mouseOverSpriteLayer = -1;
+}
+
+void CLobbyCtrl::ClearRenderEngine() {
+    CRenderEngine& engine = *Main::renderEngine;
+    engine.RemoveAllTiles();
+    engine.RemoveAllText();
+    engine.InitAllTextObjects();
+    debugText_uid.reset();
+
+    const CCommonCtrl& common = *Main::commonCtrl;
+    common.playerList->RemoveProfileImagesFromRender();
+    common.playerList->RemoveFromRender();
+    common.gameSearch->Destroy();
+    common.imCtrl->RemoveFromRender();
+    Main::gameCtrl->console->RemoveControlsHelper();
+}
+
+void CLobbyCtrl::AddObjects() {
+    // On the way back from a table the controller reaches the stage before the lobby is built.
+    if (!bLobbyCreated)
+        return;
+
+    Main::commonCtrl->playerList->RemoveFromRender();
+    if (!lobbyProfileDisp) {
+        lobbyProfileDisp =
+            std::make_shared<CLobbyProfileDisp>(lobbyProfileDispWidth, Main::_screenHeight - m_headerHeight, false);
+        AddChildAt(lobbyProfileDisp, 0);
+    }
+    const bool firstTime = !dailyRunoutsBoard;
+    if (firstTime)
+        CreateWidgets();
+    LayOutPanels();
+    LayOutButtonStrip();
+    if (firstTime)
+        AddChildAt(dailyRunoutsBoard, 0); // It lays itself out from the player list on reaching the stage.
+
+    _chatBtn->visible = _blockBtn->visible = false;
+    avatarChanger->Show(false);
+    lobbyProfileDisp->ShowGameSearch(true);
+    lobbyProfileDisp->ShowPractice(true);
+    if (ts_name)
+        UpdateTourneyCountDown();
+    Main::commonCtrl->SetInviteDlgsOnTop();
+}
+
+void CLobbyCtrl::CreateWidgets() {
+    dailyRunoutsBoard = std::make_shared<CDailyRunoutsBoard>();
+    dailyRunoutsBoard->MoveTo(10, 0);
+
+    _chatBtn = Add<CButton>("Chat", 92, 24, 17);
+    _chatBtn->AddEventListener(Event::CLICK, this, &CLobbyCtrl::OnChatBtnClick);
+    _blockBtn = Add<CButton>("Block", 92, 24, 17);
+    _blockBtn->AddEventListener(Event::CLICK, this, &CLobbyCtrl::OnBlockBtnClick);
+
+    bgSurf = Add<Sprite>();
+    rankings_btn = Add<CRankingsBtn>();
+    sendinvites_spr = Add<CButtonImage>("img/invitebtn.png", "img/invitebtn_mo.png", InviteFriends);
+    tourneybtn_spr =
+        Add<CButtonImage>("img/tourneybtn.png", "img/tourneybtn_mo.png", [] { OpenLink(Main::TourneyUrl()); });
+    for (const auto& button : {sendinvites_spr, tourneybtn_spr})
+        button->AddEventListener(Event::MOUSE_OVER, this, [] { CPlayerList::PlayClickSFX(); });
+
+    leaders_img = Add<Bitmap>("img/leaders.png");
+    avatarChanger = Add<CAvatarChanger>();
+}
+
+void CLobbyCtrl::Resize() {
+    if (!bLobbyCreated || !lobbyProfileDisp)
+        return;
+    LayOutHeader();
+    LayOutPanels();
+    LayOutButtonStrip();
+    dailyRunoutsBoard->Resize();
+}
+
+void CLobbyCtrl::LayOutHeader() {
+    const double scale = Stage::Current().StageWidth() / headerRSprite->widthOrig;
+    headerRSprite->SetScale(scale, scale);
+    m_headerHeight = headerRSprite->height;
+    provisionalRankingsBtn->SetPosition(Main::_screenWidth - provisionalRankingsBtn->width - 5, 65 * Main::gameScaleY);
+    if (debugText_uid)
+        Main::renderEngine->UpdateText(*debugText_uid, fmt::format("[DEBUG] header height: {}", ToInt(m_headerHeight)));
+}
+
+void CLobbyCtrl::LayOutPanels() {
+    const CCommonCtrl& common = *Main::commonCtrl;
+    const double top = std::trunc(m_headerHeight);
+
+    lobbyTableList->y = top;
+    lobbyTableList->Resize(TableListWidth(), TableListHeight());
+
+    CIMCtrl& conversations = *common.imCtrl;
+    conversations.x = 0;
+    conversations.y = Main::_screenHeight - conversations.m_barHeight;
+    conversations.Resize();
+
+    CPlayerList& players = *common.playerList;
+    players.x = lobbyTableList->m_width;
+    players.y = top;
+    players.Init(PlayerListWidth(), conversations.y - top);
+    common.playerListTab->MoveTo(players.x, players.y - common.playerListTab->Height());
+
+    common.chatEdit->Resize();
+    common.sendEdit->Resize();
+    common.colorPicker->MoveTo(common.sendEdit->width, common.sendEdit->y);
+
+    lobbyProfileDisp->Resize();
+    lobbyProfileDisp->MoveTo(Main::_screenWidth - lobbyProfileDispWidth, top);
+    UpdateLobbyProfileButtonPositions();
+}
+
+void CLobbyCtrl::LayOutButtonStrip() {
+    const double scale = Main::gameScaleY;
+    double right = Main::_screenWidth - 2 * scale;
+    const auto placeNext = [&](Sprite& button, double size) {
+        button.SetScale(size * scale);
+        button.MoveTo(right - button.Width(), 2 * scale);
+        right = button.x - 7 * scale;
+    };
+    placeNext(*rankings_btn, 0.6);
+    placeNext(*sendinvites_spr, 0.5);
+    placeNext(*tourneybtn_spr, 0.5);
+
+    bgSurf->graphics.Clear();
+    bgSurf->graphics.BeginFill(0x000000, 0.5);
+    bgSurf->graphics.DrawRoundRect(0, 0, sendinvites_spr->Width() + rankings_btn->Width() + 30 * scale,
+                                   rankings_btn->Height() + 5 * scale, 10);
+    bgSurf->graphics.EndFill();
+    bgSurf->x = Main::_screenWidth - bgSurf->Width();
+
+    leaders_img->MoveTo(64 * scale, 2);
+}
+
+void CLobbyCtrl::UpdateLobbyProfileButtonPositions() {
+    if (!lobbyProfileDisp || !_chatBtn)
+        return;
+    const Label& level = *lobbyProfileDisp->statsLevel;
+    _chatBtn->MoveTo(lobbyProfileDisp->x + 4, lobbyProfileDisp->y + level.y + level.Height() + Main::gameScaleY);
+    _blockBtn->MoveTo(_chatBtn->x, _chatBtn->y + _chatBtn->Height() + 1);
+
+    const Users& users = Main::clientShell->m_users;
+    const auto uid = OtherUserOnShow();
+    _chatBtn->visible = _blockBtn->visible = uid.has_value();
+    _blockBtn->UpdateLabel(uid && users.IsBlocked(users.GetMemberIDFromUID(*uid)) ? "Unblock" : "Block");
+}
+
+void CLobbyCtrl::DestroyLobby() {
+    bLobbyCreated = false;
+    headerRSprite.reset();
+    if (lobbyTableList)
+        lobbyTableList->RemoveFromRender();
+    Main::renderEngine->RemoveAllTiles();
+    if (debugText_uid)
+        Main::renderEngine->RemoveText(*debugText_uid);
+    Main::commonCtrl->imCtrl->HideAllIM();
+}
+
+void CLobbyCtrl::ExitLobby() {
+    if (provisionalRankingsBtn)
+        provisionalRankingsBtn->Destroy();
+    Retire(provisionalRankingsBtn);
+    Retire(lobbyProfileDisp);
+
+    CCommonCtrl& common = *Main::commonCtrl;
+    common.DestroyCommunityTab();
+    common.DestroyGatewayListTab();
+    common.DestroyGatewayLayer();
+
+    Console& console = *Main::gameCtrl->console;
+    console.HideSightLines();
+    console.HideGhostBall();
+}
+
+void CLobbyCtrl::Process() {
+    if (++frameCount % FRAMES_PER_SECOND == 0 && dailyRunoutsBoard)
+        dailyRunoutsBoard->Timer1Second();
+}
+
+void CLobbyCtrl::MouseDown(double px, double py) {
+    if (lobbyTableList)
+        lobbyTableList->MouseDown(px, py);
+    if (dailyRunoutsBoard)
+        dailyRunoutsBoard->MouseDown(px, py);
+    if (provisionalRankingsBtn && provisionalRankingsBtn->MouseDown(px, py))
+        Main::clientShell->SendServerPRankDataRequest(Main::fbProfileData->fbUID);
+}
+
+void CLobbyCtrl::MouseMove(double px, double py) {
+    if (lobbyTableList)
+        lobbyTableList->MouseMove(px, py);
+    if (dailyRunoutsBoard)
+        dailyRunoutsBoard->MouseMove(px, py);
+    if (provisionalRankingsBtn)
+        provisionalRankingsBtn->MouseMove(px, py);
+}
+
+void CLobbyCtrl::MouseUp(double /*px*/, double /*py*/) {
+    if (lobbyTableList)
+        lobbyTableList->MouseUp();
+}
+
+void CLobbyCtrl::ShowAvatarChanger(bool show) {
+    avatarChanger->Show(show);
+}
+
+std::optional<std::string> CLobbyCtrl::OtherUserOnShow() {
+    const auto& uid = Main::commonCtrl->profileData.friendUID;
+    return uid == Main::fbProfileData->fbUID ? std::nullopt : uid;
+}
+
+void CLobbyCtrl::OnChatBtnClick() {
+    if (const auto uid = OtherUserOnShow())
+        Main::commonCtrl->imCtrl->CreateIM(*uid, true);
+}
+
+void CLobbyCtrl::OnBlockBtnClick() {
+    if (const auto uid = OtherUserOnShow()) {
+        Shell& shell = *Main::clientShell;
+        const int memberId = shell.m_users.GetMemberIDFromUID(*uid);
+        shell.SendServerBlockData(memberId, !shell.m_users.IsBlocked(memberId));
+    }
+}
+
+void CLobbyCtrl::onPoolSiteClick() {
+    OpenLink(Main::settings.poolSite + SISTER_SITE_PAGE);
+}
+
+void CLobbyCtrl::onSnookerSiteClick() {
+    OpenLink(Main::settings.secondSisterSite + SISTER_SITE_PAGE);
+}
+
+void CLobbyCtrl::ProcessTourneyData(int id, double startTime, const std::string& name, int entrants) {
+    ts_name = name;
+    ts_entrants = entrants;
+    ts_startTime = startTime * 1000;
+    ts_enterUrl = fmt::format("{}/index.php?mode=enter&e_mode=1&t_id={}&tview=ENTER&e_uid={}", Main::TourneyUrl(), id,
+                              PercentEncode(Main::fbProfileData->fbUID));
+    ts_standingsUrl = fmt::format("{}/index.php?mode=view&t_id={}&tview=Stds", Main::TourneyUrl(), id);
+    UpdateTourneyCountDown();
+
+    const auto announce = [](const std::string& line, const char* linkWord) {
+        ChatLine(line, "222266", {.fontType = CHARMAP_SERVER, .tag = linkWord});
+    };
+    const double seconds = SecondsToTourney();
+    const int minutes = ToInt(seconds / 60);
+    if (seconds > 0)
+        announce(fmt::format("Tournament: {} - {} hours, {} mins - (Entrants: {}) - {}", name, minutes / 60,
+                             minutes % 60, entrants, ts_enterUrl),
+                 "Enter");
+    else if (Main::TOURNEY_LOBBY)
+        announce(fmt::format(" Tournament: {} Started! - {}", name, ts_standingsUrl), "Standings");
+    else
+        announce(fmt::format("Tournament: '{}' Started! Entrants go to 'Tourney Room 1' - {}", name, ts_standingsUrl),
+                 "Standings");
+}
+
+double CLobbyCtrl::SecondsToTourney() const {
+    return (ts_startTime - static_cast<double>(EpochMilliseconds())) / 1000;
+}
+
+void CLobbyCtrl::UpdateTourneyCountDown() {
+    // One that began within the last second must not read as none at all.
+    const int seconds = ToInt(std::floor(SecondsToTourney()));
+    if (dailyRunoutsBoard)
+        dailyRunoutsBoard->UpdateTourneyCountDownTime(seconds == CDailyRunoutsBoard::NO_TOURNAMENT ? 0 : seconds);
+}
+
+} // namespace brisq
