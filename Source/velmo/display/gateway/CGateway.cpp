@@ -44,7 +44,7 @@ void CGateway::Add(const wire::LobbyListing& lobby) {
         return;
     const double rowWidth = m_width - m_barWidth - 4 * Main::gameScaleY;
     obj.push_back(m_surface->Add<CGatewayObj>(static_cast<int>(obj.size()), rowWidth, m_objectHeight, lobby));
-    std::ranges::stable_partition(obj, [](const auto& row) { return !row->IsLocked(); });
+    std::stable_partition(obj.begin(), obj.end(), [](const auto& row) { return !row->IsLocked(); });
     DrawScrollBar();
     LayOut();
 }

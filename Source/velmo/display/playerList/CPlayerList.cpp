@@ -189,7 +189,7 @@ void CPlayerList::SetSortType(int type) {
 
 bool CPlayerList::Add(const std::string& uid, int socketIdx, const std::string& name, int rating, int vCash, int level,
                       const std::string& sex, const std::string& pictureUrl, int tableIdx, bool loadTest) {
-    const auto slot = std::ranges::find(obj, nullptr);
+    const auto slot = std::find(obj.begin(), obj.end(), nullptr);
     if (slot == obj.end())
         return false;
     *slot = std::make_unique<CPlayerListObj>(socketIdx, uid, name, rating, vCash, level);
