@@ -22,6 +22,7 @@ public:
         HEADLESS,  ///< No OpenGL and no sound device; nothing is drawn.
     };
 
+    /// Throws std::runtime_error when the window or its OpenGL context cannot be made.
     explicit Application(const WindowAttributes& attributes, Mode mode = Mode::WINDOW);
     ~Application();
     static Application& Current();
@@ -51,10 +52,16 @@ public:
     void MouseDown(MouseButton button = MouseButton::LEFT);
     void MouseUp(MouseButton button = MouseButton::LEFT);
     void MouseWheel(int delta);
+    /// The pointer has left the window.
+    void MouseLeave();
     void KeyDown(int keyCode, int charCode, bool ctrl = false, bool shift = false);
     void KeyUp(int keyCode, int charCode);
     void Resize(int width, int height);
     void SetActive(bool active);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
 };
 
 /// Writes the text to standard error and, where there is a display, shows it in a box titled "Error".

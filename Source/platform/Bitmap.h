@@ -18,6 +18,7 @@ public:
     bool smoothing = true;
 
     Rect LocalBounds() const override;
+    Appearance GetAppearance() const override;
 };
 
 } // namespace brisq

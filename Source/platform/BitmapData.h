@@ -15,6 +15,9 @@ namespace brisq {
 /// Pixels in memory. Colours are 0xAARRGGBB; every operation is clipped to the picture.
 class BitmapData {
 public:
+    static constexpr int MAX_SIDE = 8192;
+
+    /// Each side is clamped to 0..MAX_SIDE.
     BitmapData(int width, int height, uint32_t fill = 0x00000000);
 
     /// Null unless the bytes are a PNG or JPEG picture of sane dimensions.
@@ -41,8 +44,17 @@ public:
     void ApplyColorTransform(const Rect& rect, const ColorTransform& transform);
     void ApplyFilter(const Rect& rect, const ColorMatrixFilter& filter);
 
+    /// Row after row, with the colours premultiplied by alpha.
+    std::span<const uint32_t> Pixels() const { return m_pixels; }
+    /// The same, for a change that is made at once.
+    std::span<uint32_t> EditPixels();
+    /// Differs between any two states of any two pictures that may differ.
+    uint64_t Stamp() const { return m_stamp; }
+
 private:
     int m_width, m_height;
+    std::vector<uint32_t> m_pixels;
+    uint64_t m_stamp = 0;
 };
 
 } // namespace brisq

@@ -6,11 +6,28 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace brisq {
 
+namespace backend {
+class Artwork;
+}
+
+class BitmapData;
+class DisplayObject;
 class Sprite;
 class Stage;
+class TileBatch;
+
+/// What an object consists of, for drawing it and for finding it under the pointer.
+struct Appearance {
+    const backend::Artwork* artwork = nullptr;
+    const BitmapData* picture = nullptr;
+    bool smoothing = true;
+    const TileBatch* tiles = nullptr;
+    std::span<const std::shared_ptr<DisplayObject>> children;
+};
 
 /// A node of the display list. Always made with std::make_shared: a parent holds its children.
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
@@ -25,6 +42,8 @@ public:
     /// Shows this object only within the mask's shape. The mask itself is not drawn; one without a parent lies in
     /// this object's parent's coordinates.
     void SetMask(std::shared_ptr<DisplayObject> mask);
+    const DisplayObject* Mask() const { return m_mask.get(); }
+    bool IsMask() const { return m_maskedObjects > 0; }
     std::optional<GlowFilter> glow;
     std::optional<DropShadowFilter> dropShadow;
     ColorTransform colorTransform; ///< Applies to the children too.
@@ -45,6 +64,12 @@ public:
 
     /// The box around the content, in this object's own coordinates.
     virtual Rect LocalBounds() const = 0;
+    virtual Appearance GetAppearance() const { return {}; }
+    /// From this object's coordinates to its parent's, and to the stage's.
+    Matrix LocalMatrix() const;
+    Matrix GlobalMatrix() const;
+    /// From the mask's coordinates to the stage's. There must be a mask.
+    Matrix MaskMatrix() const;
     Point LocalToGlobal(Point local) const;
     Point GlobalToLocal(Point global) const;
     /// The pointer, in this object's coordinates.
@@ -63,6 +88,7 @@ private:
     Sprite* m_parent = nullptr;
     double m_alpha = 1;
     std::shared_ptr<DisplayObject> m_mask;
+    int m_maskedObjects = 0;
 };
 
 /// A display object that can be the target of pointer events.

@@ -52,8 +52,12 @@ public:
     /// Calls this object's own listeners; nothing bubbles.
     void DispatchEvent(const Event& event);
 
+    /// Sends ENTER_FRAME to everyone who listens for it. The application calls it once a frame.
+    static void BroadcastEnterFrame();
+
 private:
     struct Listener;
+    static std::vector<std::weak_ptr<Listener>>& FrameListeners();
 
     /// A member function is known by its address, a lambda by its type.
     template <class Handler>

@@ -17,6 +17,10 @@ struct Rect {
     /// Edges included.
     bool Contains(double px, double py) const { return px >= x && px <= Right() && py >= y && py <= Bottom(); }
 
+    /// The box around both; a rectangle without any extent adds nothing.
+    Rect Union(const Rect& other) const;
+    Rect Inflated(double dx, double dy) const { return {x - dx, y - dy, width + 2 * dx, height + 2 * dy}; }
+
     bool operator==(const Rect&) const = default;
 };
 
@@ -33,6 +37,8 @@ struct Matrix {
     /// This map followed by `next`.
     Matrix Then(const Matrix& next) const;
     Matrix Inverted() const;
+
+    bool operator==(const Matrix&) const = default;
 };
 
 } // namespace brisq

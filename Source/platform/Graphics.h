@@ -3,10 +3,16 @@
 #include "platform/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace brisq {
+
+namespace backend {
+class Artwork;
+class Drawing;
+}
 
 struct GradientStop {
     uint32_t color = 0;
@@ -17,6 +23,9 @@ struct GradientStop {
 /// The vector drawing of a sprite. Shapes of one fill cut even-odd holes in each other; a new fill ends the last.
 class Graphics {
 public:
+    Graphics();
+    ~Graphics();
+
     void Clear();
 
     void BeginFill(uint32_t color, double alpha = 1);
@@ -38,6 +47,13 @@ public:
     void DrawCircle(double x, double y, double radius);
 
     Rect Bounds() const;
+    /// Null while nothing is drawn.
+    const backend::Artwork* GetArtwork() const;
+
+private:
+    backend::Drawing& Edit();
+
+    std::unique_ptr<backend::Drawing> m_drawing;
 };
 
 } // namespace brisq

@@ -25,6 +25,10 @@ public:
     bool Connected() const;
     /// Keeps what cannot be sent at once. Dropped while not connected.
     void Write(std::span<const uint8_t> bytes);
+
+private:
+    struct Connection;
+    std::shared_ptr<Connection> m_connection;
 };
 
 } // namespace brisq

@@ -51,8 +51,13 @@ public:
     void StopDrag();
 
     Rect LocalBounds() const override;
+    Appearance GetAppearance() const override;
 
 private:
+    friend class DisplayObject;
+
+    void Detach(DisplayObject& child);
+
     std::vector<std::shared_ptr<DisplayObject>> m_children;
 };
 

@@ -8,6 +8,11 @@
 
 namespace brisq {
 
+namespace backend {
+class InputRouter;
+class TextBox;
+}
+
 /// A box of text, 100 x 100 until sized, with a gutter of 2 pixels. Texts are UTF-8; indices count characters.
 class TextField : public InteractiveObject {
 public:
@@ -54,6 +59,7 @@ public:
     void SetWidth(double width) override;
     void SetHeight(double height) override;
     Rect LocalBounds() const override;
+    Appearance GetAppearance() const override;
     double TextWidth() const;
     double TextHeight() const;
 
@@ -68,6 +74,13 @@ public:
 
     void SetSelection(int begin, int end);
     int CaretIndex() const;
+
+private:
+    friend class backend::InputRouter;
+
+    void KeepAnchoredEdge();
+
+    std::unique_ptr<backend::TextBox> m_box;
 };
 
 } // namespace brisq

@@ -8,7 +8,7 @@
 namespace brisq {
 
 /// Measures and paints one line of plain text, for those who keep text in a texture of their own. Nothing is kerned
-/// or hinted, so Latin text is as wide as its characters together, at any scale.
+/// or hinted sideways, so Latin text is as wide as its characters together, at any scale.
 namespace TextLine {
 
 /// Trailing spaces count.

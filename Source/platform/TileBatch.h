@@ -29,6 +29,12 @@ public:
     void Upload(const BitmapData& source, const Rect& sourceRect, int x, int y);
 
     Rect LocalBounds() const override { return {}; }
+    Appearance GetAppearance() const override { return {.tiles = this}; }
+    int TextureWidth() const { return m_textureWidth; }
+    int TextureHeight() const { return m_textureHeight; }
+
+private:
+    int m_textureWidth, m_textureHeight;
 };
 
 } // namespace brisq

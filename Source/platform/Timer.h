@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace brisq {
 
@@ -15,6 +16,15 @@ public:
     void Start();
     void Stop();
     bool Running() const;
+
+    /// Moves every running timer on. The application calls it once a frame.
+    static void AdvanceAll(double milliseconds);
+
+private:
+    struct State;
+    static std::vector<std::weak_ptr<State>>& All();
+
+    std::shared_ptr<State> m_state;
 };
 
 /// Milliseconds since 1 January 1970.

@@ -21,6 +21,12 @@ public:
     void LoadPicture(const std::string& url, std::function<void(std::shared_ptr<BitmapData>)> onDone);
     void Cancel();
     bool Busy() const;
+
+    /// For the back end.
+    struct Transfer;
+
+private:
+    std::shared_ptr<Transfer> m_transfer;
 };
 
 /// Completes the whole exchange within the call, checking the server against the system's root certificates.

@@ -1,0 +1,105 @@
+#include "platform/AssetLibrary.h"
+
+#include "platform/BitmapData.h"
+#include "platform/backend/Fonts.h"
+#include "platform/backend/Handle.h"
+#include "platform/backend/Services.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <stdexcept>
+
+namespace brisq {
+namespace {
+
+struct Library {
+    std::string root;
+    /// Every listed path, with its picture while someone holds that.
+    std::map<std::string, std::weak_ptr<const BitmapData>, std::less<>> assets;
+    bool loaded = false;
+};
+
+Library library;
+
+std::string ReadFile(const std::string& path) {
+    size_t size = 0;
+    const backend::Handle<void, SDL_free> bytes(SDL_LoadFile(path.c_str(), &size));
+    if (!bytes)
+        throw std::runtime_error(fmt::format("Cannot read {}", path));
+    return {static_cast<const char*>(bytes.get()), size};
+}
+
+std::weak_ptr<const BitmapData>& Entry(std::string_view path) {
+    const auto found = library.assets.find(path);
+    if (found == library.assets.end())
+        throw std::runtime_error(fmt::format("There is no asset {}", path));
+    return found->second;
+}
+
+} // namespace
+
+std::string backend::ReadAsset(std::string_view path) {
+    Entry(path);
+    return ReadFile(library.root + std::string(path));
+}
+
+std::string AssetLibrary::ApplicationDirectory() {
+    const backend::Handle<char, SDL_free> path(SDL_GetBasePath());
+    return path ? path.get() : "./";
+}
+
+void AssetLibrary::Load(const std::string& rootPath, std::string_view manifestPath) {
+    Library fresh{.root = rootPath.empty() || rootPath.ends_with('/') ? rootPath : rootPath + '/', .loaded = true};
+    const std::string file = fresh.root + std::string(manifestPath);
+    try {
+        const auto manifest = nlohmann::json::parse(ReadFile(file));
+        for (const auto& asset : manifest.at("assets"))
+            fresh.assets.try_emplace(asset.at("path").get<std::string>());
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error(fmt::format("{} is not an asset manifest: {}", file, error.what()));
+    }
+    library = std::move(fresh);
+}
+
+bool AssetLibrary::IsLoaded() {
+    return library.loaded;
+}
+
+bool AssetLibrary::Exists(std::string_view path) {
+    return library.assets.contains(path);
+}
+
+std::shared_ptr<const BitmapData> AssetLibrary::GetBitmapData(std::string_view path) {
+    auto& entry = Entry(path);
+    auto picture = entry.lock();
+    if (!picture)
+        entry = picture = LoadBitmapData(path);
+    return picture;
+}
+
+std::shared_ptr<BitmapData> AssetLibrary::LoadBitmapData(std::string_view path) {
+    if (const auto shared = Entry(path).lock())
+        return std::make_shared<BitmapData>(*shared);
+    const std::string bytes = backend::ReadAsset(path);
+    auto picture = BitmapData::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    if (!picture)
+        throw std::runtime_error(fmt::format("{} is not a picture", path));
+    return picture;
+}
+
+std::string AssetLibrary::GetText(std::string_view path) {
+    return backend::ReadAsset(path);
+}
+
+void AssetLibrary::LoadText(std::string_view path, const Receiver& owner, std::function<void(std::string)> onLoaded) {
+    backend::Post(owner.Life(), [text = GetText(path), onLoaded = std::move(onLoaded)] { onLoaded(text); });
+}
+
+void AssetLibrary::RegisterFont(std::string_view name, std::string_view face) {
+    backend::RegisterFace(name, face);
+}
+
+} // namespace brisq

@@ -1,0 +1,118 @@
+#include "platform/BitmapData.h"
+
+#include "platform/backend/Canvas.h"
+#include "platform/backend/Pixels.h"
+
+namespace brisq {
+
+using backend::PixelRect;
+
+namespace {
+
+PixelRect Whole(const BitmapData& picture) {
+    return {0, 0, picture.Width(), picture.Height()};
+}
+
+/// Calls `change(pixel, x, y)` for every pixel of `rect` that the picture has.
+void ChangePixels(BitmapData& picture, const Rect& rect, auto change) {
+    const PixelRect area = PixelRect::Nearest(rect).Within(Whole(picture));
+    uint32_t* pixels = picture.EditPixels().data();
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            change(pixels[y * picture.Width() + x], x, y);
+}
+
+uint32_t Filtered(uint32_t pixel, const ColorMatrixFilter& filter) {
+    const uint32_t argb = backend::Straight(pixel);
+    const double red = argb >> 16 & 255, green = argb >> 8 & 255, blue = argb & 255, alpha = argb >> 24;
+    const auto channel = [&](size_t row) {
+        const double* m = &filter.matrix[row * 5];
+        return static_cast<uint32_t>(
+            backend::Limit(m[0] * red + m[1] * green + m[2] * blue + m[3] * alpha + m[4], 0, 255) + 0.5);
+    };
+    return backend::Premultiplied(channel(3) << 24 | channel(0) << 16 | channel(1) << 8 | channel(2));
+}
+
+} // namespace
+
+BitmapData::BitmapData(int width, int height, uint32_t fill)
+    : m_width(std::clamp(width, 0, MAX_SIDE)), m_height(std::clamp(height, 0, MAX_SIDE)),
+      m_pixels(static_cast<size_t>(m_width) * m_height, backend::Premultiplied(fill)), m_stamp(backend::NewStamp()) {}
+
+std::span<uint32_t> BitmapData::EditPixels() {
+    m_stamp = backend::NewStamp();
+    return m_pixels;
+}
+
+uint32_t BitmapData::GetPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return 0;
+    return backend::Straight(m_pixels[y * m_width + x]);
+}
+
+std::shared_ptr<BitmapData> BitmapData::Crop(const Rect& rect) const {
+    const auto area = PixelRect::Nearest(rect);
+    auto part = std::make_shared<BitmapData>(area.Width(), area.Height());
+    part->CopyPixels(*this, rect, {});
+    return part;
+}
+
+void BitmapData::FillRect(const Rect& rect, uint32_t color) {
+    const PixelRect area = PixelRect::Nearest(rect).Within(Whole(*this));
+    if (area.Empty())
+        return;
+    uint32_t* pixels = EditPixels().data();
+    for (int y = area.top; y < area.bottom; ++y)
+        std::fill_n(pixels + y * m_width + area.left, area.Width(), backend::Premultiplied(color));
+}
+
+void BitmapData::CopyPixels(const BitmapData& source, const Rect& sourceRect, Point destination) {
+    if (&source == this)
+        return CopyPixels(BitmapData(source), sourceRect, destination);
+    const auto wanted = PixelRect::Nearest(sourceRect);
+    const int dx = backend::NearestPixel(destination.x) - wanted.left;
+    const int dy = backend::NearestPixel(destination.y) - wanted.top;
+    const PixelRect area = wanted.Within(Whole(source)).Within(Whole(*this).Moved(-dx, -dy));
+    if (area.Empty())
+        return;
+    uint32_t* pixels = EditPixels().data();
+    for (int y = area.top; y < area.bottom; ++y)
+        std::copy_n(&source.m_pixels[y * source.m_width + area.left], area.Width(),
+                    pixels + (y + dy) * m_width + area.left + dx);
+}
+
+void BitmapData::Draw(const BitmapData& source, const Matrix& matrix, bool smoothing) {
+    if (&source == this)
+        return Draw(BitmapData(source), matrix, smoothing);
+    if (!backend::IsDrawable(matrix))
+        return;
+    backend::Canvas canvas(*this);
+    canvas.SetMatrix(matrix);
+    canvas.DrawPicture(source, smoothing);
+}
+
+void BitmapData::ApplyMask(const BitmapData& mask) {
+    ChangePixels(*this, Bounds(),
+                 [&](uint32_t& pixel, int x, int y) { pixel = backend::Faded(pixel, mask.GetPixel32(x, y) >> 24); });
+}
+
+void BitmapData::ApplyColorTransform(const Rect& rect, const ColorTransform& t) {
+    ApplyFilter(rect, {{t.redMultiplier, 0, 0, 0, t.redOffset,     //
+                        0, t.greenMultiplier, 0, 0, t.greenOffset, //
+                        0, 0, t.blueMultiplier, 0, t.blueOffset,   //
+                        0, 0, 0, t.alphaMultiplier, t.alphaOffset}});
+}
+
+void BitmapData::ApplyFilter(const Rect& rect, const ColorMatrixFilter& filter) {
+    // Neighbours are often alike, so the last result is worth remembering.
+    uint32_t before = 0, after = Filtered(0, filter);
+    ChangePixels(*this, rect, [&](uint32_t& pixel, int, int) {
+        if (pixel != before) {
+            before = pixel;
+            after = Filtered(pixel, filter);
+        }
+        pixel = after;
+    });
+}
+
+} // namespace brisq

@@ -1,0 +1,127 @@
+#include "platform/backend/TextLayout.h"
+
+#include "platform/backend/Canvas.h"
+#include "platform/backend/Pixels.h"
+
+#include <utility>
+
+namespace brisq::backend {
+
+struct TextLayout::Paragraph {
+    StyledText text;
+    TextFormat format; ///< Gives the alignment, and the height of an empty line.
+    Layout layout;
+
+    void Shape(std::optional<double> wrapWidth) {
+        layout = NewLayout(text.Text(), format);
+        const Attributes attributes(pango_attr_list_new());
+        unsigned start = 0;
+        for (const auto& run : text.Runs()) {
+            const auto end = static_cast<unsigned>(start + run.size);
+            // The second attribute only keeps runs apart that differ in more than their font.
+            for (PangoAttribute* attribute : {pango_attr_font_desc_new(FontOf(run.style.format).get()),
+                                              pango_attr_foreground_new(start & 0xFFFF, 0, 0)}) {
+                attribute->start_index = start;
+                attribute->end_index = end;
+                pango_attr_list_insert(attributes.get(), attribute);
+            }
+            start = end;
+        }
+        pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(false));
+        pango_layout_set_attributes(layout.get(), attributes.get());
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        if (wrapWidth)
+            pango_layout_set_width(layout.get(), pango_units_from_double(std::max(Sane(*wrapWidth), 1.0)));
+    }
+};
+
+TextLayout::TextLayout() = default;
+TextLayout::~TextLayout() = default;
+
+void TextLayout::Update(const StyledText& text, const TextFormat& defaultFormat, std::optional<double> wrapWidth) {
+    auto old = std::exchange(m_paragraphs, {});
+    if (std::exchange(m_wrapWidth, wrapWidth) != wrapWidth)
+        old.clear();
+    m_lines.clear();
+    m_width = 0;
+
+    auto unclaimed = old.begin();
+    for (size_t begin = 0; begin <= text.Size();) {
+        const size_t end = std::min(text.Text().find_first_of("\r\n", begin), text.Size());
+        const auto* style = text.StyleAt(begin);
+        Paragraph wanted{text.Slice(begin, end), style ? style->format : defaultFormat};
+        const auto same = std::find_if(unclaimed, old.end(), [&](const auto& paragraph) {
+            return paragraph->text == wanted.text && paragraph->format == wanted.format;
+        });
+        if (same != old.end()) {
+            m_paragraphs.push_back(std::move(*same));
+            unclaimed = same + 1;
+        } else {
+            wanted.Shape(wrapWidth);
+            m_paragraphs.push_back(std::make_unique<Paragraph>(std::move(wanted)));
+        }
+        AddLines(*m_paragraphs.back(), begin);
+        begin = end + (text.Text().compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+}
+
+void TextLayout::AddLines(const Paragraph& paragraph, size_t begin) {
+    for (const GSList* item = pango_layout_get_lines_readonly(paragraph.layout.get()); item; item = item->next) {
+        auto* glyphs = static_cast<PangoLayoutLine*>(item->data);
+        PangoRectangle extents;
+        pango_layout_line_get_extents(glyphs, nullptr, &extents);
+        // Whole pixels high, so that lines on the pixel grid are evenly spaced.
+        m_lines.push_back({.begin = begin + glyphs->start_index,
+                           .end = begin + glyphs->start_index + glyphs->length,
+                           .top = m_lines.empty() ? 0 : Height(),
+                           .width = pango_units_to_double(extents.width),
+                           .height = std::round(pango_units_to_double(extents.height)),
+                           .ascent = -pango_units_to_double(extents.y),
+                           .align = paragraph.format.align,
+                           .paragraph = &paragraph,
+                           .paragraphBegin = begin,
+                           .glyphs = glyphs});
+        m_width = std::max(m_width, m_lines.back().width);
+    }
+}
+
+int TextLayout::LineOf(size_t offset) const {
+    return static_cast<int>(std::ranges::upper_bound(m_lines, offset, {}, &Line::begin) - m_lines.begin()) - 1;
+}
+
+double TextLayout::Line::XOf(size_t offset) const {
+    int x = 0;
+    pango_layout_line_index_to_x(glyphs, static_cast<int>(std::clamp(offset, begin, end) - paragraphBegin), false, &x);
+    return pango_units_to_double(x);
+}
+
+size_t TextLayout::Line::OffsetAt(double x) const {
+    int index = 0, trailing = 0;
+    pango_layout_line_x_to_index(glyphs, pango_units_from_double(Sane(x)), &index, &trailing);
+    const char* text = paragraph->text.Text().c_str();
+    return paragraphBegin + (g_utf8_offset_to_pointer(text + index, trailing) - text);
+}
+
+const StyledText::Style* TextLayout::Line::StyleAt(double x) const {
+    int index = 0, trailing = 0;
+    const bool inside = pango_layout_line_x_to_index(glyphs, pango_units_from_double(Sane(x)), &index, &trailing);
+    return inside ? paragraph->text.StyleAt(index) : nullptr;
+}
+
+void TextLayout::Line::Paint(Canvas& canvas, double left, double lineTop) const {
+    const double baseline = lineTop + ascent;
+    for (const GSList* item = glyphs->runs; item; item = item->next) {
+        const auto& run = *static_cast<const PangoGlyphItem*>(item->data);
+        const auto* style = paragraph->text.StyleAt(run.item->offset);
+        const TextFormat& format = style ? style->format : paragraph->format;
+        const double runWidth = pango_units_to_double(pango_glyph_string_get_width(run.glyphs));
+        canvas.SetColor(format.color);
+        TraceGlyphs(canvas, run, left, baseline);
+        cairo_fill(canvas.Cairo());
+        if (format.underline)
+            canvas.FillCrispRect({left, baseline + 1, runWidth, ascent / 14});
+        left += runWidth;
+    }
+}
+
+} // namespace brisq::backend

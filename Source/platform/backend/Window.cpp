@@ -1,0 +1,221 @@
+#include "platform/backend/Window.h"
+
+#include "platform/Application.h"
+#include "platform/backend/Handle.h"
+#include "platform/backend/InputRouter.h"
+#include "platform/backend/Keyboard.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace brisq {
+namespace backend {
+namespace {
+
+constexpr int MAX_WINDOW_SIDE = 8192;
+
+std::string privateClipboard;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+bool HasDisplay() {
+    const char* name = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = name ? name : "offscreen";
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+struct VideoSystem {
+    explicit VideoSystem(bool offscreen) {
+        if (offscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            Fail("Cannot open a display");
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_Quit(); }
+};
+
+Uint32 FlagsOf(const WindowAttributes& a) {
+    const std::pair<bool, Uint32> options[] = {
+        {a.allowHighDPI, SDL_WINDOW_ALLOW_HIGHDPI}, {a.alwaysOnTop, SDL_WINDOW_ALWAYS_ON_TOP},
+        {a.borderless, SDL_WINDOW_BORDERLESS},      {a.fullscreen, SDL_WINDOW_FULLSCREEN_DESKTOP},
+        {a.hidden, SDL_WINDOW_HIDDEN},              {a.maximized, SDL_WINDOW_MAXIMIZED},
+        {a.minimized, SDL_WINDOW_MINIMIZED},        {a.resizable, SDL_WINDOW_RESIZABLE},
+    };
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    for (const auto& [wanted, flag] : options)
+        flags |= wanted ? flag : 0;
+    return flags;
+}
+
+void RequestContext(const ContextAttributes& context) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, context.colorDepth == 16 ? 5 : 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, context.depth ? 16 : 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, context.stencil ? 8 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, context.antialiasing > 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, context.antialiasing > 1 ? context.antialiasing : 0);
+    if (!context.hardware)
+        SDL_setenv("LIBGL_ALWAYS_SOFTWARE", "1", false);
+}
+
+void HandleButton(const SDL_MouseButtonEvent& event, Application& application) {
+    if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT)
+        return;
+    if (InputRouter::Current()->Pointer() != Point{double(event.x), double(event.y)})
+        application.MouseMove(event.x, event.y);
+    const auto button = event.button == SDL_BUTTON_LEFT ? MouseButton::LEFT : MouseButton::RIGHT;
+    if (event.state == SDL_PRESSED)
+        application.MouseDown(button);
+    else
+        application.MouseUp(button);
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event, Application& application) {
+    if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        application.Resize(event.data1, event.data2);
+    else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        application.SetActive(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+    else if (event.event == SDL_WINDOWEVENT_LEAVE)
+        application.MouseLeave();
+}
+
+} // namespace
+
+struct Window::Impl {
+    explicit Impl(bool offscreen) : video(offscreen) {}
+
+    VideoSystem video;
+    Handle<SDL_Window, SDL_DestroyWindow> window;
+    Handle<void, SDL_GL_DeleteContext> context;
+    std::array<Handle<SDL_Cursor, SDL_FreeCursor>, 3> cursors;
+    Cursor cursor = Cursor::ARROW;
+};
+
+Window::Window(const WindowAttributes& attributes, bool offscreen) : m_impl(std::make_unique<Impl>(offscreen)) {
+    // SDL falls back to drawing nowhere without a word.
+    if (const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER); !HasDisplay() && !(chosen && *chosen))
+        throw std::runtime_error("There is no display to open the window on.");
+
+    RequestContext(attributes.context);
+    const auto side = [](int wanted) { return HasDisplay() ? std::clamp(wanted, 1, MAX_WINDOW_SIDE) : 1; };
+    m_impl->window.reset(SDL_CreateWindow(attributes.title.c_str(), attributes.x.value_or(SDL_WINDOWPOS_CENTERED),
+                                          attributes.y.value_or(SDL_WINDOWPOS_CENTERED), side(attributes.width),
+                                          side(attributes.height), HasDisplay() ? FlagsOf(attributes) : FlagsOf({})));
+    if (!m_impl->window)
+        Fail("Cannot open the window");
+    m_impl->context.reset(SDL_GL_CreateContext(m_impl->window.get()));
+    if (!m_impl->context)
+        Fail("Cannot start OpenGL 3.3");
+    SDL_GL_SetSwapInterval(attributes.context.vsync);
+
+    m_impl->cursors[size_t(Cursor::ARROW)].reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW));
+    m_impl->cursors[size_t(Cursor::HAND)].reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    m_impl->cursors[size_t(Cursor::TEXT)].reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM));
+}
+
+Window::~Window() = default;
+
+bool Window::Offscreen() const {
+    return !HasDisplay();
+}
+
+bool Window::Visible() const {
+    return !(SDL_GetWindowFlags(m_impl->window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
+Window::Size Window::GetSize() const {
+    Size size;
+    SDL_GetWindowSize(m_impl->window.get(), &size.width, &size.height);
+    return size;
+}
+
+Window::Size Window::SizeInPixels() const {
+    Size size;
+    SDL_GL_GetDrawableSize(m_impl->window.get(), &size.width, &size.height);
+    return size;
+}
+
+bool Window::PollEvents(Application& application) {
+    Keyboard keyboard(application);
+    bool stale = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        keyboard.Handle(event);
+        switch (event.type) {
+        case SDL_QUIT:
+            application.Quit();
+            break;
+        case SDL_MOUSEMOTION:
+            application.MouseMove(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            HandleButton(event.button, application);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.y != 0)
+                application.MouseWheel(event.wheel.y);
+            break;
+        case SDL_WINDOWEVENT:
+            stale = true;
+            if (!Offscreen())
+                HandleWindowEvent(event.window, application);
+            break;
+        }
+    }
+    keyboard.Flush();
+    return stale;
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(m_impl->window.get());
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(m_impl->window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::SetCursor(Cursor cursor) {
+    if (std::exchange(m_impl->cursor, cursor) != cursor)
+        SDL_SetCursor(m_impl->cursors[size_t(cursor)].get());
+}
+
+std::string ClipboardText() {
+    if (!HasDisplay())
+        return privateClipboard;
+    const Handle<char, SDL_free> text(SDL_GetClipboardText());
+    return text ? text.get() : "";
+}
+
+void SetClipboardText(const std::string& text) {
+    if (HasDisplay())
+        SDL_SetClipboardText(text.c_str());
+    else
+        privateClipboard = text;
+}
+
+} // namespace backend
+
+void ShowErrorBox(std::string_view text) {
+    fmt::print(stderr, "{}\n", text);
+    const bool startedHere = !SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (backend::HasDisplay())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", std::string(text).c_str(), nullptr);
+    if (startedHere)
+        SDL_Quit();
+}
+
+} // namespace brisq
