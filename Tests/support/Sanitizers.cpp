@@ -10,3 +10,8 @@ extern "C" const char* __lsan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+
+// Libraries stay loaded. Mesa's software driver holds a few blocks in its statics, which look leaked once it is gone.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}

@@ -8,13 +8,14 @@
 namespace brisq::backend {
 namespace {
 
+// `tint` must be declared before `uv`: the fast path of Mesa 22's software driver takes the first input for the colour.
 constexpr std::string_view VERTEX_SHADER = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 source;
 layout(location = 2) in vec4 color;
 uniform vec2 windowSize;
-out vec2 uv;
 out vec4 tint;
+out vec2 uv;
 void main() {
     uv = source;
     tint = color;
@@ -27,15 +28,15 @@ out vec4 pixel;
 void main() { pixel = tint; })";
 
 constexpr std::string_view TEXTURED_SHADER = R"(
-in vec2 uv;
 in vec4 tint;
+in vec2 uv;
 uniform sampler2D picture;
 out vec4 pixel;
 void main() { pixel = texture(picture, uv) * tint; })";
 
 constexpr std::string_view EFFECT_SHADER = R"(
-in vec2 uv;
 in vec4 tint;
+in vec2 uv;
 uniform sampler2D picture, mask;
 uniform vec4 multiplier, offset;
 uniform bool masked;
@@ -56,8 +57,9 @@ Renderer* current = nullptr;
 
 Renderer::Renderer(bool offscreen)
     : m_solid(VERTEX_SHADER, SOLID_SHADER), m_textured(VERTEX_SHADER, TEXTURED_SHADER),
-      m_effect(VERTEX_SHADER, EFFECT_SHADER),
-      m_samplers{{{GL_NEAREST, GL_NEAREST}, {GL_LINEAR, GL_LINEAR}, {GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR}}} {
+      m_effect(VERTEX_SHADER, EFFECT_SHADER), m_samplers{{{GL_NEAREST, GL_NEAREST},
+                                                          {GL_LINEAR, GL_LINEAR},
+                                                          {GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR}}} {
     if (offscreen)
         m_target.emplace();
 
