@@ -31,12 +31,12 @@ public:
     void ReConnectToServer();
 
     /// Leaves the table screen, counts the player as logged out and forgets the lobby's users and tables.
-    void LeaveLobby();
+    static void LeaveLobby();
     /// LeaveLobby, then says goodbye to the present server and connects to this one.
     void SwitchLobby(const std::string& host, int port);
 
     /// The server has ended the connection, or it could not be made.
-    void OnConnectionLost();
+    static void OnConnectionLost();
 
     /// Once the update notice has been answered: opens the download page and ends the program.
     void GetUpdate();

@@ -31,7 +31,6 @@ public:
 private:
     void OnConnect();
     void OnData(wire::ByteView bytes);
-    void OnClose();
     bool SendFromQueue();
 
     Socket m_socket;
@@ -39,7 +38,6 @@ private:
     std::deque<wire::Bytes> m_sendQueue, m_receiveQueue;
     bool m_dispatching = false; ///< A message handler is running.
     bool m_reconnecting = false;
-    bool m_closed = false; ///< The server has ended the connection, and that is yet to be reported.
 };
 
 } // namespace brisq

@@ -114,7 +114,7 @@ public:
 
     static bool MyselfIsAdmin();
     /// Carries out a chat command. False when the line is ordinary chat.
-    bool ProcessServerMessage(const std::string& line);
+    bool ProcessServerMessage(const std::string& text);
 
 private:
     void On(const wire::LoginResult& result);
@@ -166,7 +166,7 @@ private:
     std::optional<int> m_socialLoginSocketIdx;
     bool m_firstTimeUser = true;
 
-    std::unique_ptr<Timer> m_friendsTimer;
+    std::unique_ptr<Timer> m_friendsTimer; ///< Null once its one list has been sent.
     std::vector<std::string> m_friendUIDs;
     size_t m_friendsRequested = 0;
 };

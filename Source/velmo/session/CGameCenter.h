@@ -13,8 +13,6 @@ public:
     void OnAuthSuccess();
 
 private:
-    std::string Describe() const;
-
     std::string m_id, m_name;
 };
 

@@ -25,8 +25,6 @@ public:
     /// A LoginKind.
     int GetMyLoginType() const { return m_loginType; }
     void SetMyLoginType(int type) { m_loginType = type; }
-    /// Hands in the token that a hosting page gave before this object existed, if any.
-    void UsePresetAccessToken();
 
     /// The picture goes to the player list.
     void GetPicture(const std::string& uid);
@@ -45,6 +43,8 @@ private:
     std::unique_ptr<CGameCenter> m_gameCenter;
 };
 
+/// Leaves the title page with the identity that Main::fbProfileData holds.
+void StartSession(LoginKind kind);
 /// Writes on the title page's progress line, as long as there is a title page.
 void ShowLoginProgress(const std::string& text);
 

@@ -42,6 +42,21 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
+std::optional<int> LeadingInt(std::string_view text, bool allowHexadecimal) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+'))
+        text.remove_prefix(1);
+    const bool hexadecimal = allowHexadecimal && (text.starts_with("0x") || text.starts_with("0X"));
+    if (hexadecimal)
+        text.remove_prefix(2);
+    uint32_t magnitude = UINT32_MAX; // Stays when the digits overflow.
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude, hexadecimal ? 16 : 10);
+    if (result.ec == std::errc::invalid_argument)
+        return std::nullopt;
+    return ToInt(magnitude * (negative ? -1.0 : 1.0));
+}
+
 std::string NumberText(double value) {
     return fmt::format("{:.15g}", value);
 }

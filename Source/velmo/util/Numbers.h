@@ -16,6 +16,8 @@ int SaturatingSub(int a, int b);
 
 /// The whole text as a decimal or "0x" hexadecimal integer.
 std::optional<int> ParseInt(std::string_view text);
+/// The signed integer that the text starts with after any white space; what does not fit gives the nearest int.
+std::optional<int> LeadingInt(std::string_view text, bool allowHexadecimal = false);
 
 /// Up to 15 significant digits and no trailing zeros: "1.5", "2".
 std::string NumberText(double value);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Texts are UTF-8; whatever a player sees is counted and cut by characters. A stray byte counts as one character.
 namespace brisq::utf8 {
@@ -24,5 +25,7 @@ inline std::string Shorten(std::string_view text, int limit) {
     return Shorten(text, limit, limit);
 }
 std::string Encode(char32_t character);
+/// The pieces between the separators, empty ones included; so there is always at least one.
+std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
 
 } // namespace brisq::utf8

@@ -122,6 +122,10 @@ public:
     void setFirstTimeUser(int slot, bool firstTime);
 
 private:
+    /// As Find, but the record of a user who has left answers when nobody else does.
+    User* FindEver(Uid uid);
+    const User* FindEver(Uid uid) const;
+
     const Shell& m_owner;
     std::vector<int> m_blockedMemberIDs;
 };

@@ -1,0 +1,115 @@
+#include "velmo/comms/CConnectCtrl.h"
+
+#include "Main.h"
+#include "platform/Application.h"
+#include "platform/Browser.h"
+#include "platform/Timer.h"
+#include "velmo/comms/CDisconnectCtrl.h"
+#include "velmo/comms/MySocket.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/dialogs/CNoticeDlg.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/tableList/CTableList.h"
+#include "velmo/facebook/Profile.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/gui/CMessageCtrl.h"
+
+#include <fmt/format.h>
+
+namespace brisq {
+
+std::string CConnectCtrl::GatewayUrl() {
+    const Settings& settings = Main::settings;
+    const std::string page =
+        settings.bLocal ? settings.localGateway + "/netvoral_bq/index.php" : settings.gateway + "/netvoral_bq";
+    return fmt::format("{}?newver=1&time={}", page, EpochMilliseconds());
+}
+
+void CConnectCtrl::AutoConnect() {
+    Main::commonCtrl->UpdateConnectStatus("Connecting To Gateway");
+    // After a failure the banner runs out and opens the lobby selection.
+    m_loader.LoadText(GatewayUrl(), [this](const std::optional<std::string>& page) {
+        if (page)
+            OnLoadComplete(*page);
+    });
+}
+
+void CConnectCtrl::OnLoadComplete(const std::string& page) {
+    const auto rows = wire::ReadGatewayPage(page);
+    if (const auto lobby = wire::ChooseLobby(rows, Main::VERSION, m_gLobbyMaxPlayers - PLAYERS_ONLINE_BUFFER))
+        ConnectToServer(lobby->host, lobby->port);
+    else
+        OfferUpdate(rows.empty() ? "" : rows.back().version);
+}
+
+void CConnectCtrl::OfferUpdate(const std::string& requiredVersion) {
+    ChatLine(fmt::format("Version {} is required to login. Please Download from {}", Main::VERSION,
+                         Main::settings.downloadSiteName),
+             "119911");
+    Retire(m_downloadUpdateDlg);
+    m_downloadUpdateDlg = Main::_contentLayer->Add<CNoticeDlg>("Update available! v" + requiredVersion,
+                                                               CNoticeDlg::NOTICE, 0, 0, -1, CNoticeDlg::DOWNLOAD);
+    m_downloadUpdateDlg->MoveTo((Main::_screenWidth - m_downloadUpdateDlg->Width()) / 2,
+                                0.3 * Main::_screenHeight - m_downloadUpdateDlg->Height() / 2);
+}
+
+void CConnectCtrl::GetUpdate() {
+    if (!m_downloadUpdateDlg || !m_downloadUpdateDlg->bClosed)
+        return;
+    OpenLink(Main::settings.downloadPage);
+    Application::Current().Quit();
+}
+
+void CConnectCtrl::ConnectToServer(std::string host, int port) {
+    if (Main::fbProfileData->fbUID.empty())
+        return;
+    Main::commonCtrl->UpdateConnectStatus("Connecting to Lobby");
+    if (!Main::clientSocket)
+        Main::clientSocket = std::make_shared<MySocket>();
+    m_gHost = std::move(host);
+    m_gPort = port;
+    Main::clientSocket->Connect(m_gHost, m_gPort);
+    Main::UpdateLobbyPortJS(port);
+    Main::commonCtrl->DestroyGatewayLayer();
+}
+
+void CConnectCtrl::SetHostPort(const std::string& host, int port) {
+    m_next = {host, port};
+}
+
+void CConnectCtrl::ReConnectToServer() {
+    if (const auto next = std::exchange(m_next, std::nullopt))
+        ConnectToServer(next->host, next->port);
+}
+
+void CConnectCtrl::LeaveLobby() {
+    // First, so that no message held back by a join is acted on any more.
+    Main::clientShell->bLoggedIn = false;
+    Main::gameCtrl->AbandonTable();
+    Main::clientShell->m_users.RemoveAllUsers();
+    Main::commonCtrl->playerList->RemoveAll();
+    Main::commonCtrl->DestroyInviteBonusDlg();
+    Main::commonCtrl->DestroyRankingsDlg();
+    Main::tableCtrl->ResetAll();
+    Main::lobbyCtrl->lobbyTableList->ResetAll();
+}
+
+void CConnectCtrl::SwitchLobby(const std::string& host, int port) {
+    SetHostPort(host, port);
+    LeaveLobby();
+    Main::clientSocket->SetReconnect();
+    Main::clientShell->SendServerClose();
+}
+
+void CConnectCtrl::OnConnectionLost() {
+    // A player who is not logged in has asked to leave, or is still watching the connection banner.
+    if (!Main::clientShell->bLoggedIn)
+        return;
+    Main::commonCtrl->CreateDisconnectCtrl();
+    Main::commonCtrl->mDisconnectCtrl->Connect(false);
+}
+
+} // namespace brisq

@@ -1,0 +1,74 @@
+#include "velmo/comms/MySocket.h"
+
+#include "Main.h"
+#include "velmo/comms/CConnectCtrl.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/facebook/Profile.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/session/CSession.h"
+
+namespace brisq {
+
+MySocket::MySocket() {
+    m_socket.onConnect = [this] { OnConnect(); };
+    m_socket.onData = [this](wire::ByteView bytes) { OnData(bytes); };
+    m_socket.onClose = m_socket.onError = &CConnectCtrl::OnConnectionLost;
+}
+
+void MySocket::Connect(const std::string& host, int port) {
+    m_parser.Reset();
+    m_socket.Connect(host, port);
+}
+
+void MySocket::Close() {
+    m_socket.Close();
+}
+
+void MySocket::OnConnect() {
+    const Profile& me = *Main::fbProfileData;
+    Main::clientShell->SendServerLoginDetails(me.fbName, me.fbPass, me.fbUID, me.fbSex, me.fbImageURL,
+                                              Main::commonCtrl->sessionCtrl->GetMyLoginType());
+}
+
+void MySocket::ShellSendToQueue(wire::Bytes body, bool sendNow) {
+    if (!m_socket.Connected())
+        return;
+    m_sendQueue.push_back(std::move(body));
+    if (sendNow)
+        SendFromQueue();
+    TakeOffReceive();
+}
+
+bool MySocket::SendFromQueue() {
+    if (m_dispatching || m_sendQueue.empty())
+        return false;
+    m_socket.Write(wire::Frame(m_sendQueue.front()));
+    m_sendQueue.pop_front();
+    return true;
+}
+
+void MySocket::Process() {
+    if (!SendFromQueue() && std::exchange(m_reconnecting, false))
+        Main::commonCtrl->mConnectCtrl->ReConnectToServer();
+}
+
+void MySocket::OnData(wire::ByteView bytes) {
+    auto parsed = m_parser.Feed(bytes);
+    for (wire::Bytes& body : parsed.bodies)
+        m_receiveQueue.push_back(std::move(body));
+    TakeOffReceive();
+}
+
+void MySocket::TakeOffReceive() {
+    if (std::exchange(m_dispatching, true))
+        return;
+    while (!m_receiveQueue.empty() && !Main::gameCtrl->bJoiningTable) {
+        const wire::Bytes body = std::move(m_receiveQueue.front());
+        m_receiveQueue.pop_front();
+        Main::clientShell->Receive(body);
+    }
+    m_dispatching = false;
+}
+
+} // namespace brisq

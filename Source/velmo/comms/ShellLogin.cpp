@@ -1,0 +1,183 @@
+// The two messages that are accepted before the player is logged in.
+#include "velmo/comms/Shell.h"
+
+#include "platform/Browser.h"
+#include "platform/Timer.h"
+#include "velmo/comms/CDisconnectCtrl.h"
+#include "velmo/comms/ShellSupport.h"
+#include "velmo/display/adverts/CDailyRunoutsBoard.h"
+#include "velmo/display/awards/AwardCtrl.h"
+#include "velmo/display/clothChanger/CClothChanger.h"
+#include "velmo/display/cueChanger/CCueChangerEx.h"
+#include "velmo/display/cueChanger/CShop.h"
+#include "velmo/display/dialogs/CTableSetup.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/profile/CLobbyProfileDisp.h"
+#include "velmo/display/tableList/CTableList.h"
+#include "velmo/display/widgets/CColorPicker.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/session/CFacebook.h"
+#include "velmo/session/CSession.h"
+
+#include <fmt/format.h>
+
+namespace brisq {
+
+using namespace shell;
+
+namespace {
+
+void SetUpLobby(const wire::LoginResult& result) {
+    CLobbyCtrl& lobby = *Main::lobbyCtrl;
+    Main::commonCtrl->myLobbyName = result.lobbyName;
+    Main::TOURNEY_LOBBY = result.tourneyLobby;
+    if (lobby.lobbyProfileDisp)
+        lobby.lobbyProfileDisp->TourneyLobbyEnableButtons(!result.tourneyLobby);
+    Main::tableCtrl->InitLobbyType();
+    lobby.lobbyTableList->ResetAll();
+    lobby.lobbyTableList->UpdateAllTables();
+    lobby.lobbyTableList->RefreshAll();
+    lobby.dailyRunoutsBoard->UpdateLobbyName(result.lobbyName);
+}
+
+void RegisterPlayer(Users& users, const wire::LoginResult& result) {
+    User me = ToUser(result.user);
+    me.inventory |= User::STARTER_INVENTORY;
+    me.bFirstTimeUser = result.iNewUser == wire::LoginResult::FIRST_TIME;
+    if (me.loginType == LOGIN_AWAITING_TOKEN)
+        me.loginType = LOGIN_FACEBOOK;
+    users.AddUser(me);
+    for (const int memberID : result.blocked)
+        users.AddBlocked(memberID);
+
+    const Profile& profile = *Main::fbProfileData;
+    CPlayerList& list = *Main::commonCtrl->playerList;
+    list.Add(me.uid, me.socketIdx, me.name, me.rating, me.vcash, me.level, profile.fbSex, "");
+    list.UpdateImageUrl(me.uid, profile.fbImageURL, profile.fbImageURL);
+    Main::gameCtrl->AddPlayer(me.uid);
+}
+
+void Equip(Users& users) {
+    Main::gameCtrl->cueChangerEx->SetCueIndex(users.Me().cueIdx);
+    Main::gameCtrl->shopDlg->_clothChanger->SetDefaultCloth(users.Me().clothIdx);
+}
+
+void ShowOwnProfile() {
+    CProfile& shown = Main::commonCtrl->profileData;
+    shown.friendUID = MyUid();
+    shown.friendName = Main::fbProfileData->fbName;
+    if (const auto& panel = Main::lobbyCtrl->lobbyProfileDisp) {
+        panel->UpdateProfileImage();
+        panel->UpdateStats();
+    }
+}
+
+void Welcome(const Shell& shell, double lastBonusTime) {
+    constexpr double BONUS_INTERVAL = 12 * 3'600'000;
+    constexpr int BONUS = 100;
+    ChatLine(fmt::format("Welcome to Brisq Snooker Game v{}", Main::VERSION), NOTICE_COLOUR);
+    ChatLine("You can start an Instant Message (IM) by Double tapping a User in the Player List", "005E85");
+    ChatLine("Receive $1.00 vCash for each invite sent and $5.00 vCash for each accepted invite!", "885E85");
+    if (shell.serverTimeStamp - lastBonusTime > BONUS_INTERVAL) {
+        ChatLine("You received " + CCommonCtrl::VCashFormat(BONUS) + " vCash. Your next bonus will be in 12 hours.",
+                 "BB5E25");
+    } else {
+        ChatLine("Your next bonus will be in " +
+                     shell.GetExpirationTimeStr(lastBonusTime + BONUS_INTERVAL, Shell::HOURS_MINUTES),
+                 "BB5E25");
+    }
+}
+
+void GreetNewUser(const wire::LoginResult& result) {
+    const std::string number = fmt::format("You are user number {}", result.user.db_memberID);
+    if (result.iNewUser == wire::LoginResult::JUST_CREATED) {
+        ChatLine(number, "DD7722");
+        if (Main::EXTERNAL_INTERFACE) {
+            ExternalInterface::Call("FBShare",
+                                    {"Congratulations! " + number,
+                                     std::string("Challenge your friends to a game of Brisq Snooker on Facebook!"),
+                                     Main::settings.screenshotPicture});
+        }
+    } else if (Main::_bPostTest) {
+        Main::PostPopUpNew("Brisq Snooker New User", "Congratulations!! " + number + " on Brisq Snooker");
+    }
+}
+
+void ReportAccount(const Shell& shell) {
+    const User& me = shell.m_users.Me();
+    if (me.loginType == LOGIN_GUEST) {
+        ChatLine("Try logging in with Facebook, to access all features and have a profile!", "992200", ACCOUNT_NOTICE);
+        return;
+    }
+
+    const std::string shop = Main::settings.website + "/shop.php";
+    const std::string membership = shell.GetExpirationTimeStr(me.expirationts);
+    if (me.expirationts < shell.serverTimeStamp) {
+        ChatLine("Membership expired " + membership + " - " + shop, NOTICE_COLOUR,
+                 {.fontType = CHARMAP_ORANGE, .tag = "Become a Member"});
+    } else {
+        ChatLine("Membership expires in " + membership, NOTICE_COLOUR, ACCOUNT_NOTICE);
+    }
+
+    if (me.boostexpirationts < shell.serverTimeStamp) {
+        ChatLine("Purchase a " + shop + " to receive Double all Rating Points and vCash for 48 hours", NOTICE_COLOUR,
+                 {.fontType = CHARMAP_ORANGE, .tag = "48 Boost"});
+    } else {
+        ChatLine("Rating Points & vCash Doubled 'Boost' ends in " + shell.GetExpirationTimeStr(me.boostexpirationts),
+                 NOTICE_COLOUR, ACCOUNT_NOTICE);
+    }
+}
+
+} // namespace
+
+void Shell::On(const wire::LoginResult& result) {
+    CCommonCtrl& common = *Main::commonCtrl;
+    // The second, social log-in can find the player at a table, and the server starts everyone in the lobby.
+    Main::gameCtrl->AbandonTable();
+    m_users.RemoveAllUsers();
+    Main::tableCtrl->ResetAll();
+    common.playerList->RemoveAll();
+    common.DestroyConnectStatus();
+    if (result.user.socketIdx == wire::LoginResult::REFUSED) {
+        ChatLine(result.msg, NOTICE_COLOUR);
+        common.DestroyDisconnectCtrl();
+        return;
+    }
+
+    common.DestroyForcedGatewayLayer();
+    if (common.mDisconnectCtrl)
+        common.mDisconnectCtrl->Connect(true);
+    m_socialLoginSocketIdx.reset();
+    if (result.user.loginType == LOGIN_AWAITING_TOKEN)
+        m_socialLoginSocketIdx = result.user.socketIdx;
+    m_firstTimeUser = result.iNewUser == wire::LoginResult::FIRST_TIME;
+    serverTimeStamp = result.serverTimeStamp;
+    serverTimeOffset = serverTimeStamp - static_cast<double>(EpochMilliseconds());
+    seasonEndTimeStamp = result.seasonEndTimeStamp;
+
+    Main::bStartPack = true;
+    Main::gameCtrl->tableSetupDlg->LoadOptionsWord(result.options);
+    SetUpLobby(result);
+    for (const wire::Award& award : result.awards)
+        common.awardCtrl->Add(award.type, award.amount, award.message, award.id);
+    common.colorPicker->UpdateColor(result.textColour, false);
+    RegisterPlayer(m_users, result);
+    bLoggedIn = true;
+
+    Welcome(*this, result.lastBonusTime);
+    GreetNewUser(result);
+    Equip(m_users);
+    ShowOwnProfile();
+    if (result.tourney.tid != wire::TourneyData::NONE)
+        On(result.tourney);
+    ReportAccount(*this);
+    common.CreatePromoDlg("img/promo/membershippromo_bq.jpg");
+}
+
+void Shell::On(const wire::AccessToken& message) {
+    Main::commonCtrl->sessionCtrl->facebookSession->JoinWithFacebook(message.token);
+}
+
+} // namespace brisq

@@ -1,0 +1,174 @@
+// The server's messages about purchases, rankings and boards.
+#include "velmo/comms/Shell.h"
+
+#include "velmo/comms/ShellSupport.h"
+#include "velmo/comms/wire/ShopMessages.h"
+#include "velmo/display/adverts/CDailyRunoutsBoard.h"
+#include "velmo/display/adverts/ProvisRankings.h"
+#include "velmo/display/adverts/Rankings.h"
+#include "velmo/display/clothChanger/CClothChanger.h"
+#include "velmo/display/cueChanger/CCueChangerEx.h"
+#include "velmo/display/cueChanger/CShop.h"
+#include "velmo/display/cueChanger/CueCatalogue.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/profile/CFriendsList.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+#include "velmo/util/Numbers.h"
+
+#include <fmt/format.h>
+
+namespace brisq {
+
+using namespace shell;
+
+namespace {
+
+void ShopLine(const std::string& text) { ChatLine(text, "DD4400"); }
+
+std::string Dollars(int cents) { return "$" + NumberText(cents / 100.0); }
+
+/// A price below 1 is a selection, and a negative item a refusal.
+void Settle(User& user, int item, int price, int inventory) {
+    if (price < 1 || item < 0)
+        return;
+    user.inventory = inventory;
+    user.vcash = SaturatingSub(user.vcash, price);
+}
+
+void ReportCuePurchase(const wire::CueChanged& message, const Users& users) {
+    const std::string name = CCueChangerEx::GetCueName(message.cueidx);
+    const std::string balance = "You now have " + CCommonCtrl::VCashFormat(users.GetMyVCash()) + " vCash";
+    const auto upgraded = [&](const char* stat, int level) {
+        ShopLine(fmt::format("{} cue {} Upgraded to level {}. {}", name, stat, level + 1, balance));
+    };
+    const CueLevels levels = CueLevels::Decode(users.GetCueDataLevelMyself(message.cueidx));
+    switch (message.upgrade) {
+    case wire::UPGRADE_NONE:
+        ShopLine(fmt::format("{} cue Purchased for {} vCash. {}", name,
+                             CCommonCtrl::VCashFormat(CCueChangerEx::GetCuePrice(message.cueidx)), balance));
+        return ShopLine(name + " cue Selected");
+    case wire::UPGRADE_POWER:
+        return upgraded("Power", levels.power);
+    case wire::UPGRADE_SPIN:
+        return upgraded("Spin", levels.side);
+    case wire::UPGRADE_ACCURACY:
+        return upgraded("Accuracy", levels.accuracy);
+    default:
+        return;
+    }
+}
+
+void AddRanks(auto& dialog, const wire::RankList& ranks) {
+    int rank = ranks.offset;
+    for (const wire::RankRow& row : ranks.rows) {
+        rank = SaturatingAdd(rank, 1);
+        dialog.Add(rank, row.name, row.value, rank == ranks.myRank);
+    }
+}
+
+} // namespace
+
+void Shell::On(const wire::CueChanged& message) {
+    const int slot = m_users.GetUserIdxFromUID(message.uid);
+    if (slot == -1)
+        return;
+    User& user = m_users.users[slot];
+    const int cue = message.cueidx;
+    Settle(user, cue, message.price, message.inventory);
+    user.cuedatalevels = message.cuedatalevels;
+    m_users.ChangeCue(slot, cue);
+    Main::commonCtrl->playerList->UpdateRating(message.uid);
+    if (slot != 0 || user.tableIdx != MyTableIdx())
+        return;
+
+    if (cue < 0 && message.price >= 1) {
+        return ShopLine(fmt::format("You don't have enough Virtual Cash ({} vCash is required to purchase {} cue)",
+                                    CCommonCtrl::VCashFormat(message.price), CCueChangerEx::GetCueName(cue)));
+    }
+    if (cue < 0 || cue >= MAX_CUES)
+        return;
+    Main::gameCtrl->cueChangerEx->SetCueIndex(cue);
+    if (message.price < 1)
+        return ShopLine(CCueChangerEx::GetCueName(cue) + " cue Selected");
+    ReportCuePurchase(message, m_users);
+    CPlayerList::PlayCoinsSFX();
+}
+
+void Shell::On(const wire::ClothChanged& message) {
+    const int slot = m_users.GetUserIdxFromUID(message.uid);
+    if (slot == -1)
+        return;
+    User& user = m_users.users[slot];
+    const int cloth = message.clothidx;
+    Settle(user, cloth, message.price, message.inventory);
+    m_users.ChangeCloth(slot, cloth);
+    if (slot != 0 || user.tableIdx != MyTableIdx())
+        return;
+
+    if (cloth < 0 && message.price >= 1) {
+        // A refusal does not say which cloth it is about.
+        return ShopLine(fmt::format("You don't have enough Virtual Cash ({} vCash is required to purchase  cloth)",
+                                    Dollars(message.price)));
+    }
+    if (cloth < 0 || cloth >= CClothChanger::MAX_CLOTHS)
+        return;
+    Main::gameCtrl->shopDlg->_clothChanger->SetSelected(cloth);
+    const std::string_view name = CClothChanger::cloth_names[cloth];
+    if (message.price < 1)
+        return ShopLine(fmt::format("{} cloth Selected", name));
+    ShopLine(fmt::format("{} cloth Purchased for {} vCash. You now have {} vCash", name,
+                         Dollars(CClothChanger::cloth_prices[cloth]), Dollars(user.vcash)));
+    CPlayerList::PlayCoinsSFX();
+}
+
+void Shell::On(const wire::AllTimeRanks& ranks) {
+    Main::commonCtrl->CreateRankingsDlg();
+    AddRanks(*Main::commonCtrl->rankingsDlg, ranks);
+}
+
+void Shell::On(const wire::WeeklyRanks& ranks) {
+    constexpr int FIRST_UNLISTED_RANK = 20;
+    Main::commonCtrl->CreateProvisionalRankingsDlg();
+    ProvisRankings& dialog = *Main::commonCtrl->provisionalRankingsDlg;
+    AddRanks(dialog, ranks);
+    if (ranks.myRank >= FIRST_UNLISTED_RANK)
+        dialog.Add(ranks.myRank, Main::fbProfileData->fbName, m_users.GetMyRatingProv(), true);
+}
+
+void Shell::On(const wire::DailyBoard& board) {
+    if (board.announce && !board.rows.empty()) {
+        const wire::RankRow& best = board.rows.front();
+        ChatLine(fmt::format("{} has the highest Break today of '{}'", best.name, best.value), "C66B00");
+    }
+    std::vector<std::string> names;
+    std::vector<int> breaks;
+    for (const wire::RankRow& row : board.rows) {
+        names.push_back(row.name);
+        breaks.push_back(row.value);
+    }
+    Main::lobbyCtrl->dailyRunoutsBoard->UpdateLeaderBoard(names, breaks);
+}
+
+void Shell::On(const wire::DailyResults& results) {
+    std::vector<DailyResult> rows;
+    for (const auto& row : results.rows)
+        rows.push_back({row.name, row.score, row.uid});
+    Main::commonCtrl->UpdateDailyResultsData(std::move(rows));
+    Main::commonCtrl->CreateChallengeLeaderBoard();
+}
+
+void Shell::On(const wire::FriendsRatings& message) {
+    int tile = message.firstIdx;
+    for (const int rating : message.ratings) {
+        if (rating != 0)
+            Main::commonCtrl->friendsList->UpdateRatingByIdx(tile, rating);
+        tile = SaturatingAdd(tile, 1);
+    }
+}
+
+void Shell::On(const wire::TourneyData& tourney) {
+    Main::lobbyCtrl->ProcessTourneyData(tourney.tid, tourney.startTime, tourney.tourneyName, tourney.entrants);
+}
+
+} // namespace brisq

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Main.h"
+#include "velmo/comms/MySocket.h"
+#include "velmo/comms/datatypes/User.h"
+#include "velmo/comms/wire/UserMessages.h"
+#include "velmo/display/render/TextStyle.h"
+#include "velmo/facebook/Profile.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/gui/CMessageCtrl.h"
+
+/// What the Shell's source files share.
+namespace brisq::shell {
+
+constexpr const char* NOTICE_COLOUR = "994400";
+inline const ChatOptions ACCOUNT_NOTICE{.fontType = CHARMAP_SYSTEM};
+
+template <class Request>
+void Send(Request request, bool sendNow = true) {
+    if (Main::clientSocket)
+        Main::clientSocket->ShellSendToQueue(wire::Encode(std::move(request)), sendNow);
+}
+
+inline const std::string& MyUid() {
+    return Main::fbProfileData->fbUID;
+}
+
+/// The table whose screen is shown; -1 in the lobby.
+inline int MyTableIdx() {
+    return Main::commonCtrl->myTableIdx;
+}
+
+/// Never true in the lobby, not even for -1.
+inline bool IsMyTable(int tableIdx) {
+    return !Main::commonCtrl->InLobby() && tableIdx == MyTableIdx();
+}
+
+User ToUser(const wire::UserDetails& details);
+
+} // namespace brisq::shell

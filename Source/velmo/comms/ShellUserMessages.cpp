@@ -1,0 +1,203 @@
+// The server's messages about users and the chat.
+#include "velmo/comms/Shell.h"
+
+#include "velmo/comms/ShellSupport.h"
+#include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/profile/CListProfileDisp.h"
+#include "velmo/display/profile/CLobbyProfileDisp.h"
+#include "velmo/facebook/FBSession.h"
+#include "velmo/general/CLobbyCtrl.h"
+#include "velmo/session/CFacebook.h"
+#include "velmo/session/CSession.h"
+#include "velmo/util/Numbers.h"
+
+#include <fmt/format.h>
+
+namespace brisq {
+
+using namespace shell;
+
+User shell::ToUser(const wire::UserDetails& details) {
+    User user;
+    user.socketIdx = details.socketIdx;
+    user.name = details.name;
+    user.uid = details.uid;
+    user.member_id = details.db_memberID;
+    user.loginType = details.loginType;
+    user.tableIdx = details.tableIdx;
+    user.seatIdx = details.seatIdx;
+    user.searchGameStatus = details.searchGameStatus;
+
+    user.rating = details.rating;
+    user.highestRating = details.highestRating;
+    user.ratingProv = details.ratingProv;
+    user.vcash = details.vcash;
+    user.money = details.money;
+    user.level = details.level;
+    user.level_progress = details.level_progress;
+    user.streak = details.streak;
+    user.highestStreak = details.highestStreak;
+    user.wins = details.wins;
+    user.losses = details.losses;
+    user.highestBreak = details.highestBreak;
+    user._50s = details._50s;
+    user._60s = details._60s;
+    user._70s = details._70s;
+    user._80s = details._80s;
+    user._90s = details._90s;
+    user._100s = details._100s;
+    user._147s = details._147s;
+    user.biopos = details.bio_pos;
+    user.biobreak = details.bio_break;
+    user.bioshottime = details.bio_shottime;
+    user.biosafety = details.bio_safety;
+    user.invites_sent = details.invites_sent;
+
+    user.cueIdx = details.cueidx;
+    user.clothIdx = details.clothidx;
+    user.inventory = details.inventory;
+    user.cuedatalevels = details.cuedatalevels;
+    user.avatarData = details.avatarData;
+    user.shopitems = details.shopitems;
+    user.newfeatures = details.newfeatures;
+    user.tutorial = details.tutorial;
+    user.expirationts = details.expirationts;
+    user.boostexpirationts = details.boostexpirationts;
+    return user;
+}
+
+namespace {
+
+void AddToPlayerList(const wire::UserDetails& user) {
+    Main::commonCtrl->playerList->Add(user.uid, user.socketIdx, user.name, user.rating, user.vcash, user.level,
+                                      user.sex, user.picture, user.tableIdx);
+}
+
+/// Tells of a user's coming or going, in the lobby's chat and in an open conversation with that user.
+void AnnouncePresence(const std::string& uid, const std::string& text, const ChatOptions& options = {}) {
+    constexpr const char* COLOUR = "990000";
+    if (Main::commonCtrl->InLobby())
+        ChatLine(text, COLOUR, options);
+    CIMCtrl& conversations = *Main::commonCtrl->imCtrl;
+    conversations.Message(conversations.GetIdx(uid), text, COLOUR, 18);
+}
+
+bool IsOnShow(const std::string& uid) { return Main::commonCtrl->profileData.friendUID == uid; }
+
+void ShowNewBalance() {
+    CPlayerList::PlayCoinsSFX();
+    if (const auto& panel = Main::lobbyCtrl->lobbyProfileDisp)
+        panel->UpdateStats();
+}
+
+} // namespace
+
+void Shell::On(const wire::UserLogin& message) {
+    User user = ToUser(message.user);
+    user.tableIdx = user.seatIdx = -1;
+    m_users.AddUser(user);
+    AddToPlayerList(message.user);
+    AnnouncePresence(user.uid, GetLoginStr(user.name),
+                     {.bScrollToEnd = false, .bFindLinks = false, .fontType = CHARMAP_SERVER});
+}
+
+void Shell::On(const wire::UserLogout& message) {
+    if (message.uid == MyUid())
+        return;
+    m_users.RemoveUser(message.socketIdx);
+    Main::commonCtrl->playerList->Remove(message.uid);
+    AnnouncePresence(message.uid, GetLogoutStr(message.name));
+}
+
+void Shell::On(const wire::UserPresent& message) {
+    m_users.AddUser(ToUser(message.user));
+    AddToPlayerList(message.user);
+}
+
+void Shell::On(const wire::UserGroup& message) {
+    for (const wire::UserDetails& user : message.users)
+        On(wire::UserPresent{user});
+    if (const auto socketIdx = std::exchange(m_socialLoginSocketIdx, std::nullopt))
+        Main::commonCtrl->sessionCtrl->facebookSession->LoginGetAccessToken(*socketIdx);
+}
+
+void Shell::On(const wire::RoomLine& line) {
+    Main::commonCtrl->messageCtrl->MessageRoom(line.roomIdx, line.uid_from, line.msg, line.col);
+}
+
+void Shell::On(const wire::InstantMessage& line) {
+    Main::commonCtrl->messageCtrl->MessageIM(line.uid_to, line.uid_from, line.msg, line.col);
+}
+
+void Shell::On(const wire::RatingUpdate& message) {
+    m_users.UpdateUserRating(message.socketIdx, message.rating);
+    if (const auto uid = m_users.GetUIDFromSocketIdx(message.socketIdx))
+        Main::commonCtrl->playerList->UpdateRating(*uid);
+}
+
+void Shell::On(const wire::SearchStatus& message) {
+    if (User* user = m_users.Find(message.uid))
+        user->searchGameStatus = message.searchGameStatus;
+}
+
+void Shell::On(const wire::InvitesReward& message) {
+    User* user = m_users.Find(message.uid);
+    if (!user)
+        return;
+    user->invites_sent = message.invites;
+    user->vcash = message.vcash;
+    if (user == &m_users.Me()) {
+        // Each invitation earns a dollar.
+        ChatLine(fmt::format("Thanks for inviting {0} friends. Received ${0} vCash", message.invites_sent), "a75e00");
+        ChatLine(fmt::format("You have invited {} player(s). You now have ${} vCash", message.invites,
+                             NumberText(message.vcash / 100.0)),
+                 "a75e00");
+    }
+    if (IsOnShow(message.uid)) {
+        ShowNewBalance();
+        Main::commonCtrl->playerList->UpdateRating(message.uid);
+    }
+}
+
+void Shell::On(const wire::AccountChanged& message) {
+    const int slot = m_users.GetUserIdxFromMemberID(message.memberID);
+    if (slot == -1)
+        return;
+    User& user = m_users.users[slot];
+    user.vcash = message.vcash;
+    Main::commonCtrl->playerList->UpdateRating(user.uid);
+    if (slot == 0 || IsOnShow(user.uid))
+        ShowNewBalance();
+}
+
+void Shell::On(const wire::AvatarChanged& message) {
+    m_users.UpdateAvatar(message.uid, message.avatarData);
+    Main::commonCtrl->playerList->UpdateAvatar(message.uid);
+}
+
+void Shell::On(const wire::BlockResult& message) {
+    CCommonCtrl& common = *Main::commonCtrl;
+    const bool blocked = message.blockedResult == wire::BlockResult::BLOCKED;
+    const bool unblocked = message.blockedResult == wire::BlockResult::UNBLOCKED;
+    const char* outcome = "Unable to Block!";
+    if (message.blockedID != -1 && (blocked || unblocked)) {
+        outcome = blocked ? "Blocked" : "UnBlocked";
+        if (blocked)
+            m_users.AddBlocked(message.blockedID);
+        else
+            m_users.RemovedBlocked(message.blockedID);
+        if (common.listProfileDisp)
+            common.listProfileDisp->UpdateBlockedBtnLabel(blocked ? "UnBlock" : "Block");
+    }
+
+    common.playerList->Invalidate();
+    if (common.profileData.friendUID)
+        Main::_fbSession->UpdateProfile(*common.profileData.friendUID);
+    const std::string name = m_users.getNameFromMemberID(message.blockedID);
+    ChatLine(fmt::format("{} {}{}. You have blocked ({} / {}) players", outcome, name.empty() ? "" : " ", name,
+                         message.count, message.limit),
+             NOTICE_COLOUR, ACCOUNT_NOTICE);
+}
+
+} // namespace brisq

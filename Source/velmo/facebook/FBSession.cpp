@@ -1,0 +1,54 @@
+#include "velmo/facebook/FBSession.h"
+
+#include "Constants.h"
+#include "Main.h"
+#include "velmo/comms/CConnectCtrl.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/profile/CLobbyProfileDisp.h"
+#include "velmo/display/widgets/CButton.h"
+#include "velmo/facebook/Profile.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+
+namespace brisq {
+
+FBSession::FBSession(bool local) {
+    constexpr int LOCAL_PORT = 1722;
+    CConnectCtrl& connection = *Main::commonCtrl->mConnectCtrl;
+    if (local)
+        connection.ConnectToServer("127.0.0.1", LOCAL_PORT);
+    else
+        connection.AutoConnect();
+}
+
+void FBSession::UpdateProfile(std::string uid) {
+    const Users& users = Main::clientShell->m_users;
+    const int memberID = users.GetMemberIDFromUID(uid);
+    if (memberID == -1)
+        return;
+    const std::string& myUid = Main::fbProfileData->fbUID;
+    const bool otherMember = uid != myUid && !users.Guest(uid);
+
+    CProfile& shown = Main::commonCtrl->profileData;
+    shown.ResetFriend();
+    shown.friendPicUrl = shown.friendPicSquareUrl = Main::commonCtrl->playerList->GetPictureUrl(uid);
+    shown.friendName = users.GetUserFromUID(uid);
+    shown.friendUID = std::move(uid);
+
+    CLobbyCtrl& lobby = *Main::lobbyCtrl;
+    if (lobby.lobbyProfileDisp) {
+        lobby.lobbyProfileDisp->UpdateProfileImage();
+        lobby.lobbyProfileDisp->UpdateStats();
+    }
+    lobby._chatBtn->visible = otherMember;
+    lobby._blockBtn->visible = otherMember && !users.Guest(myUid);
+    lobby._blockBtn->Init(users.IsBlocked(memberID) ? "UnBlock" : "Block", 92, 24, 17);
+}
+
+bool FBSession::AdminMode() {
+    const std::string& secret = Main::settings.adminModeValue;
+    return !secret.empty() && Constants::_amode == secret;
+}
+
+} // namespace brisq
