@@ -94,6 +94,8 @@ public:
     void StandTableReceived(const std::string& uid, int tableIdx, bool resetMatch = false);
     /// Takes the table screen down and brings the lobby back. The common controller's myTableIdx is -1 by then.
     void ExitTableReceived();
+    /// The server no longer knows the player: drops all that waits, and leaves the table screen if it is up.
+    void AbandonTable();
 
     // The player's requests.
     void OnTableStartPressed();

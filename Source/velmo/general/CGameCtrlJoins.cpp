@@ -249,6 +249,19 @@ void CGameCtrl::ApplyExit(const wire::TableExit& notice) {
         Main::clientShell->SendServerTableJoin(nextPlace->tableIdx, nextPlace->seatIdx);
 }
 
+void CGameCtrl::AbandonTable() {
+    m_joins.clear();
+    m_exits.clear();
+    bufToDo.clear();
+    m_nextPlace.reset();
+    bJoiningTable = bMessageBusy = false;
+    if (Main::commonCtrl->InLobby())
+        return;
+    if (Main::displayState != DisplayState::NORMAL)
+        Main::commonCtrl->screenDisplay->SetFullScreen(false);
+    ApplyExit({Main::commonCtrl->myTableIdx, std::nullopt, {Main::clientShell->m_users.Me().uid}});
+}
+
 void CGameCtrl::ExitTableReceived() {
     // Only the table's frame ends a shot, and that no longer runs.
     console->bActiveSim = false;
