@@ -133,7 +133,7 @@ void CRenderText::MouseMove(double px, double py) {
 const CURLData* CRenderText::LinkAt(double px, double py) const {
     if (!IsDrawn() || py < y || py > y + th)
         return nullptr;
-    const double along = px - x + AlignmentShare(m_align) * tw;
+    const double along = px - Bounds().x;
     for (const CURLData& link : urlData)
         if (along >= WidthOf(utf8::Left(str, link.sidx)) && along <= WidthOf(utf8::Left(str, link.eidx)))
             return &link;

@@ -44,6 +44,9 @@ public:
     void SetScaleToFit(double scale, double maxWidth);
     void UpdateAlpha(double alpha);
 
+    /// Of the unrotated text, on the stage.
+    Rect Bounds() const { return {x - AlignmentShare(m_align) * tw, y, tw, th}; }
+
     /// Counts the fade down; once a frame.
     void Process();
 

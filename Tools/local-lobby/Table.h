@@ -1,0 +1,86 @@
+#pragma once
+
+#include "velmo/comms/wire/GameMessages.h"
+#include "velmo/comms/wire/TableMessages.h"
+
+#include <array>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace brisq::lobby {
+
+struct Account;
+using Clock = std::chrono::steady_clock;
+
+/// One table. The lobby does not know the rules or whose turn it is: the clients judge, and it keeps them in step.
+struct Table {
+    /// From a strike until its final state has been passed on.
+    struct Shot {
+        int strikerSeat = 0;
+        std::array<std::optional<wire::BallState>, 2> reports;
+        Clock::time_point struck, firstReport;
+        std::function<void()> afterwards; ///< A request that must not overtake the final state.
+    };
+
+    /// What a put back needs of a stroke.
+    struct Stroke {
+        int restoreWord = 0, scores = 0;
+        std::optional<wire::BallState> before;
+    };
+
+    struct Proposal {
+        int seat = 0, bet = 0;
+    };
+
+    wire::TableState state;
+    std::set<std::string> invited; ///< Who may come in although the table is private.
+    std::optional<Proposal> proposal;
+
+    // The match.
+    std::array<Account*, 2> players{}; ///< Who started it, also after they have left.
+    std::optional<Clock::time_point> timeUp;
+
+    // The frame.
+    int shotIdx = 0;
+    std::optional<Shot> shot;
+    std::optional<wire::BallState> position; ///< After the last shot.
+    std::deque<Stroke> history;
+
+    int Index() const { return state.tableIdx; }
+    bool Started() const { return players[0] != nullptr; }
+    bool InPlay() const { return Started() || state.practice; }
+    std::optional<std::string>& Seat(int seat) { return seat == 0 ? state.seat1P_uid : state.seat2P_uid; }
+    bool& Pressed(int seat) { return seat == 0 ? state.pressedStartP1 : state.pressedStartP2; }
+    int32_t& Frames(int seat) { return seat == 0 ? state.racksP1 : state.racksP2; }
+
+    void ClearFrame() {
+        shotIdx = 0;
+        shot.reset();
+        position.reset();
+        history.clear();
+    }
+
+    void ClearMatch() {
+        ClearFrame();
+        players = {};
+        timeUp.reset();
+        proposal.reset();
+        state.pressedStartP1 = state.pressedStartP2 = false;
+        state.racksP1 = state.racksP2 = 0;
+        state.name1 = state.name2 = std::nullopt;
+    }
+
+    void SetPractice(bool on, std::optional<int> challenge = {}) {
+        if (challenge || state.challenge)
+            state.gameType = challenge.value_or(0);
+        state.challenge = challenge.has_value();
+        state.practice = on;
+        state.turn1P = !on || state.seat1P_uid;
+    }
+};
+
+} // namespace brisq::lobby
