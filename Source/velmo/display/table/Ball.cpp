@@ -14,7 +14,7 @@ namespace brisq {
 
 namespace {
 
-constexpr int SHADOW_LAYER = 2, BALL_LAYER = 3;
+constexpr int SHADOW_LAYER = 4, BALL_LAYER = 5; ///< The table is the first tile of layer 4.
 constexpr double SHADOW_ALPHA = 0.2;
 constexpr double SHADOW_SIZE = 1.25, SHADOW_OFFSET = 0.12; ///< In diameters.
 constexpr double SINK_PER_FRAME = 1.0 / 14;
