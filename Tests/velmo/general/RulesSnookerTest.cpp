@@ -1,0 +1,256 @@
+#include "velmo/general/RulesSnooker.h"
+
+#include "support/Client.h"
+#include "support/Peer.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/hud/CScoreStats.h"
+#include "velmo/display/table/Ball.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CRulesCtrl.h"
+#include "velmo/general/CShotTimer.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/physics/Racks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace brisq::test {
+namespace {
+
+using namespace physics;
+
+constexpr int TABLE = 3;
+
+/// The client at a table, told the outcome of each stroke as the server would tell it.
+class RulesSnookerTest : public testing::Test {
+protected:
+    Client client;
+
+    static RulesSnooker& Rules() { return *Main::tableCtrl->rulesCtrl->rules; }
+    static Console& Screen() { return *Main::gameCtrl->console; }
+    static CTable& Table() { return *Main::tableCtrl->ShownTable(); }
+    static CScoreStats& Panel() { return *Screen().drawTable->_scoreStats; }
+
+    /// Ann sits in seat 2 and, when the client only watches, Bob in seat 1, which breaks off.
+    void StartMatch(bool watching = false) {
+        client.LogIn();
+        Peer& ann = client.AddPeer("Ann");
+        client.JoinTable(TABLE, watching ? -1 : 0);
+        ann.Join(TABLE, 1);
+        if (watching) {
+            Peer& bob = client.AddPeer("Bob");
+            bob.Join(TABLE, 0);
+            bob.Send(wire::StartRequest{TABLE, 0});
+        } else {
+            Main::gameCtrl->OnTableStartPressed();
+        }
+        ann.Send(wire::StartRequest{TABLE, 1});
+        client.Settle();
+        ASSERT_TRUE(Table().bGameStarted && Table().bTurn1P);
+    }
+
+    void StartPractice(bool challenge) {
+        client.LogIn();
+        client.JoinTable(TABLE, 0);
+        Main::clientShell->SendServerPractice(TABLE, true, challenge, challenge ? GAME_CHALLENGE_TOUGH_TABLE : -1);
+        client.Settle();
+        client.ForgetSent();
+    }
+
+    /// The table as it stands, after a stroke that hit that colour first and potted the balls of those slots.
+    static wire::BallState Stroke(int firstHit, const std::vector<size_t>& pottedSlots = {}) {
+        const RulesSnooker& rules = Rules();
+        wire::BallState state{.SimEndIdx = Table().SimEndIdx + 1,
+                              .tableIdx = TABLE,
+                              .turn1P = Table().bTurn1P,
+                              .firstHit = firstHit,
+                              .nextBall = rules.m_nextBall,
+                              .score1P = rules.m_score1P,
+                              .break1P = rules.m_break1P,
+                              .score2P = rules.m_score2P,
+                              .break2P = rules.m_break2P};
+        for (const auto& ball : Screen().balls) {
+            state.balls.push_back({ball->m_idx, ball->m_colour, ball->m_flags, 0, ball->m_InsidePocketIdx,
+                                   static_cast<float>(ball->m_P.x), static_cast<float>(ball->m_P.y)});
+        }
+        for (const size_t slot : pottedSlots) {
+            state.balls[slot].m_flags = Ball::Flg_BALL_POTTED;
+            state.balls[slot].m_InsidePocketIdx = 0;
+        }
+        return state;
+    }
+
+    /// Potting the black with nothing else left.
+    static wire::BallState LastBlack(int score1P, int score2P) {
+        wire::BallState state = Stroke(BLACK, {SlotOf(BLACK)});
+        for (size_t slot = 1; slot < SlotOf(BLACK); ++slot)
+            state.balls[slot].m_flags = 0;
+        state.nextBall = BLACK;
+        state.break1P = state.break2P = 0;
+        state.score1P = score1P;
+        state.score2P = score2P;
+        return state;
+    }
+
+    void Tell(const auto& message) {
+        client.Receive(message);
+        client.Step(3);
+    }
+};
+
+TEST_F(RulesSnookerTest, ABreakShowsOnThePanelsAndAMissPassesTheTurn) {
+    StartMatch();
+    EXPECT_TRUE(client.FindTile("snookerballs_red.png"));
+
+    Tell(Stroke(RED, {1}));
+    EXPECT_EQ(RulesSnooker::NumberOfReds(), 14);
+    EXPECT_TRUE(client.FindTile("snookerballs_yellow.png") && client.FindTile("snookerballs_black.png"));
+    EXPECT_FALSE(client.FindTile("snookerballs_red.png"));
+    EXPECT_TRUE(Rules().IsTargetLegal(SlotOf(BLUE)));
+    EXPECT_FALSE(Rules().IsTargetLegal(2) || Rules().IsTargetLegal(-1));
+    client.Capture("rules-any-colour");
+
+    Tell(Stroke(BLACK, {SlotOf(BLACK)}));
+    EXPECT_EQ(Screen().balls[SlotOf(BLACK)]->m_P, Spot(BLACK));
+    EXPECT_EQ(Panel().player1.score.str, "8");
+    EXPECT_EQ(Panel().player1.currentBreak.str, "(8)");
+
+    Main::gameCtrl->shotTimer->SetShotTime(5);
+    Tell(Stroke(RED));
+    EXPECT_FALSE(Table().bTurn1P || Rules().m_bTurn1P || Main::commonCtrl->foulMissDlg);
+    EXPECT_TRUE(Panel().player2.currentBreak.IsDrawn() && !Panel().player1.currentBreak.IsDrawn());
+    EXPECT_GE(Main::gameCtrl->shotTimer->ShotTime(), CShotTimer::SHOT_TIME - 1);
+}
+
+TEST_F(RulesSnookerTest, OnlyThePlayerFouledAgainstGetsTheChoiceAndTheBallInHand) {
+    StartMatch();
+    Tell(Stroke(RED, {0}));
+    EXPECT_FALSE(Main::commonCtrl->foulMissDlg || Screen().bBallInHand);
+    EXPECT_TRUE(Screen().balls[0]->OnTable());
+
+    Tell(Stroke(PINK, {0}));
+    EXPECT_TRUE(Main::commonCtrl->foulMissDlg && Screen().bBallInHand);
+    EXPECT_TRUE(client.ShowsText("Foul: Ann hit the pink first. 6 points to"));
+    EXPECT_EQ(Rules().m_score1P, 6);
+    EXPECT_EQ(Rules().m_score2P, 4);
+    client.Capture("rules-foul");
+}
+
+TEST_F(RulesSnookerTest, APositionPutBackIsSpottedAgainAndTheFoulPointsStand) {
+    StartMatch();
+    const wire::BallState previous = Stroke(RED, {0, SlotOf(BLUE)});
+    Tell(previous);
+    Tell(Stroke(YELLOW, {4}));
+
+    Tell(wire::PlayerTurn{TABLE, false, false, true, RED | wire::BALL_IN_HAND_BIT, 0, previous});
+    EXPECT_TRUE(client.ShowsText(" has put Ann back into play."));
+    EXPECT_TRUE(
+        std::ranges::all_of(Screen().balls, [](const auto& ball) { return ball->OnTable() && !ball->Potted(); }));
+    EXPECT_FALSE(Main::tableCtrl->MyTurn() || Screen().bBallInHand);
+    EXPECT_EQ(Panel().player1.score.str, "4");
+    EXPECT_EQ(Panel().player2.score.str, "5");
+}
+
+TEST_F(RulesSnookerTest, OnlyTheWinnerReportsTheFrame) {
+    StartMatch();
+    wire::BallState breakEnds = Stroke(RED);
+    breakEnds.break1P = 31;
+    Tell(breakEnds);
+    Tell(LastBlack(40, 50));
+    EXPECT_TRUE(client.Sent<wire::GameOverRequest>().empty());
+
+    Tell(LastBlack(60, 50));
+    const auto reports = client.Sent<wire::GameOverRequest>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].winnerSeatIdx, 0);
+    EXPECT_EQ(reports[0].result, wire::GameOverRequest::PLAYED_OUT);
+    EXPECT_EQ(reports[0].highBreaks, 31 << 16 | 7);
+    EXPECT_EQ(reports[0].score2P, 57);
+}
+
+TEST_F(RulesSnookerTest, TimeUpIsAFoulUnlessAShotRunsAndTheThirdLosesTheFrame) {
+    StartMatch();
+    Table().bSimEnd = false;
+    Tell(wire::TimeUp{{TABLE}});
+    EXPECT_EQ(Rules().m_score2P, 0);
+    Table().bSimEnd = true;
+
+    Tell(wire::TimeUp{{TABLE}});
+    EXPECT_FALSE(Main::commonCtrl->foulDlg || Main::tableCtrl->MyTurn() || Screen().bBallInHand);
+    for (int timeFouls = 1; timeFouls <= 2; ++timeFouls) {
+        Tell(wire::TimeUp{{TABLE}});
+        EXPECT_TRUE(Main::commonCtrl->foulDlg && Main::tableCtrl->MyTurn());
+        Tell(Stroke(RED));
+    }
+    EXPECT_TRUE(client.ShowsText("Ann loses the frame"));
+    EXPECT_TRUE(client.Sent<wire::GameOverRequest>().empty());
+
+    Tell(wire::TimeUp{{TABLE}});
+    EXPECT_EQ(client.Sent<wire::GameOverRequest>().size(), 1u);
+    EXPECT_FALSE(Main::commonCtrl->foulDlg);
+}
+
+TEST_F(RulesSnookerTest, AWatcherFollowsTheScoreButIsAskedNothing) {
+    StartMatch(true);
+    wire::BallState joined = Stroke(NO_BALL, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+    joined.bRules = false;
+    joined.score1P = 104;
+    joined.break1P = 104;
+    joined.score2P = 60;
+    Tell(joined);
+    EXPECT_FALSE(client.ShowsText("Foul"));
+    EXPECT_EQ(Panel().player1.score.str, "104");
+    EXPECT_TRUE(Panel().player2.snookersReq.IsDrawn());
+    EXPECT_EQ(Panel().player2.snookersReq.str, "-3");
+    client.Capture("rules-snookers");
+    client.Resize(1920, 1080);
+    Tell(Stroke(RED, {15}));
+    EXPECT_EQ(Rules().m_score1P, 105) << "the reds potted before the watcher came do not count again";
+    client.Capture("rules-large");
+
+    Tell(Stroke(RED, {0}));
+    EXPECT_FALSE(Main::commonCtrl->foulMissDlg || Screen().bBallInHand);
+    Tell(LastBlack(1, 0));
+    EXPECT_TRUE(client.Sent<wire::GameOverRequest>().empty());
+}
+
+TEST_F(RulesSnookerTest, PracticeGoesOnAfterAFoulAndAsksForARackWhenCleared) {
+    StartPractice(false);
+    Tell(Stroke(RED, {1}));
+    Tell(Stroke(BLUE, {0}));
+    Tell(wire::TimeUp{{TABLE}});
+    EXPECT_TRUE(Main::tableCtrl->MyTurnPractice() && Screen().bBallInHand);
+    EXPECT_FALSE(Main::commonCtrl->foulMissDlg || client.ShowsText("out of time"));
+    EXPECT_EQ(Panel().player1.currentBreak.str, "(0)");
+    EXPECT_TRUE(client.Sent<wire::PracticeRequest>().empty());
+
+    Tell(LastBlack(30, 0));
+    EXPECT_EQ(client.Sent<wire::PracticeRequest>().size(), 1u);
+    EXPECT_TRUE(client.Sent<wire::GameOverRequest>().empty() && client.Sent<wire::PracticeBreakRequest>().empty());
+    EXPECT_EQ(RulesSnooker::NumberOfReds(), 15);
+}
+
+TEST_F(RulesSnookerTest, AChallengeEndsAtTheFirstMissWithoutTheShotsThatWereUndone) {
+    StartPractice(true);
+    const wire::BallState red = Stroke(RED, {1});
+    Tell(red);
+    Tell(Stroke(BLACK, {SlotOf(BLACK)}));
+    Tell(wire::PlayerTurn{TABLE, true, false, true, RulesSnooker::ANY_COLOUR, 0x01010000, red});
+    EXPECT_TRUE(client.ShowsText("Shot has been undone!"));
+    Tell(Stroke(BLUE, {SlotOf(BLUE)}));
+    Tell(Stroke(RED));
+
+    const auto results = client.Sent<wire::PracticeBreakRequest>();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].gameType, GAME_CHALLENGE_TOUGH_TABLE);
+    EXPECT_EQ(results[0].highBreak, 6);
+    EXPECT_TRUE(client.ShowsText("Tough Challenge Break: 6"));
+    EXPECT_TRUE(Table().challenge && RulesSnooker::NumberOfReds() == 15);
+}
+
+} // namespace
+} // namespace brisq::test
