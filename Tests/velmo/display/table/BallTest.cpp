@@ -31,8 +31,8 @@ TEST(Ball, InHandItIsPutDownOnlyOnAFreePointOfTheD) {
         return client.Sent<wire::CueBallPlaced>().size() == 1;
     };
 
-    double y = 1100;
-    for (const int type : {Main::CONTROL_TYPE_PC_ADVANCE, Main::CONTROL_TYPE_PC_BASIC}) {
+    double y = 1060;
+    for (const int type : {Main::CONTROL_TYPE_PC_ADVANCE, Main::CONTROL_TYPE_PC_BASIC, Main::CONTROL_TYPE_MOBILE}) {
         Main::g_bContrlType = type;
         const MouseButton button = type == Main::CONTROL_TYPE_PC_ADVANCE ? MouseButton::RIGHT : MouseButton::LEFT;
         EXPECT_TRUE(carryTo({3050, y += 40}, button));
