@@ -158,9 +158,6 @@ void Main::OnKeyDown(const Event& event) {
 }
 
 void Main::OnResize() {
-    const Stage& stage = Stage::Current();
-    if (stage.StageWidth() < 1 || stage.StageHeight() < 1)
-        return;
     UpdateScale();
     Resize();
     if (titlePage) {
@@ -184,8 +181,6 @@ void Main::Resize() {
 
 void Main::UpdateScale() {
     const Stage& stage = Stage::Current();
-    if (stage.StageWidth() < 1 || stage.StageHeight() < 1)
-        return;
     stageWidth = _screenWidth = stage.StageWidth();
     stageHeight = _screenHeight = stage.StageHeight();
     gameScale = gameScaleX = stageWidth / baseGameWidth;

@@ -236,10 +236,12 @@ void Application::KeyUp(int keyCode, int charCode) {
 }
 
 void Application::Resize(int width, int height) {
+    if (width < 1 || height < 1) // Layouts divide by the size, so a stage without area keeps its last one.
+        return;
     const Impl::Turn turn(*m_impl);
     Stage& stage = GetStage();
-    stage.m_width = std::max(width, 1);
-    stage.m_height = std::max(height, 1);
+    stage.m_width = width;
+    stage.m_height = height;
     stage.DispatchEvent({Event::RESIZE});
 }
 

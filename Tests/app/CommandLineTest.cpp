@@ -1,0 +1,62 @@
+#include "ApplicationMain.h"
+
+#include <gmock/gmock.h>
+
+namespace brisq {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Pair;
+
+TEST(CommandLine, PairsBecomeLaunchParameters) {
+    const CommandLine line({"name='a=b'", "k=1", "k=2", "=x", "x", "empty=", "quote=\"", "--window-title=x"});
+    EXPECT_THAT(line.parameters,
+                ElementsAre(Pair("empty", ""), Pair("k", "2"), Pair("name", "a=b"), Pair("quote", "\"")));
+    EXPECT_EQ(line.window.title, "brisq snooker game");
+}
+
+TEST(CommandLine, WindowArgumentsOverrideTheWindowUnlessTheyMakeNoSense) {
+    const WindowAttributes window = CommandLine({"--window-width=800", "--window-x=-5", "--window-resizable=yes",
+                                                 "--window-fullscreen=true", "--window-background=null"})
+                                        .window;
+    EXPECT_EQ(window.width, 800);
+    EXPECT_EQ(window.x, -5);
+    EXPECT_FALSE(window.resizable);
+    EXPECT_TRUE(window.fullscreen);
+    EXPECT_FALSE(window.context.background);
+
+    for (const std::string value : {"0", "-3", "wide", "12px", "", "99999999999"})
+        EXPECT_EQ(CommandLine({"--window-height=" + value}).window.height, 800) << value;
+}
+
+TEST(Settings, LaunchParametersOverrideTheDefaults) {
+    const Settings settings = Settings::Read({{"gateway", "https://gate.example:8443/"},
+                                              {"socialGraph", "http://graph.example"},
+                                              {"administrators", "17,,42"},
+                                              {"bLocal", "true"},
+                                              {"guestPass", "123456"}});
+    EXPECT_EQ(settings.gateway, "https://gate.example:8443");
+    EXPECT_EQ(settings.socialGraph, "http://graph.example/");
+    EXPECT_THAT(settings.administrators, ElementsAre("17", "42"));
+    EXPECT_TRUE(settings.bLocal);
+    EXPECT_EQ(settings.guestPass, "000000") << "secrets come from the environment only";
+}
+
+TEST(Settings, AMalformedValueEndsTheProgramWithALineThatNamesIt) {
+    for (const std::string argument :
+         {"gateway=127.0.0.1:1780", "website=file:///etc", "fallbackPort=65536", "bLocal=1"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ApplicationMain::main({argument}), 2);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(argument.substr(0, argument.find('='))));
+    }
+
+    setenv("BRISQ_GUEST_PASS", "hunter2", 1);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ApplicationMain::main({}), 2);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                AllOf(HasSubstr("BRISQ_GUEST_PASS"), Not(HasSubstr("hunter2"))));
+    unsetenv("BRISQ_GUEST_PASS");
+}
+
+} // namespace brisq

@@ -1,0 +1,95 @@
+#include "platform/Browser.h"
+#include "support/Client.h"
+#include "velmo/comms/wire/Requests.h"
+#include "velmo/display/table/CScreenDisplay.h"
+#include "velmo/facebook/Profile.h"
+#include "velmo/general/CCommonCtrl.h"
+
+#include <gmock/gmock.h>
+
+namespace brisq::test {
+
+TEST(TitlePage, FollowsAResizeAndLeavesNothingBehind) {
+    Client client;
+    client.Resize(1920, 700);
+    const Rect background = client.FindTile("title.jpg").value(), guest = client.FindTile("loginguestbtn.png").value();
+    EXPECT_NEAR(background.width, 1920, 1e-6);
+    EXPECT_LT(background.y, 0) << "it covers the window and is cropped";
+    EXPECT_NEAR(Client::Centre(guest).x, 960, 1e-6);
+    EXPECT_NEAR(guest.width, 0.8 * 460, 1e-6);
+    EXPECT_NEAR(Client::Centre(client.FindText("Welcome to Brisq Snooker v1.9.054").value()).x, 960, 1);
+    EXPECT_NEAR(client.FindText("Brisq Snooker").value().Right(), 1910, 1);
+
+    client.Click({5, 350});
+    EXPECT_FALSE(Main::_started);
+    client.ClickTile("loginguestbtn.png");
+    EXPECT_TRUE(Main::_started);
+    for (const char* text : {"login guest", "Nuvo-Engine", "Welcome to Brisq Snooker v1"})
+        EXPECT_FALSE(client.ShowsText(text)) << text;
+}
+
+TEST(Main, AStageWithoutAreaKeepsTheLastLayout) {
+    Client client;
+    client.LogIn();
+    client.Practise();
+    const double unitsPerPixel = Main::ScreenToVPTableWidth;
+    client.Resize(0, 0);
+    client.MoveTo({0, 0});
+    EXPECT_EQ(Main::ScreenToVPTableWidth, unitsPerPixel);
+}
+
+TEST(Main, F11TogglesFullScreenWhichFollowsTheFocus) {
+    Client client;
+    client.LogIn();
+    const auto state = [&] {
+        client.Settle();
+        return Stage::Current().GetDisplayState();
+    };
+
+    client.Key(KEY_F11);
+    EXPECT_EQ(state(), DisplayState::FULL_SCREEN);
+    EXPECT_FALSE(client.ShowsText("Say: z"));
+    client.App().SetActive(false);
+    EXPECT_EQ(state(), DisplayState::NORMAL);
+    client.App().SetActive(true);
+    client.App().SetActive(false);
+    client.App().SetActive(true);
+    EXPECT_EQ(state(), DisplayState::FULL_SCREEN) << "the last request of a frame wins";
+    client.Key(KEY_F11);
+    EXPECT_EQ(state(), DisplayState::NORMAL);
+}
+
+TEST(Main, AnExitThatWaitsForTheWindowGoesOutEvenIfTheWindowNeedNotChange) {
+    Client client;
+    client.LogIn();
+    client.Practise();
+    client.Key(KEY_F11);
+    client.Settle();
+    client.App().SetActive(false);
+    client.Settle();
+
+    Main::commonCtrl->screenDisplay->SetFullScreen(false, true);
+    EXPECT_EQ(client.Sent<wire::ExitRequest>().size(), 1u);
+    EXPECT_TRUE(client.RunUntil([] { return Main::commonCtrl->InLobby(); }, 60));
+}
+
+TEST(Main, AHostingPageCanLogThePlayerIn) {
+    struct Page : ExternalInterface::Host {
+        void Call(const std::string& name, const ExternalInterface::Arguments&) override { calls.push_back(name); }
+        void AddCallback(const std::string& name, ExternalInterface::Callback callback) override {
+            callbacks[name] = std::move(callback);
+        }
+        std::vector<std::string> calls;
+        std::map<std::string, ExternalInterface::Callback> callbacks;
+    } page;
+    ExternalInterface::SetHost(&page);
+    Client client;
+
+    page.callbacks.at("UpdateUserDetailsAndLogin")({std::string("u7"), std::string("Una")});
+    client.LogIn();
+    EXPECT_EQ(Main::fbProfileData->fbName, "Una");
+    EXPECT_THAT(page.calls, testing::IsSupersetOf({"Loaded()", "InitStart()", "UpdateLobby"}));
+    ExternalInterface::SetHost(nullptr);
+}
+
+} // namespace brisq::test

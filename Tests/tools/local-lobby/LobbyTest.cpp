@@ -1,0 +1,147 @@
+#include "local-lobby/Lobby.h"
+
+#include <gmock/gmock.h>
+
+namespace brisq::lobby {
+
+using namespace std::chrono_literals;
+using namespace wire;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LocalLobby : public testing::Test {
+protected:
+    struct Guest {
+        int connection = 0;
+        std::vector<Bytes> inbox;
+        bool closed = false;
+
+        std::vector<int> TakeIds() {
+            std::vector<int> ids;
+            for (const Bytes& body : std::exchange(inbox, {}))
+                ids.push_back(ReadHead(body)->id);
+            return ids;
+        }
+
+        template <class Message>
+        std::vector<Message> Got() const {
+            std::vector<Message> messages;
+            for (const Bytes& body : inbox)
+                if (const auto message = Decode<Message>(body))
+                    messages.push_back(*message);
+            return messages;
+        }
+    };
+
+    LocalLobby() {
+        for (const auto& [guest, uid] : {std::pair(&ann, "ann"), std::pair(&bob, "bob")}) {
+            Guest* const self = guest;
+            self->connection = lobby.Connect(
+                {[self](const Bytes& body) { self->inbox.push_back(body); }, [self] { self->closed = true; }});
+            Send(*self, LoginRequest{.name = "Guest", .uid = uid});
+        }
+    }
+
+    void Send(const Guest& guest, const auto& request) { lobby.Receive(guest.connection, Encode(request)); }
+    void Wait(Clock::duration time) { lobby.Tick(now += time); }
+
+    void StartMatch() {
+        Send(ann, JoinRequest{"ann", 3, 0});
+        Send(bob, JoinRequest{"bob", 3, 1});
+        Send(ann, TableDetailsRequest{.tableIdx = 3, .raceTo = 2});
+        Send(ann, ProposeBetRequest{3, 0, 250});
+        Send(bob, BetAnswerRequest{3, 1, 250});
+        Send(ann, StartRequest{3, 0});
+        Send(bob, StartRequest{3, 1});
+        ann.inbox = bob.inbox = {};
+    }
+
+    Clock::time_point now = Clock::now();
+    std::vector<std::string> log;
+    Options options{.seed = 1, .admins = {"ann"}, .log = [this](const std::string& line) { log.push_back(line); }};
+    Accounts accounts;
+    Lobby lobby{"Hall", options, accounts};
+    Guest ann, bob;
+};
+
+TEST_F(LocalLobby, ALogInGetsItsResultThenTheUsersThenTheTables) {
+    EXPECT_EQ(bob.Got<LoginResult>().at(0).user.name, "Guest 2");
+    EXPECT_THAT(bob.TakeIds(), ElementsAre(1, 9, 167, 11));
+    EXPECT_EQ(ann.TakeIds().back(), mSG_USER_LOGIN);
+}
+
+TEST_F(LocalLobby, OneReportIsPassedOnForEachShotAndItIsTheStrikers) {
+    StartMatch();
+    Send(ann, StrikeRequest{.tableIdx = 3});
+    Send(bob, BallState{.SimEndIdx = 1, .tableIdx = 3, .firstHit = 2});
+    EXPECT_THAT(bob.Got<BallState>(), IsEmpty());
+    Send(ann, BallState{.SimEndIdx = 1, .tableIdx = 3, .firstHit = 1});
+    EXPECT_EQ(bob.Got<BallState>().at(0).firstHit, 1);
+    EXPECT_THAT(log, ElementsAre("Table 4: the reports of shot 1 differ."));
+
+    Send(bob, StrikeRequest{.tableIdx = 3, .SimEndIdx = 1, .nextBall = 7});
+    Send(bob, BallState{.SimEndIdx = 2, .tableIdx = 3});
+    Wait(3s);
+    Send(ann, BallState{.SimEndIdx = 2, .tableIdx = 3});
+    EXPECT_EQ(bob.Got<BallState>().size(), 2u);
+
+    Send(ann, PlayerTurnRequest{.tableIdx = 3, .putBack = true});
+    const PlayerTurn putBack = bob.Got<PlayerTurn>().at(0);
+    EXPECT_EQ(putBack.restoreWord, 7);
+    EXPECT_EQ(putBack.previous.value().firstHit, 1);
+
+    Wait(49s);
+    EXPECT_THAT(bob.Got<TimeUp>(), IsEmpty());
+    Wait(2s);
+    EXPECT_EQ(bob.Got<TimeUp>().size(), 1u);
+}
+
+TEST_F(LocalLobby, ALostConnectionForfeitsTheMatchAndTheBet) {
+    StartMatch();
+    lobby.Disconnect(ann.connection);
+    EXPECT_EQ(bob.Got<TableExit>().at(0).host_uid, "bob");
+    EXPECT_THAT(bob.TakeIds(), ElementsAre(163, 161, 3));
+
+    Send(bob, GameOverRequest{3, 1, GameOverRequest::MATCH_FORFEITED});
+    const GameOver result = bob.Got<GameOver>().at(0);
+    EXPECT_TRUE(result.conceded);
+    EXPECT_EQ(result.racksP2, 2);
+    EXPECT_EQ(result.seats[0].vcash, 9750);
+    EXPECT_EQ(result.seats[1].vcash, 10250);
+    EXPECT_GT(result.seats[1].rating, result.seats[0].rating);
+}
+
+TEST_F(LocalLobby, RequestsWithoutTheRightToThemChangeNothing) {
+    StartMatch();
+    Send(ann, TableDetailsRequest{.tableIdx = 3, .gameType = 2});
+    Send(bob, GameOverRequest{3, 0});
+    Send(bob, KickRequest{"Guest"});
+    Send(bob, RoomLineRequest{999, "I am the server"});
+    Send(bob, StrikeRequest{.tableIdx = 4});
+    EXPECT_THAT(ann.inbox, IsEmpty());
+    EXPECT_FALSE(ann.closed);
+
+    Send(ann, KickRequest{"Guest 2"});
+    EXPECT_TRUE(bob.closed);
+}
+
+TEST_F(LocalLobby, PurchasesGoByItsOwnPricesAndAChestPaysOnce) {
+    Send(ann, ChangeCueRequest{.cueidx = 15, .price = 1});
+    Send(ann, ChangeCueRequest{.cueidx = 1, .price = 1});
+    Send(ann, AwardRedeemedRequest{1});
+    Send(ann, AwardRedeemedRequest{1});
+    EXPECT_EQ(ann.Got<CueChanged>().at(0).cueidx, -1);
+    EXPECT_EQ(bob.Got<CueChanged>().at(0).price, 3000);
+    EXPECT_EQ(accounts.Find("ann")->details.vcash, 10000 - 3000 + 500);
+}
+
+TEST_F(LocalLobby, NonsenseDropsOnlyItsSender) {
+    Bytes cut = Encode(JoinRequest{"bob", 3, 1});
+    cut.pop_back();
+    lobby.Receive(bob.connection, cut);
+    EXPECT_TRUE(bob.closed);
+    Send(ann, RoomLineRequest{0, "Still here"});
+    EXPECT_EQ(ann.Got<RoomLine>().size(), 1u);
+}
+
+} // namespace brisq::lobby

@@ -1,0 +1,212 @@
+#include "velmo/display/render/CRenderEngine.h"
+
+#include "ManifestResources.h"
+#include "platform/Application.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Browser.h"
+#include "platform/Stage.h"
+#include "support/Allocations.h"
+#include "velmo/display/render/CRenderSprite.h"
+#include "velmo/display/render/CRenderText.h"
+#include "velmo/display/render/FontEngineEx.h"
+#include "velmo/display/render/HueColorMatrixFilter.h"
+
+#include <gmock/gmock.h>
+
+namespace brisq::test {
+
+class RenderEngine : public testing::Test {
+protected:
+    static constexpr uint32_t STAGE = 0x808080, RED = 0xFF0000, GREEN = 0x00FF00, BLUE = 0x0000FF;
+
+    RenderEngine() {
+        ManifestResources::init();
+        app.GetStage().color = STAGE;
+        engine = app.GetStage().Add<CRenderEngine>();
+        Load("lobby");
+    }
+
+    void Load(const std::string& atlas) {
+        const std::string path = "img/tilesets/tileset_" + atlas;
+        engine->LoadTileSet(path + ".png", AssetLibrary::GetText(path + ".plist"));
+    }
+
+    int AddPlainTile(const std::string& name, uint32_t color) {
+        return engine->AddProfileImage(name, BitmapData(4, 4, 0xFF000000 | color));
+    }
+
+    uint32_t PixelAt(int x, int y) {
+        engine->Process();
+        return app.Screenshot()->GetPixel(x, y);
+    }
+
+    /// The columns in which anything is drawn.
+    std::pair<int, int> InkSpan() {
+        engine->Process();
+        const auto picture = app.Screenshot();
+        int first = picture->Width(), last = -1;
+        for (int y = 0; y < picture->Height(); ++y)
+            for (int x = 0; x < picture->Width(); ++x)
+                if (picture->GetPixel(x, y) != STAGE)
+                    first = std::min(first, x), last = std::max(last, x);
+        return {first, last};
+    }
+
+    Application app{{.width = 400, .height = 100}, Application::Mode::OFFSCREEN};
+    std::shared_ptr<CRenderEngine> engine;
+};
+
+TEST_F(RenderEngine, DrawsByLayerAndThenInTheOrderAdded) {
+    AddPlainTile("red", RED), AddPlainTile("green", GREEN), AddPlainTile("blue", BLUE);
+    CRenderSprite upper("blue", 10, 10, 3), first("red", 20, 20, 2), second("green", 20, 20, 2);
+    for (CRenderSprite* tile : {&upper, &first, &second, &first})
+        tile->AddToRender();
+    EXPECT_EQ(PixelAt(5, 5), BLUE);
+    EXPECT_EQ(PixelAt(15, 15), GREEN);
+
+    first.UpdateTile("blue");
+    EXPECT_EQ(PixelAt(15, 15), GREEN) << "a new image keeps its place";
+    first.RemoveFromRender();
+    first.AddToRender();
+    EXPECT_EQ(PixelAt(15, 15), BLUE);
+}
+
+TEST_F(RenderEngine, ATileTurnsClockwiseAboutItsCornerAndLeavesWithItsHandle) {
+    AddPlainTile("red", RED);
+    {
+        CRenderSprite bar("red", 20, 5, 0);
+        bar.SetScale(2, 2);
+        bar.SetPosition(50, 10);
+        bar.SetRotation(std::numbers::pi / 2);
+        EXPECT_EQ(PixelAt(45, 45), STAGE) << "setters alone draw nothing";
+        bar.AddToRender();
+        EXPECT_EQ(PixelAt(45, 45), RED);
+        EXPECT_EQ(PixelAt(70, 15), STAGE);
+    }
+    EXPECT_EQ(PixelAt(45, 45), STAGE);
+}
+
+TEST_F(RenderEngine, HandlesOutliveAClearAndAChangeOfAtlas) {
+    CRenderSprite table("table1699x900.png", 400, 100, 0);
+    auto stale = std::make_unique<CRenderSprite>("box.png", 10, 10, 0);
+    table.AddToRender();
+    stale->AddToRender();
+    EXPECT_EQ(PixelAt(150, 30), STAGE) << "the lobby's atlas has no table";
+
+    engine->RemoveAllTiles();
+    Load("game");
+    EXPECT_FALSE(table.IsDrawn());
+    EXPECT_FALSE(table.MouseDown(150, 30));
+    table.AddToRender();
+    stale.reset();
+    EXPECT_NE(PixelAt(150, 30), STAGE) << "an old handle takes no other tile with it";
+}
+
+TEST_F(RenderEngine, TheClothIsTintedFromItsUntintedPictureAndTheRailIsNot) {
+    Load("game");
+    CRenderSprite table("table1699x900.png", 1699, 900, 0);
+    table.AddToRender();
+    const uint32_t cloth = PixelAt(300, 90), rail = PixelAt(300, 12);
+
+    HueColorMatrixFilter hue;
+    hue.set_Hue(100);
+    engine->UpdateTableCloth({}, hue.get_Filter());
+    const uint32_t tinted = PixelAt(300, 90);
+    EXPECT_GT(tinted & 0xFF, tinted >> 8 & 0xFF) << "green has turned to blue";
+    EXPECT_EQ(PixelAt(300, 12), rail);
+    engine->UpdateTableCloth({}, {});
+    EXPECT_EQ(PixelAt(300, 90), cloth);
+}
+
+TEST_F(RenderEngine, ProfileCellsRunOutAndComeBack) {
+    for (int i = 0; i < 128; ++i)
+        ASSERT_EQ(AddPlainTile(std::to_string(i), RED), i);
+    EXPECT_EQ(AddPlainTile("late", BLUE), -1);
+    engine->RemoveProfileImage(77);
+    EXPECT_EQ(AddPlainTile("late", BLUE), 77);
+    EXPECT_EQ(engine->GetProfileImage("late")->GetPixel(64, 64), BLUE);
+    EXPECT_EQ(engine->GetProfileImage("77")->Width(), 64) << "the placeholder";
+}
+
+TEST_F(RenderEngine, TextIsAsWideAsItSaysInEveryFormAndAlignment) {
+    const struct {
+        const char* text;
+        bool asObject;
+        int align;
+        double left;
+    } cases[] = {{"HELLO 147", false, ALIGN_LEFT, 0},
+                 {"HELLO 147", true, ALIGN_RIGHT, 1},
+                 {"Жора 斯诺克", true, ALIGN_CENTER, 0.5},
+                 {"Жора 斯诺克", false, ALIGN_CENTER, 0.5}};
+    for (const auto& c : cases) {
+        CRenderText text("x", 200, 10, 1.2, 1.2, 0, c.align, FONT_SET_SMALL);
+        c.asObject ? text.AddToRenderEx() : text.AddToRender();
+        text.UpdateText(c.text);
+        const auto [first, last] = InkSpan();
+        EXPECT_NEAR(first, 200 - c.left * text.tw, 4) << c.text;
+        EXPECT_NEAR(last, 200 + (1 - c.left) * text.tw, 4) << c.text;
+        EXPECT_DOUBLE_EQ(text.th, 1.2 * 26);
+    }
+    const CRenderText bare("ab", 0, 0, 1, 1, 0, ALIGN_LEFT, FONT_SET_CHAT),
+        spaced("ab ", 0, 0, 1, 1, 0, ALIGN_LEFT, FONT_SET_CHAT);
+    EXPECT_DOUBLE_EQ(spaced.tw, bare.tw + engine->GetCharWidth(" "));
+    EXPECT_EQ(bare.th, 24);
+}
+
+TEST_F(RenderEngine, TextSlotsAreRecycledAndAnOverWideTextStaysInItsOwn) {
+    CRenderText neighbour("I", 10, 10, 1, 1, 0);
+    neighbour.AddToRenderEx(CHARMAP_WHITE, TEXT_OBJECT_LARGE);
+    const auto span = InkSpan();
+
+    for (int i = 0; i < 500; ++i) {
+        CRenderText line(std::string(i % 50 == 0 ? 400 : 3, 'W') + std::to_string(i), 0, 200, 1, 1, 0);
+        line.AddToRenderEx(CHARMAP_WHITE, TEXT_OBJECT_LARGE);
+        engine->Process();
+        ASSERT_EQ(engine->GetTotalTextObjectsActive(TEXT_OBJECT_LARGE), 2);
+    }
+    EXPECT_EQ(InkSpan(), span);
+
+    engine->InitAllTextObjects();
+    EXPECT_FALSE(neighbour.IsDrawn());
+    EXPECT_EQ(engine->GetTotalTextObjectsActive(TEXT_OBJECT_LARGE), 0);
+}
+
+TEST_F(RenderEngine, LinksAreCountedInCharactersAndTimedTextsLeave) {
+    std::vector<std::string> opened;
+    SetLinkHandler([&](const std::string& url) { opened.push_back(url); });
+    CRenderText line("éééé www.a.example x", 0, 0, 1, 1, 0, ALIGN_LEFT, FONT_SET_CHAT, 0, 3,
+                     {{"www.a.example", 5, 18}});
+    line.AddToRenderEx();
+    const double start = engine->GetCharWidth("éééé ");
+    EXPECT_FALSE(line.MouseDown(start - 1, 5));
+    EXPECT_TRUE(line.MouseDown(start + 1, 5));
+    EXPECT_FALSE(line.MouseDown(line.tw - 1, 5));
+    EXPECT_THAT(opened, testing::ElementsAre("http://www.a.example"));
+    SetLinkHandler(nullptr);
+
+    FontEngineEx label;
+    label.Create("Game Starting", 0, 0, 7, ALIGN_LEFT, 3);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(engine->DrawnHandles().size(), 2u);
+        line.Process();
+        label.Process();
+    }
+    EXPECT_THAT(engine->DrawnHandles(), testing::IsEmpty());
+}
+
+TEST_F(RenderEngine, AFrameIsOneDrawCallAndAQuietOneAllocatesNothing) {
+    CRenderSprite header("bq_header.jpg", 400, 100, 0);
+    CRenderText glyphs("glyphs", 0, 0, 1, 1, 4), object("object", 0, 50, 1, 1, 9);
+    header.AddToRender();
+    glyphs.AddToRender();
+    object.AddToRenderEx();
+    EXPECT_GT(CountAllocations([&] { engine->Process(); }), 0);
+    app.Draw();
+    EXPECT_EQ(app.DrawCalls(), 1);
+
+    EXPECT_EQ(CountAllocations([&] { engine->Process(); }), 0);
+    header.SetPosition(1, 1);
+    EXPECT_EQ(CountAllocations([&] { engine->Process(); }), 0) << "nor does one in which a tile only moved";
+}
+
+} // namespace brisq::test

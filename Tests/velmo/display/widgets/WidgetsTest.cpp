@@ -1,0 +1,147 @@
+#include "support/Client.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/comms/wire/Requests.h"
+#include "velmo/display/aiming/Cue.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/widgets/CButton.h"
+#include "velmo/display/widgets/CButtonImage.h"
+#include "velmo/display/widgets/CButtonRender.h"
+#include "velmo/display/widgets/CCheckBox.h"
+#include "velmo/display/widgets/CColorPicker.h"
+#include "velmo/display/widgets/CNumBox.h"
+#include "velmo/display/widgets/Panel.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+
+#include <gtest/gtest.h>
+
+namespace brisq::test {
+
+class Widgets : public testing::Test {
+protected:
+    template <class Widget, class... Args>
+    std::shared_ptr<Widget> Place(Args&&... args) {
+        auto widget = Main::_contentLayer->Add<Widget>(std::forward<Args>(args)...);
+        widget->MoveTo(200, 200);
+        return widget;
+    }
+
+    Client client;
+};
+
+TEST_F(Widgets, ButtonsFollowThePointerAndLoseNoClickToTheirHoverLook) {
+    int clicks = 0;
+    const auto button = Place<CButton>("Yes");
+    button->AddEventListener(Event::CLICK, button.get(), [&] { ++clicks; });
+    client.ClickText("Yes");
+    EXPECT_TRUE(button->_bMouseOver);
+    client.MoveTo({5, 5});
+    EXPECT_FALSE(button->_bMouseOver);
+
+    const auto cross = Place<CButtonImage>("img/cross.png", "img/cross_mo.png", [&] { ++clicks; });
+    client.Click(*cross);
+    EXPECT_TRUE(client.FindPicture("img/cross_mo.png"));
+    EXPECT_EQ(clicks, 2);
+
+    button->RemoveFromParent();
+    cross->SetEnabled(false);
+    client.Click(*cross);
+    EXPECT_TRUE(client.FindPicture("img/cross.png"));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Widgets, ACheckBoxTogglesOncePerPressWhileItListens) {
+    const auto box = Place<CCheckBox>(0.6);
+    client.Click(*box);
+    EXPECT_FALSE(box->bChecked);
+    box->AddEventListeners();
+    box->AddEventListeners();
+    client.Press();
+    EXPECT_TRUE(box->bChecked);
+    EXPECT_TRUE(client.FindPicture("img/checkboxon.png"));
+    client.Release();
+    box->RemoveEventListeners();
+    client.Click(*box);
+    EXPECT_TRUE(box->bChecked);
+}
+
+TEST_F(Widgets, ANumberBoxStepsBetweenItsLimits) {
+    const auto box = Place<CNumBox>(0, 2, std::vector<std::string>{"Club", "Tourney.", "Pro"});
+    box->UpdatePositions(160);
+    for (const int expected : {1, 2, 2}) {
+        client.ClickPicture("img/numbox_arrowr.png");
+        EXPECT_EQ(box->GetValue(), expected);
+    }
+    client.ClickPicture("img/numbox_arrowl.png");
+    EXPECT_TRUE(client.FindText("Tourney."));
+
+    box->SetValue(7);
+    EXPECT_TRUE(client.FindText("Tourney.")) << "SetValue leaves the text alone";
+    box->Reset(7, true);
+    EXPECT_EQ(box->ValueText(), "");
+    box->Reset(7);
+    EXPECT_TRUE(client.FindText("Pro"));
+    EXPECT_THROW(CNumBox(3, 1), std::logic_error);
+}
+
+TEST_F(Widgets, APanelIsDraggedAndShieldsEngineButtonsOnlyWhileItIsThere) {
+    client.LogIn();
+    CButtonRender button("SIT");
+    button.SetPosition(300, 300);
+    auto panel = Place<Panel>();
+    panel->DrawBacking(100, 100);
+    panel->ShieldPointer();
+    panel->MakeDraggable();
+
+    client.Drag({210, 210}, {310, 310});
+    client.MoveTo({320, 320});
+    EXPECT_EQ(panel->x, 300);
+    EXPECT_FALSE(button.MouseDown(320, 320));
+    Retire(panel);
+    EXPECT_TRUE(button.MouseDown(320, 320));
+
+    button.Show(false);
+    button.SetPosition(0, 0);
+    button.Show(true);
+    EXPECT_TRUE(button.MouseDown(320, 320)) << "a hidden button is not moved";
+}
+
+TEST_F(Widgets, EngineButtonsRefusePressesWhileAimingButNotBackInTheLobby) {
+    client.LogIn();
+    client.Practise();
+    Main::gameCtrl->console->cue->select = Cue::AIM_CHOSEN;
+    EXPECT_FALSE(CButtonRender("A").MouseDown(10, 10));
+    client.LeaveTable();
+    Main::gameCtrl->console->cue->select = Cue::AIM_CHOSEN;
+    EXPECT_TRUE(CButtonRender("A").MouseDown(10, 10));
+}
+
+TEST_F(Widgets, TheColourPickerPreviewsUnderThePointerAndSendsOnlyAClickedColour) {
+    client.LogIn();
+    const auto picker = Main::commonCtrl->colorPicker;
+    Main::_contentLayer->AddChild(picker);
+    picker->MoveTo(1150, 760);
+    client.Click(*picker->button_spr);
+    EXPECT_FALSE(picker->IsOpen());
+    EXPECT_TRUE(client.ShowsText("Level 7 required"));
+
+    Main::clientShell->m_users.Me().level = 7;
+    client.Click(*picker->button_spr);
+    const Rect palette = client.FindPicture("img/colorpicker.png").value();
+    const Point spot{palette.x + palette.width / 3, palette.y + palette.height / 2};
+    client.MoveTo(spot);
+    client.Capture("colour-picker");
+    const int previewed = picker->color;
+    EXPECT_NE(picker->hexColor, "FFFFFF");
+    client.MoveTo({5, 5});
+    EXPECT_EQ(picker->hexColor, "FFFFFF");
+
+    client.Click(spot);
+    client.MoveTo({5, 5});
+    const auto sent = client.Sent<wire::TextColourRequest>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].value, previewed);
+    EXPECT_EQ(picker->color, previewed);
+}
+
+} // namespace brisq::test
