@@ -15,7 +15,7 @@ namespace {
 using nlohmann::json;
 
 constexpr char32_t DEGREE_SIGN = 0xB0;
-constexpr double RIM_ALPHA = 0.55;
+constexpr double RIM_ALPHA = 0.68;
 
 /// The outline of one character at scale 1, measured from the pen position at the top of the line box.
 struct Outline {
