@@ -24,9 +24,13 @@ using namespace shell;
 
 namespace {
 
-void ShopLine(const std::string& text) { ChatLine(text, "DD4400"); }
+void ShopLine(const std::string& text) {
+    ChatLine(text, "DD4400");
+}
 
-std::string Dollars(int cents) { return "$" + NumberText(cents / 100.0); }
+std::string Dollars(int cents) {
+    return "$" + NumberText(cents / 100.0);
+}
 
 /// A price below 1 is a selection, and a negative item a refusal.
 void Settle(User& user, int item, int price, int inventory) {
@@ -132,7 +136,9 @@ void Shell::On(const wire::WeeklyRanks& ranks) {
     Main::commonCtrl->CreateProvisionalRankingsDlg();
     ProvisRankings& dialog = *Main::commonCtrl->provisionalRankingsDlg;
     AddRanks(dialog, ranks);
-    if (ranks.myRank >= FIRST_UNLISTED_RANK)
+    const int64_t myRow = int64_t{ranks.myRank} - ranks.offset - 1;
+    const bool listed = myRow >= 0 && myRow < std::ssize(ranks.rows);
+    if (ranks.myRank >= FIRST_UNLISTED_RANK && !listed)
         dialog.Add(ranks.myRank, Main::fbProfileData->fbName, m_users.GetMyRatingProv(), true);
 }
 

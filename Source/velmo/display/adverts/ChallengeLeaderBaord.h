@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Bitmap.h"
 #include "platform/URLLoader.h"
 #include "velmo/display/widgets/Panel.h"
 
@@ -10,7 +11,6 @@
 
 namespace brisq {
 
-class Bitmap;
 class Label;
 
 /// The day's best breaks in the practice challenge, from the common controller's daily results as they are when the
@@ -27,6 +27,7 @@ public:
     /// An answer to a picture query. It is taken for the last row that still waits for one, whatever uid it names.
     void UpdateProfileImage(const std::optional<std::string>& uid, const std::optional<std::string>& url);
     void RequestProfileImageFromURL(const std::string& url);
+    std::shared_ptr<const BitmapData> Portrait(size_t row) const { return m_portraits.at(row)->bitmapData; }
 
 private:
     void AddHeadings();

@@ -27,8 +27,8 @@ CAvatarChanger::CAvatarChanger() {
     cross->SetScale(1.2);
     cross->MoveTo(WIDTH - cross->Width() - MARGIN, MARGIN);
     okBtn = Add<CButtonImage>("img/ok.png", "img/ok_mo.png", [this] { OnOkClick(); });
-    okBtn->SetScale(2);
-    okBtn->MoveTo(WIDTH - okBtn->Width() - 2 * MARGIN, HEIGHT - okBtn->Height() - MARGIN);
+    okBtn->SetScale(0.5);
+    okBtn->MoveTo(WIDTH - okBtn->Width() - MARGIN, HEIGHT - okBtn->Height() - MARGIN);
 
     arrowL = AddArrow("img/numbox_arrowl", -1);
     arrowL->x = MARGIN;

@@ -1,0 +1,182 @@
+#include "platform/Browser.h"
+#include "support/Client.h"
+#include "support/Peer.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/avatarChanger/CAvatarChanger.h"
+#include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/profile/CFriendsList.h"
+#include "velmo/display/profile/CFriendsListObj.h"
+#include "velmo/display/profile/CListProfileDisp.h"
+#include "velmo/display/profile/CLobbyProfileDisp.h"
+#include "velmo/display/profile/ProfileStats.h"
+#include "velmo/display/widgets/CButton.h"
+#include "velmo/display/widgets/CButtonImage.h"
+#include "velmo/display/widgets/CCheckBox.h"
+#include "velmo/facebook/FBSession.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+namespace brisq::test {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(ProfileStats, RoundAndUnpackTheServersNumbers) {
+    User user;
+    user.ratingProv = 1234 * 256 + 15;
+    user.vcash = -100;
+    user.wins = 2;
+    user.losses = 1;
+    user.bioshottime = 1235;
+    const ProfileStats full = ProfileStats::ForPopUp(user, true);
+    for (const char* part : {"   1234\n   15\n\n", "$-1.00\n", "67 %\n", "12.4 seconds"})
+        EXPECT_THAT(full.values, HasSubstr(part));
+    EXPECT_EQ(std::ranges::count(full.titles, '\n'), std::ranges::count(full.values, '\n'));
+
+    user.vcash = 150;
+    EXPECT_EQ(ProfileStats::ForLobby(user, false).values, "1200\n$2");
+    user.wins = user.losses = INT_MAX;
+    EXPECT_THAT(ProfileStats::ForLobby(user, true).values, HasSubstr("2147483647\n2147483647\n2147483647"));
+}
+
+TEST(LobbyProfile, ShowsThePickedUserAndOffersOneSearchAtATime) {
+    Client client;
+    client.LogIn();
+    CLobbyProfileDisp& panel = *Main::lobbyCtrl->lobbyProfileDisp;
+    EXPECT_THAT(panel.bioStats->Text(), HasSubstr("Membership:"));
+    client.Capture("profile-own");
+
+    const std::string name(32, 'W');
+    client.AddPeer(name);
+    Main::_fbSession->UpdateProfile(name);
+    EXPECT_EQ(panel.statsName->Text(), name);
+    EXPECT_LE(panel.statsName->Width(), panel.m_width - 20);
+    EXPECT_THAT(panel.bioStats->Text(), Not(HasSubstr("Membership:")));
+    EXPECT_FALSE(client.FindPicture("img/touchb.png"));
+    client.Capture("profile-other");
+
+    panel.TourneyLobbyEnableButtons(false);
+    client.Click(*panel._gamePractice_spr);
+    EXPECT_TRUE(client.Sent<wire::JoinRequest>().empty());
+    panel.TourneyLobbyEnableButtons(true);
+    client.Click(*panel._gameSearch_spr);
+    EXPECT_TRUE(client.ShowsText("Finding Game"));
+    EXPECT_FALSE(panel._gameSearch_spr->mouseEnabled);
+}
+
+TEST(AvatarChooser, StepsThroughBothListsAndSendsOnlyOnOk) {
+    EXPECT_EQ(Avatar::Decode(37).Name(), "M02");
+    EXPECT_EQ(Avatar::Decode(36).Name(), "FA01");
+    EXPECT_EQ(Avatar::Decode(INT_MIN + 1).Name(), "A01");
+
+    Client client;
+    client.LogIn();
+    CAvatarChanger& chooser = *Main::lobbyCtrl->avatarChanger;
+    Main::clientShell->m_users.Me().avatarData = 1;
+    client.ClickPicture("img/touchb.png");
+    client.Click(*chooser.arrowL);
+    EXPECT_TRUE(client.FindPicture("img/avatars/M02.png"));
+    client.Capture("avatar");
+
+    // It closes with the lobby, and works again afterwards.
+    client.Practise();
+    client.LeaveTable();
+    EXPECT_FALSE(chooser.visible);
+    client.ClickPicture("img/touchb.png");
+    for (int i = 0; i < 3; ++i)
+        client.Click(*chooser.arrowR);
+    client.Click(*chooser.femaleCheckBox);
+    EXPECT_TRUE(client.Sent<wire::AvatarRequest>().empty());
+    client.Click(*chooser.okBtn);
+    EXPECT_EQ(client.Sent<wire::AvatarRequest>().at(0).value, 6);
+    EXPECT_EQ(Main::clientShell->m_users.Me().avatarData, 6);
+    EXPECT_TRUE(Main::commonCtrl->InLobby()) << "A press reached the table list under the chooser.";
+    EXPECT_EQ(Main::mouseOverSpriteLayer, -1);
+    client.Step(60);
+    client.Capture("avatar-chosen");
+}
+
+TEST(ProfilePopUp, InvitesBlocksAndOpensAConversation) {
+    Client client;
+    client.LogIn();
+    Peer& alice = client.AddPeer("Alice");
+    client.JoinTable(2, 0);
+    alice.Join(2, -1);
+    client.ClickText("Alice");
+    const auto popUp = Main::commonCtrl->listProfileDisp;
+    ASSERT_TRUE(popUp);
+    client.Capture("profile-pop-up");
+
+    client.Click(*popUp->invite_btn);
+    EXPECT_EQ(client.Sent<wire::InviteRequest>().at(0).uid_to, "Alice");
+    EXPECT_TRUE(client.ShowsText("Invited Alice to this table"));
+    for (const char* label : {"UnBlock", "Block"}) {
+        client.Click(*popUp->block_btn);
+        client.Settle();
+        EXPECT_EQ(popUp->block_btn->LabelText(), label);
+    }
+    client.Click(*popUp->im_btn);
+    EXPECT_EQ(Main::commonCtrl->imCtrl->GetIdx("Alice"), 0);
+    Main::commonCtrl->imCtrl->HideAllIM();
+
+    // Nothing goes out about a user who has left.
+    alice.Disconnect();
+    client.Settle();
+    client.ForgetSent();
+    ASSERT_TRUE(popUp->OnStage());
+    client.Click(*popUp->block_btn);
+    client.Click(*popUp->invite_btn);
+    EXPECT_TRUE(client.Sent<wire::BlockRequest>().empty());
+    EXPECT_TRUE(client.Sent<wire::InviteRequest>().empty());
+}
+
+TEST(FriendsStrip, OrdersItsTilesByRatingAndScrolls) {
+    struct Page : ExternalInterface::Host {
+        void Call(const std::string& name, const ExternalInterface::Arguments&) override { calls.push_back(name); }
+        void AddCallback(const std::string&, ExternalInterface::Callback) override {}
+        std::vector<std::string> calls;
+    } page;
+    Client client({.arguments = {"socialGraph=http://127.0.0.1:1/"}});
+    client.LogIn();
+    CFriendsList& strip = *Main::commonCtrl->friendsList;
+    strip.UpdateRatingByIdx(-1, 1500);
+    Main::_contentLayer->AddChild(Main::commonCtrl->friendsList);
+    strip.Add("low", 900);
+    strip.Add("high", 1900);
+    strip.Add(std::nullopt, 900);
+    EXPECT_EQ(strip.obj[1]->x, 2);
+    EXPECT_EQ(strip.obj[0]->x, 72);
+    EXPECT_EQ(strip.obj[2]->x, 142);
+    EXPECT_EQ(strip.Title(), " Login with Facebook to Invite Friends");
+
+    ExternalInterface::SetHost(&page);
+    client.Click(*strip.obj[2]);
+    strip.Update("late", 100);
+    client.Click(*strip.obj[2]);
+    ExternalInterface::SetHost(nullptr);
+    EXPECT_THAT(page.calls, testing::IsSupersetOf({"Invite", "Challenge"}));
+
+    client.Receive(wire::FriendsRatings{.firstIdx = -1, .ratings = {1, 2100}});
+    EXPECT_EQ(strip.obj[0]->ratingText->Text(), "|T| 2100");
+    strip.UpdateTable("low", 77);
+    EXPECT_EQ(strip.obj[0]->tableDetailsText->Text(), "tbl 78");
+
+    for (int i = 0; i < 25; ++i)
+        strip.Add(std::nullopt, 0);
+    client.Capture("friends");
+    EXPECT_FALSE(strip.obj[27]->visible);
+    client.MoveTo({600, strip.y + 20});
+    client.Press();
+    strip.MouseMove(600);
+    strip.MouseMove(0);
+    for (int frame = 0; frame < 60; ++frame)
+        strip.Process();
+    EXPECT_FALSE(strip.obj[0]->visible);
+    EXPECT_TRUE(strip.obj[27]->visible);
+}
+
+} // namespace brisq::test

@@ -1,0 +1,145 @@
+#include "velmo/display/adverts/Rankings.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Timer.h"
+#include "support/Client.h"
+#include "support/HttpStub.h"
+#include "support/Peer.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/adverts/CDailyRunoutsBoard.h"
+#include "velmo/display/adverts/ChallengeLeaderBaord.h"
+#include "velmo/display/adverts/ProvisRankings.h"
+#include "velmo/facebook/Profile.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CRulesCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+
+#include <gmock/gmock.h>
+
+namespace brisq::test {
+
+namespace {
+
+wire::RankList Page(int offset, int myRank, int unit) {
+    wire::RankList page{offset, myRank, {{std::string(40, 'W'), 2400 * unit}, {"Анна Каренина", 2300 * unit}}};
+    for (int row = 2; row < 20; ++row)
+        page.rows.push_back({fmt::format("Player {}", row + 1), (2200 - 40 * row) * unit + 147 - row});
+    return page;
+}
+
+} // namespace
+
+TEST(Rankings, OpenFromTheLobbyDragAndShieldTheTableList) {
+    Client client;
+    client.LogIn();
+    client.AddPeer("Alice");
+    client.ClickPicture("img/rankings_btn.png");
+    client.Settle();
+    ASSERT_TRUE(Main::commonCtrl->rankingsDlg);
+    client.Capture("rankings-few");
+
+    client.Receive(wire::AllTimeRanks{Page(990, 995, 1)});
+    EXPECT_TRUE(client.FindText("1010"));
+    EXPECT_TRUE(client.FindText(std::string(28, 'W') + ".."));
+    client.Capture("rankings-full");
+
+    const double left = Main::commonCtrl->rankingsDlg->x;
+    client.Drag({250, 300}, {280, 280});
+    EXPECT_EQ(Main::commonCtrl->rankingsDlg->x, left + 30);
+    client.ClickPicture("img/cross_mo.png");
+    EXPECT_FALSE(Main::commonCtrl->rankingsDlg);
+    EXPECT_EQ(Main::mouseOverSpriteLayer, -1);
+    EXPECT_TRUE(client.Sent<wire::JoinRequest>().empty());
+}
+
+TEST(WeeklyRankings, ListThePlayerOnceAndLinkToTheShop) {
+    Client client;
+    client.LogIn();
+    client.ClickText("Weekly Ranks");
+    client.Settle();
+    EXPECT_TRUE(client.ShowsText("Season Ends in "));
+    client.Capture("weekly-few");
+
+    client.Receive(wire::WeeklyRanks{Page(0, 20, 256)});
+    EXPECT_TRUE(client.FindText("$5 vCash"));
+    EXPECT_FALSE(client.FindText("$0 vCash"));
+    Main::clientShell->m_users.Me().bMember = false;
+    client.Receive(wire::WeeklyRanks{Page(0, 345, 256)});
+    EXPECT_TRUE(client.FindText("345"));
+    client.Capture("weekly-full");
+
+    client.ClickText("BUY");
+    EXPECT_THAT(client.openedLinks, testing::ElementsAre(Main::settings.website + "/shop.php"));
+}
+
+TEST(WeeklyRankings, CountDownInWords) {
+    EXPECT_EQ(ProvisRankings::SeasonEndText(90'061'000), "Season Ends in 1 day 1 hour 1 min 1 sec");
+    EXPECT_EQ(ProvisRankings::SeasonEndText(172'802'999), "Season Ends in 2 days 2 secs");
+    EXPECT_EQ(ProvisRankings::SeasonEndText(-999), "Season Ends in ");
+    EXPECT_THAT(ProvisRankings::SeasonEndText(-1e300), testing::StartsWith("Season Ended."));
+}
+
+TEST(ChallengeLeaderBoard, ShowsEightRowsAndTakesPicturesFromTheBottom) {
+    Client client;
+    client.LogIn();
+    client.Practise();
+    Main::clientShell->SendServerDailyResultsRequest(client.Uid(), 0, 10);
+    client.Step(70);
+    EXPECT_TRUE(client.FindText("Game Type: Snooker"));
+    EXPECT_TRUE(client.ShowsText("Next season: "));
+    client.Capture("challenge-empty");
+
+    wire::DailyResults results;
+    for (const wire::RankRow& row : Page(0, 0, 0).rows)
+        results.rows.push_back({row.name, row.value, row.name});
+    Main::tableCtrl->rulesCtrl->m_gameType = 99;
+    client.Receive(results);
+    Main::tableCtrl->rulesCtrl->m_gameType = 0;
+    EXPECT_TRUE(client.FindText("Game Type: "));
+    EXPECT_TRUE(client.FindText("Player 8"));
+    EXPECT_FALSE(client.FindText("Player 9"));
+
+    HttpStub web;
+    web.Serve("/face", AssetLibrary::GetText("img/avatars/FA01.png"));
+    ChallengeLeaderBaord& board = *Main::commonCtrl->challengeLeaderBoardDlg;
+    board.UpdateProfileImage(std::nullopt, std::nullopt);
+    const auto placeholder = board.Portrait(6);
+    board.UpdateProfileImage("Player 7", web.Url("/face"));
+    EXPECT_TRUE(client.Await([&] { return board.Portrait(6) != placeholder; }));
+    client.Capture("challenge-full");
+
+    client.ClickPicture("img/cross.png");
+    EXPECT_FALSE(Main::commonCtrl->challengeLeaderBoardDlg);
+}
+
+TEST(DailyBoard, ShowsTheLeadersAndCountsDownToTheTournament) {
+    Client client;
+    client.LogIn();
+    client.Receive(wire::DailyBoard{false, Page(0, 0, 0).rows});
+    client.Receive(wire::DailyBoard{false, {{"Newcomer", 147}}});
+    EXPECT_TRUE(client.FindText("Newcomer"));
+    EXPECT_TRUE(client.FindText("Player 4"));
+    EXPECT_FALSE(client.FindText("Player 5"));
+
+    client.Receive(wire::TourneyData{7, int(EpochMilliseconds() / 1000) + 500, "Winter Open", 32});
+    CDailyRunoutsBoard& board = *Main::lobbyCtrl->dailyRunoutsBoard;
+    board.UpdateTourneyCountDownTime(90062);
+    board.Timer1Second();
+    board.Resize();
+    EXPECT_TRUE(client.FindText("Next Tournament: 1 day 1 hour 1 min 1 sec - Enter"));
+    client.Step();
+    client.Capture("daily-board");
+
+    board.UpdateTourneyCountDownTime(1);
+    board.Timer1Second();
+    board.Timer1Second();
+    const auto line = client.FindText("Tournament in Progress - Standings");
+    ASSERT_TRUE(line);
+    client.Click({line->Right() - 15, line->y + 8});
+    EXPECT_THAT(client.openedLinks, testing::ElementsAre(Main::lobbyCtrl->ts_standingsUrl));
+
+    client.ClickText("Tourney Room");
+    EXPECT_TRUE(Main::commonCtrl->gatewaylayer);
+}
+
+} // namespace brisq::test
