@@ -199,12 +199,12 @@ void CControlsHelper::ProcessAdvancedAim() {
 }
 
 void CControlsHelper::ProcessAdvancedCancel() {
-    m_anchor = {Main::_screenWidth / 2 - 50 * Main::gameScaleY, 16};
+    m_anchor = {Main::_screenWidth / 2 - 50 * Main::gameScaleY, mouseIconSpr->Height() / 2};
     switch (helpState) {
     case HelpState::WAIT:
         Begin();
         AddChild(cancelShotText);
-        cancelShotText->MoveTo(m_anchor.x + (mouseIconSpr->Width() - cancelShotText->Width()) / 2 - 10, m_anchor.y + 5);
+        cancelShotText->MoveTo(m_anchor.x - cancelShotText->Width() / 2, mouseIconSpr->Height());
         break;
     case HelpState::APPEAR:
         Appear(30);
