@@ -13,7 +13,7 @@ namespace brisq {
 namespace {
 
 // At scale 1.
-constexpr double WIDTH = 450, HEIGHT = 350, PICTURE_SIZE = 300, MARGIN = 10;
+constexpr double WIDTH = 450, HEIGHT = 350, PICTURE_SIZE = 286, MARGIN = 10;
 
 } // namespace
 
@@ -85,7 +85,7 @@ void CAvatarChanger::Show(bool show) {
 void CAvatarChanger::ShowAvatar(Avatar avatar) {
     m_avatar = avatar;
     avatarBmp->bitmapData = AssetLibrary::GetBitmapData(avatar.Picture());
-    FitInto(*avatarBmp, {(WIDTH - PICTURE_SIZE) / 2, (HEIGHT - PICTURE_SIZE) / 2, PICTURE_SIZE, PICTURE_SIZE});
+    FitInto(*avatarBmp, {(WIDTH - PICTURE_SIZE) / 2, MARGIN, PICTURE_SIZE, PICTURE_SIZE});
 }
 
 void CAvatarChanger::OnOkClick() {
