@@ -81,7 +81,8 @@ void CCommonCtrl::MouseDown(double x, double y) {
     if (CShop& shop = *Main::gameCtrl->shopDlg; shop.IsShowing() && !shop._bMouseOver)
         shop.Show(false);
     colorPicker->MouseDown();
-    if (!Main::bFastMode && MyShot())
+    // A click on a dialog must not play a shot.
+    if (!Main::bFastMode && MyShot() && Main::mouseOverSpriteLayer == -1)
         OfferPressToShot(x, y);
 }
 

@@ -158,7 +158,7 @@ void CGameCtrl::CreateButtons() {
 }
 
 void CGameCtrl::MouseDown(double px, double py) {
-    if (cueChangerEx->Covers(px, py))
+    if (Main::mouseOverSpriteLayer != -1 || cueChangerEx->Covers(px, py))
         return;
     console->MouseDown(px, py);
     betDlg->MouseDown(px, py);

@@ -16,6 +16,7 @@ namespace brisq {
 
 Dialog::Dialog(double width, double height, double scale) : m_width(width), m_scale(scale) {
     DrawBacking(width * scale, height * scale);
+    ShieldPointer();
 }
 
 std::shared_ptr<Label> Dialog::AddCaption(std::string_view text, double size, double top) {

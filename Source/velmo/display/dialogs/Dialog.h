@@ -11,6 +11,7 @@ class CButton;
 class Label;
 
 /// Base of the small pop-ups that put a question: centred white lines and buttons on the common backing.
+/// A press on one never reaches the table or the list beneath it.
 class Dialog : public Panel {
 protected:
     using Action = std::function<void()>;

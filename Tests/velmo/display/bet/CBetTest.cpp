@@ -1,0 +1,125 @@
+#include "velmo/display/bet/CBet.h"
+
+#include "support/AtTable.h"
+#include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/bet/CBetSetDlg.h"
+#include "velmo/display/bet/CVCashBox.h"
+#include "velmo/display/widgets/CButtonImage.h"
+#include "velmo/display/widgets/CNewFeature.h"
+
+namespace brisq {
+namespace {
+
+using testing::SizeIs;
+
+class Bets : public test::AtTable {
+protected:
+    static CBet& Widget() { return *Game().betDlg->_betDisp; }
+    static CVCashBox& Box() { return *Game().betDlg->_betSetDlg->betNumBox; }
+};
+
+TEST_F(Bets, AProposalIsAnsweredAndShown) {
+    SitDownTogether();
+    ann->Send(wire::ProposeBetRequest{TABLE, 1, 150});
+    EXPECT_TRUE(client.FindText("Ann bets $1.50"));
+    client.Capture("bet-answer");
+    client.ClickText("Yes");
+    client.Settle();
+    EXPECT_EQ(Table().bet, 150);
+    EXPECT_TRUE(client.FindText("$1.50") && client.FindText("Bet Accepted!"));
+    client.Capture("bet-accepted");
+
+    client.ClickText("BET");
+    client.Click(*Box().arrowR);
+    client.Capture("bet-proposal");
+    client.Click(*Game().betDlg->_betSetDlg->okBtn);
+    client.Settle();
+    EXPECT_TRUE(ChatSays("Suggesting Bet of $1.51"));
+    ann->Send(wire::BetAnswerRequest{TABLE, 1, wire::BetNotice::DECLINED});
+    EXPECT_TRUE(client.FindText("$1.50") && client.FindText("Bet Declined."));
+    client.Step(125);
+    EXPECT_FALSE(client.FindText("Bet Declined."));
+}
+
+TEST_F(Bets, ABetThatThePlayerCannotCoverIsDeclinedUnasked) {
+    SitDownTogether();
+    Me().vcash = 500;
+    client.Receive(wire::BetNotice{TABLE, 1, 501});
+    const auto answers = client.Sent<wire::BetAnswerRequest>();
+    ASSERT_THAT(answers, SizeIs(1));
+    EXPECT_EQ(answers[0].bet, wire::BetNotice::DECLINED);
+    EXPECT_FALSE(Common().proposeBetDlg);
+
+    Main::clientShell->m_users.Find("Ann")->name = "Анна Каренина-Вронская";
+    client.Receive(wire::BetNotice{TABLE, 1, 500});
+    EXPECT_TRUE(client.FindText("Анна Каренина-Вр.. bets $5.00"));
+    client.Capture("bet-answer-long");
+}
+
+TEST_F(Bets, TheCoinsFollowTheBetOfTheTableOnScreen) {
+    Widget().UpdateStatusInfo("nowhere to show");
+    Table(4).bet = 777;
+    client.Receive(wire::TableJoin{client.Uid(), 4, 0, client.Uid()});
+    EXPECT_TRUE(client.FindText("$7.77"));
+    EXPECT_EQ(Table(4).bet, 777);
+
+    const std::pair<int, char> piles[] = {{-5, 'a'},   {99, 'a'},    {100, 'b'},   {4999, 'c'},
+                                          {5000, 'd'}, {49999, 'e'}, {123456, 'f'}};
+    for (const auto& [bet, pile] : piles) {
+        Widget().UpdateBet(4, bet);
+        EXPECT_TRUE(client.FindTile(std::string("icon_coins_") + pile + ".png")) << bet;
+    }
+    Widget().UpdateBet(5, 1);
+    EXPECT_TRUE(client.FindText("$1234.56"));
+    client.Capture("bet-large");
+}
+
+TEST_F(Bets, TheButtonNeedsALevelAndIsNewUntilUsed) {
+    Me().newfeatures = 1 << CNewFeature::NEW_FEATURE_BET;
+    client.JoinTable(TABLE, 0);
+    EXPECT_TRUE(client.FindTile("newon.png"));
+    client.Capture("bet-badge");
+
+    Me().level = 4;
+    client.ClickText("BET");
+    EXPECT_TRUE(ChatSays("You must be level 5 to access this feature!"));
+    EXPECT_FALSE(Game().betDlg->_betSetDlg);
+
+    Me().level = 5;
+    client.ClickText("BET");
+    EXPECT_FALSE(client.FindTile("newon.png"));
+    EXPECT_THAT(client.Sent<wire::NewFeaturesRequest>(), SizeIs(1));
+}
+
+TEST_F(Bets, TheAmountFollowsAHeldArrowAndTheKnobUntilAnyRelease) {
+    client.JoinTable(TABLE, 0);
+    Me().vcash = 1'000'000;
+    Game().betDlg->CreateBetSetDlg();
+    Box().Reset(0);
+
+    client.MoveTo(test::Client::Centre(test::Client::BoundsOf(*Box().arrowR)));
+    client.Press();
+    client.Step(28);
+    EXPECT_EQ(Box().Value(), 1);
+    client.Step(30);
+    client.MoveTo({900, 500});
+    EXPECT_EQ(Box().Value(), 466);
+    client.Release();
+    client.Step(10);
+    EXPECT_EQ(Box().Value(), 466);
+
+    client.Drag(test::Client::Centre(test::Client::BoundsOf(*Box().sliderSpr)), {1100, 500});
+    EXPECT_EQ(Box().Value(), 1'000'000);
+    client.Click(*Box().arrowR);
+    client.Click(*Box().arrowL);
+    client.MoveTo({300, 250});
+    EXPECT_EQ(Box().Value(), 999'999);
+
+    Me().vcash = -300;
+    Game().betDlg->CreateBetSetDlg();
+    EXPECT_EQ(Box().Value(), 0);
+    EXPECT_EQ(Box().sliderSpr->x, 0);
+}
+
+} // namespace
+} // namespace brisq

@@ -1,0 +1,157 @@
+#include "support/AtTable.h"
+#include "velmo/display/aiming/Cue.h"
+#include "velmo/display/dialogs/CChatShortCutDlg.h"
+#include "velmo/display/dialogs/CHelpDlg.h"
+#include "velmo/display/dialogs/CNoticeDlg.h"
+#include "velmo/display/dialogs/CPromoDlg.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/general/CRulesCtrl.h"
+
+namespace brisq {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using Dialogs = test::AtTable;
+
+TEST_F(Dialogs, EachAnswerToAFoulSendsItsOwnRequestAndPlaysNoShot) {
+    StartMatch();
+    const struct {
+        bool miss;
+        const char* button;
+        bool sends, ballInHand, putBack;
+    } answers[] = {
+        {false, "No", false, false, false},
+        {false, "Yes", true, false, false},
+        {true, "Put opponent in Play", true, false, false},
+        {true, "Miss Rule", true, true, true},
+    };
+    for (const int controlType : {Main::CONTROL_TYPE_PC_ADVANCE, Main::CONTROL_TYPE_PC_BASIC}) {
+        Main::g_bContrlType = controlType;
+        for (const auto& answer : answers) {
+            SCOPED_TRACE(answer.button);
+            Main::tableCtrl->rulesCtrl->UpdateTurn(true);
+            Screen().bBallInHand = false;
+            Screen().bBallInHandPrev = true;
+            client.ForgetSent();
+            answer.miss ? Common().CreateFoulMissDlg() : Common().CreateFoulDlg();
+            client.Capture(answer.miss ? "foul-miss" : "foul");
+
+            // A hand is never quite still.
+            const Point place = test::Client::Centre(client.FindText(answer.button).value());
+            client.MoveTo({place.x - 30, place.y});
+            client.MoveTo({place.x - 8, place.y});
+            client.Drag(place, {place.x + 6, place.y + 3});
+
+            EXPECT_FALSE(Common().foulDlg || Common().foulMissDlg);
+            EXPECT_THAT(client.Sent<wire::StrikeRequest>(), SizeIs(0));
+            const auto sent = client.Sent<wire::PlayerTurnRequest>();
+            ASSERT_THAT(sent, SizeIs(answer.sends));
+            if (answer.sends) {
+                EXPECT_FALSE(sent[0].turn1P);
+                EXPECT_EQ(sent[0].ballInHand, answer.ballInHand);
+                EXPECT_EQ(sent[0].putBack, answer.putBack);
+            }
+        }
+    }
+}
+
+TEST_F(Dialogs, LeavingAGameMustBeConfirmed) {
+    StartMatch();
+    Screen().drawTable->OnCrossClick();
+    EXPECT_TRUE(client.FindText("Concede and Exit Table"));
+    client.Capture("exit");
+    client.ClickText("No");
+    EXPECT_FALSE(client.FindText("Yes"));
+    EXPECT_THAT(client.Sent<wire::ExitRequest>(), SizeIs(0));
+
+    Screen().drawTable->OnCrossClick();
+    client.ClickText("Yes");
+    client.Settle();
+    EXPECT_TRUE(Common().InLobby());
+}
+
+TEST_F(Dialogs, AnInvitationToALongMatchElsewhereIsConfirmedAfterTheExit) {
+    client.JoinTable(TABLE, 0);
+    ann->Join(5, 0);
+    ann->Send(wire::TableDetailsRequest{.tableIdx = 5, .raceTo = 3});
+    ann->Send(wire::InviteRequest{5, 1, client.Uid()});
+    client.Capture("invitation");
+
+    client.ClickText("Yes");
+    client.Settle();
+    ASSERT_TRUE(Common().InLobby());
+    ASSERT_TRUE(client.FindText("Sit at Table?"));
+    client.Capture("join");
+
+    client.ClickText("Yes");
+    client.Settle();
+    EXPECT_EQ(Table(5).seat2P_uid, client.Uid());
+    EXPECT_EQ(Common().myTableIdx, 5);
+    EXPECT_FALSE(Common().bMouseOverDialog);
+}
+
+TEST_F(Dialogs, AQuestionCanBeDraggedAndANoticeOnlyClosed) {
+    for (const int type : {CNoticeDlg::NOTICE, CNoticeDlg::PUSH_SHOT}) {
+        Common().CreateNoticeDlg("You need $1,234 vCash\nto sit at this table.", type, 100, 100);
+        client.Capture("notice-" + std::to_string(type));
+        client.Drag({110, 200}, {160, 200});
+        client.MoveTo({300, 300});
+        EXPECT_EQ(Common().noticeDlg->x, type == CNoticeDlg::NOTICE ? 100 : 150);
+
+        client.ClickText(type == CNoticeDlg::NOTICE ? "Close" : "Yes");
+        EXPECT_FALSE(Common().noticeDlg);
+    }
+    EXPECT_THAT(client.Sent<wire::JoinRequest>(), SizeIs(0)) << "the table list lies beneath";
+    EXPECT_THAT(client.Sent<wire::PushShot>(), SizeIs(0)) << "not from the lobby";
+}
+
+TEST(PromoDialog, OpensTheShopAndFreesThePointerWhenClosed) {
+    test::Client client;
+    client.LogIn(true);
+    Main::commonCtrl->DestroyAward();
+    client.Capture("promo");
+    client.ClickText("SHOP");
+    EXPECT_THAT(client.openedLinks, ElementsAre(Main::settings.website + "/shop.php"));
+    EXPECT_NE(Main::mouseOverSpriteLayer, -1);
+
+    client.ClickPicture("img/cross.png");
+    EXPECT_FALSE(Main::commonCtrl->promoDlg);
+    EXPECT_EQ(Main::mouseOverSpriteLayer, -1);
+}
+
+TEST(PromoDialog, ReadsValuesOutOfAReply) {
+    constexpr auto REPLY = R"({"userid":7,"id":"42","last":1})";
+    EXPECT_EQ(CPromoDlg::GetRequestData(REPLY, "userid"), "7");
+    EXPECT_EQ(CPromoDlg::GetRequestData(REPLY, "id"), "\"42\"");
+    EXPECT_EQ(CPromoDlg::GetRequestData(REPLY, "last"), "");
+    EXPECT_EQ(CPromoDlg::GetSteamData(REPLY, "id"), "42");
+    EXPECT_EQ(CPromoDlg::GetSteamData(REPLY, "userid"), "");
+}
+
+TEST_F(Dialogs, ChatShortCutsWrapComeBackAndSendTheirLines) {
+    CChatShortCutDlg row;
+    for (const std::string label : {"Hello", "Shot!", "Oops!"})
+        row.Create(label, label + " Ann");
+    row.ShowButtons(0, 0, 60);
+    row.HideButtons();
+    EXPECT_FALSE(client.FindText("Hello"));
+    row.ShowButtons(100, 300, 160);
+    client.Capture("short-cuts");
+
+    row.OnClick({.type = Event::CLICK, .stageX = 120, .stageY = 334});
+    const auto lines = client.Sent<wire::RoomLineRequest>();
+    ASSERT_THAT(lines, SizeIs(1));
+    EXPECT_EQ(lines[0].msg, "Oops! Ann");
+}
+
+TEST_F(Dialogs, TheHelpPanelAsksItsOwnerToCloseIt) {
+    std::shared_ptr<CHelpDlg> help;
+    help = Main::_contentLayer->Add<CHelpDlg>([&] { Retire(help); });
+    client.Capture("help");
+    client.ClickPicture("img/cross.png");
+    EXPECT_FALSE(client.FindPicture("img/help/3_step_help.png"));
+}
+
+} // namespace
+} // namespace brisq

@@ -1,0 +1,70 @@
+#include "velmo/display/hud/CGameButtons.h"
+
+#include "support/AtTable.h"
+#include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/cueChanger/CShop.h"
+
+namespace brisq {
+namespace {
+
+using testing::SizeIs;
+using GameButtons = test::AtTable;
+
+TEST_F(GameButtons, StartAPracticeUnlessADialogIsOpen) {
+    client.JoinTable(TABLE, 1);
+    Game().betDlg->CreateBetSetDlg();
+    client.Click({Screen().gameButtons->gamePracticeRSprite.x + 240, Screen().gameButtons->gamePracticeRSprite.y + 5});
+    EXPECT_THAT(client.Sent<wire::PracticeRequest>(), SizeIs(0));
+    Game().betDlg->DestroyBetSetDlg();
+
+    client.ClickTile("gamepracticebtn.png");
+    client.Settle();
+    EXPECT_TRUE(Table().IsPractice());
+    EXPECT_FALSE(client.FindTile("gamepracticebtn.png") || client.FindTile("waiting.png"));
+    const CRenderSprite& endPractice = Screen().gameEndpracticeRSprite;
+    EXPECT_NEAR(endPractice.y + endPractice.height, Main::_tableHeight, 1);
+    client.Capture("practice-seat-2");
+}
+
+TEST_F(GameButtons, CancellingASearchStartsNoChallenge) {
+    client.JoinTable(TABLE, 0);
+    client.ClickTile("findmatchbtn.png");
+    EXPECT_FALSE(Screen().gameButtons->gameSearchRSprite.IsOn());
+    client.Capture("table-searching");
+
+    client.Click({541, 15});
+    EXPECT_THAT(client.Sent<wire::PracticeRequest>(), SizeIs(0));
+    EXPECT_TRUE(Screen().gameButtons->gameSearchRSprite.IsOn());
+
+    client.ClickTile("challengebtn.png");
+    client.Settle();
+    EXPECT_EQ(Table().gameType, 14);
+}
+
+TEST_F(GameButtons, TheShopAndUndoAskForRights) {
+    client.Practise();
+    Me().bMember = false;
+    Me().shopitems = 0;
+    Game().ShowUndoButton(true);
+    client.ClickText("UNDO");
+    EXPECT_THAT(client.Sent<wire::PlayerTurnRequest>(), SizeIs(0));
+
+    Me().shopitems = 1;
+    Game().ShowUndoButton(true);
+    client.Capture("practice-undo");
+    client.ClickText("UNDO");
+    const auto undos = client.Sent<wire::PlayerTurnRequest>();
+    ASSERT_THAT(undos, SizeIs(1));
+    EXPECT_TRUE(undos[0].putBack && undos[0].turn1P && !undos[0].ballInHand);
+
+    Me().loginType = LOGIN_GUEST;
+    client.ClickText("SHOP");
+    EXPECT_TRUE(ChatSays("You must be logged in with an account to use Shop!"));
+    EXPECT_FALSE(Game().shopDlg->OnStage());
+    Me().loginType = LOGIN_FACEBOOK;
+    client.ClickText("SHOP");
+    EXPECT_TRUE(client.RunUntil([] { return Game().shopDlg->IsShowing(); }));
+}
+
+} // namespace
+} // namespace brisq

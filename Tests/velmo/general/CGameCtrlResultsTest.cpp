@@ -1,0 +1,93 @@
+#include "support/AtTable.h"
+#include "velmo/display/bet/CBetAward.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/general/CShotTimer.h"
+
+#include <climits>
+
+namespace brisq {
+namespace {
+
+class Results : public test::AtTable {
+protected:
+    /// Ann wins a frame.
+    wire::GameOver Result(int framesOfPlayer, int framesOfAnn, int raceTo) {
+        wire::GameOver result;
+        result.tableIdx = TABLE;
+        result.winnerSeatIdx = 1;
+        result.racksP1 = framesOfPlayer;
+        result.racksP2 = framesOfAnn;
+        result.raceTo = raceTo;
+        result.turn1P = false;
+        const User& opponent = *Main::clientShell->m_users.Find("Ann");
+        result.seats[0] = {
+            .uid = Me().uid, .name = "Me", .rating = 1184, .vcash = Me().vcash - 10, .level = Me().level};
+        result.seats[1] = {.uid = "Ann", .name = "Ann", .rating = 1216, .vcash = opponent.vcash + 10, .level = 5};
+        return result;
+    }
+};
+
+TEST_F(Results, AFrameShortOfTheMatchStartsTheNext) {
+    StartMatch();
+    wire::GameOver result = Result(1, 2, 3);
+    result.seats[0].highestBreak = 49;
+    result.seats[1].highestBreak = 50;
+    client.Receive(result);
+
+    EXPECT_TRUE(ChatSays("Ann just made a High Break of 50, on tbl 3"));
+    EXPECT_FALSE(ChatSays("High Break of 49"));
+    EXPECT_TRUE(ChatSays("Ann Wins rack 3 (Race To 3)"));
+    EXPECT_TRUE(client.FindText("Me 1 (3) 2 Ann"));
+    EXPECT_TRUE(Main::tableCtrl->GameStarted(TABLE) && !Table().bTurn1P && !Screen().bBallInHand);
+    EXPECT_EQ(Table().racksP2, 2);
+    client.Capture("frame-over");
+}
+
+TEST_F(Results, TheDecidingFrameSettlesTheMatch) {
+    StartMatch();
+    wire::GameOver result = Result(1, 3, 3);
+    result.conceded = true;
+    client.Receive(result);
+
+    EXPECT_TRUE(ChatSays("Me has Conceded..."));
+    EXPECT_TRUE(client.FindText("Ann Wins the Match 3 - 1"));
+    EXPECT_TRUE(ChatSays("Ann -> Rating: 1216") && ChatSays("(+16 pts, +$0.10)") && ChatSays("(-16 pts, +-$0.10)"));
+    EXPECT_TRUE(client.FindText("Click 'Start' to begin game"));
+    EXPECT_FALSE(Game().shotTimer->IsShown());
+    EXPECT_EQ(Table().racksP2, 0);
+
+    const auto coins = Common().betAward;
+    ASSERT_TRUE(coins);
+    client.Step(40);
+    client.Capture("match-over");
+    EXPECT_TRUE(client.RunUntil([] { return !Common().betAward; }, 150));
+    EXPECT_NEAR(coins->x, Screen().drawTable->_namePlayer2Xpos - 40, 10);
+}
+
+TEST_F(Results, AnotherTablesResultOnlyUpdatesItsPlayers) {
+    ann->Join(TABLE, 1);
+    wire::GameOver result = Result(0, 1, 1);
+    result.seats[0] = {};
+    result.seats[1].highestBreak = 104;
+    client.Receive(result);
+
+    EXPECT_EQ(Main::clientShell->m_users.GetRatingFromUID("Ann"), 1216);
+    EXPECT_TRUE(ChatSays("High Break of 104"));
+    EXPECT_FALSE(ChatSays("Wins") || Common().betAward);
+}
+
+TEST_F(Results, ExtremeNumbersAreOnlyPrinted) {
+    StartMatch();
+    wire::GameOver result = Result(INT_MAX, INT_MAX, 2);
+    result.winnerSeatIdx = -7;
+    result.seats[0].rating = INT_MIN;
+    result.seats[1] = {};
+    for (const int tableIdx : {-1, 50, TABLE}) {
+        result.tableIdx = tableIdx;
+        client.Receive(result);
+    }
+    EXPECT_TRUE(ChatSays("Player 2 Wins rack"));
+}
+
+} // namespace
+} // namespace brisq

@@ -1,0 +1,175 @@
+#include "support/AtTable.h"
+#include "velmo/display/table/Ball.h"
+#include "velmo/general/CRulesCtrl.h"
+#include "velmo/general/CShotTimer.h"
+
+#include <cmath>
+
+namespace brisq {
+namespace {
+
+class Shots : public test::AtTable {
+protected:
+    static RulesSnooker& Rules() { return *Main::tableCtrl->rulesCtrl->rules; }
+    static const CVector& CueBall() { return Screen().balls[0]->m_P; }
+
+    /// The table as it stands, but for the cue ball; not to be judged.
+    static wire::BallState StateWithCueBallAt(float x) {
+        wire::BallState state;
+        state.tableIdx = Common().myTableIdx;
+        state.bRules = false;
+        state.nextBall = 1;
+        for (const auto& ball : Screen().balls)
+            state.balls.push_back(
+                {ball->m_idx, ball->m_colour, ball->m_flags, 0, -1, float(ball->m_P.x), float(ball->m_P.y)});
+        state.balls[0].x = x;
+        return state;
+    }
+
+    /// A gentle shot up the table, as the server would echo it.
+    static wire::StrikeEcho Strike(float fromX) {
+        const auto y = float(CueBall().y);
+        wire::StrikeEcho echo;
+        echo.tableIdx = Common().myTableIdx;
+        echo.SimEndIdx = Table(echo.tableIdx).SimEndIdx;
+        echo.stroke = {.aimPoint = {fromX - 400, y}, .cueBallPos = {fromX, y}, .cueTip = {}, .power = 10};
+        return echo;
+    }
+
+    /// Within one read from the socket, with no frame in between.
+    static void ReceiveAtOnce(const auto&... messages) { (Main::clientShell->Receive(wire::Encode(messages)), ...); }
+
+    static wire::PlayerTurn PutBack(int tableIdx) {
+        wire::PlayerTurn turn;
+        turn.tableIdx = tableIdx;
+        turn.putBack = true;
+        turn.restoreWord = 1;
+        return turn;
+    }
+};
+
+TEST_F(Shots, ResultsWaitUntilTheBallsHaveStoppedAndKeepTheirOrder) {
+    StartMatch();
+    wire::BallState first = StateWithCueBallAt(1000), second = StateWithCueBallAt(1200);
+    second.SimEndIdx = 5;
+    second.turn1P = 0;
+    second.score2P = 33;
+
+    ReceiveAtOnce(Strike(2800), first, second);
+    client.Step(3);
+    EXPECT_TRUE(Screen().bActiveSim);
+    EXPECT_GT(CueBall().x, 2000);
+
+    // Without the lobby, which would answer the report of the shot with a state of its own.
+    while (Screen().bActiveSim)
+        client.App().Step();
+    client.App().Step();
+    EXPECT_EQ(CueBall().x, 1200);
+    EXPECT_EQ(Table().SimEndIdx, 5);
+    EXPECT_EQ(Rules().m_score2P, 33);
+    EXPECT_FALSE(Main::tableCtrl->MyTurn());
+}
+
+TEST_F(Shots, AStrikeDoesNotOvertakeThePlacementBeforeIt) {
+    StartMatch();
+    ReceiveAtOnce(wire::CueBallPlaced{.tableIdx = TABLE, .x = 3000, .y = float(CueBall().y)}, Strike(3000));
+    client.Step(3);
+    EXPECT_TRUE(Screen().bActiveSim);
+    EXPECT_LT(CueBall().x, 3000);
+}
+
+TEST_F(Shots, AStateThatMakesNoSenseChangesNothing) {
+    StartMatch();
+    const CVector before = CueBall();
+    const std::function<void(wire::BallState&)> spoilers[] = {
+        [](auto& state) { state.tableIdx = TABLE + 1; }, [](auto& state) { state.turn1P = 2; },
+        [](auto& state) { state.balls[5].y = NAN; },     [](auto& state) { state.balls[21].x = INFINITY; },
+        [](auto& state) { state.balls.emplace_back(); },
+    };
+    for (const auto& spoil : spoilers) {
+        wire::BallState state = StateWithCueBallAt(1000);
+        state.score1P = 50;
+        spoil(state);
+        client.Receive(state);
+    }
+    client.Receive(wire::CueBallPlaced{.tableIdx = TABLE, .x = NAN});
+    client.Receive(wire::CueBallPlaced{.tableIdx = -1, .x = 1000, .y = 1000});
+    client.Receive(PutBack(TABLE + 1));
+
+    EXPECT_EQ(CueBall(), before);
+    EXPECT_EQ(Rules().m_score1P, 0);
+
+    wire::BallState state = StateWithCueBallAt(1000);
+    state.balls[3].ballIdx = -1;
+    state.balls[4].ballIdx = 22;
+    client.Receive(state);
+    EXPECT_EQ(CueBall().x, 1000) << "only the bad records are skipped";
+    EXPECT_EQ(RulesSnooker::NumberOfReds(), 13);
+}
+
+TEST_F(Shots, PuttingBackKeepsTheFoulPointsOfAMatch) {
+    StartMatch();
+    wire::PlayerTurn turn = PutBack(TABLE);
+    turn.practiceScores = 0x01020304;
+    turn.previous = StateWithCueBallAt(900);
+    wire::BallState afterFoul = StateWithCueBallAt(1000);
+    afterFoul.score2P = 4;
+    afterFoul.SimEndIdx = 3;
+    client.Receive(afterFoul);
+
+    client.Receive(turn);
+    EXPECT_EQ(CueBall().x, 900);
+    EXPECT_EQ(Table().SimEndIdx, 3);
+    EXPECT_EQ(Rules().m_score2P, 4);
+
+    client.Receive(PutBack(TABLE));
+    EXPECT_GT(CueBall().x, 2900) << "racked again";
+    EXPECT_EQ(Rules().m_score2P, 4);
+    EXPECT_TRUE(Screen().bBallInHand);
+}
+
+TEST_F(Shots, AnUndoAtPracticeTakesTheScoresFromTheMessage) {
+    client.Practise();
+    wire::PlayerTurn turn = PutBack(Common().myTableIdx);
+    turn.practiceScores = int32_t(0x93'81'00'00);
+    turn.restoreWord = 7;
+    turn.previous = StateWithCueBallAt(900);
+    client.Receive(turn);
+    EXPECT_EQ(Rules().m_score1P, 147);
+    EXPECT_EQ(Rules().m_break1P, 129);
+    EXPECT_EQ(Rules().m_nextBall, 7);
+
+    client.Receive(PutBack(Common().myTableIdx));
+    EXPECT_EQ(Rules().m_score1P, 0);
+}
+
+TEST_F(Shots, LeavingInMidShotCarriesNothingToTheNextTable) {
+    client.Practise();
+    const int tableIdx = Common().myTableIdx;
+    ReceiveAtOnce(Strike(2800), StateWithCueBallAt(1000));
+    client.Step(2);
+    client.LeaveTable();
+
+    client.Receive(wire::StartPressed{.tableIdx = 9});
+    EXPECT_TRUE(Table(9).bPressedStart[0]) << "the queue runs in the lobby";
+    EXPECT_TRUE(Table(tableIdx).bSimEnd);
+    client.Practise();
+    EXPECT_GT(CueBall().x, 2900);
+    EXPECT_FALSE(Screen().bActiveSim);
+}
+
+TEST_F(Shots, TheClockCountsDownToNought) {
+    StartMatch();
+    const CShotTimer& clock = *Game().shotTimer;
+    client.Step(120);
+    EXPECT_THAT(clock.ShotTime(), testing::AnyOf(47, 48));
+    EXPECT_TRUE(client.FindText(std::to_string(clock.ShotTime())));
+
+    Game().shotTimer->SetShotTime(1);
+    client.Step(180);
+    EXPECT_EQ(clock.ShotTime(), 0);
+    EXPECT_FALSE(clock.IsRunning());
+}
+
+} // namespace
+} // namespace brisq
