@@ -77,6 +77,7 @@ public:
                 requests.push_back(std::move(*request));
         return requests;
     }
+    const std::vector<wire::Bytes>& SentBodies() const { return m_sent; }
     void ForgetSent() { m_sent.clear(); }
     std::vector<std::string> lobbyLog;
 

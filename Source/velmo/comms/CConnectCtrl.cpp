@@ -7,6 +7,7 @@
 #include "velmo/comms/CDisconnectCtrl.h"
 #include "velmo/comms/MySocket.h"
 #include "velmo/comms/Shell.h"
+#include "velmo/comms/wire/Requests.h"
 #include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/tableList/CTableList.h"
@@ -76,6 +77,11 @@ void CConnectCtrl::ConnectToServer(std::string host, int port) {
     Main::commonCtrl->DestroyGatewayLayer();
 }
 
+void CConnectCtrl::CloseSocket() {
+    if (Main::clientSocket)
+        Main::clientSocket->Close();
+}
+
 void CConnectCtrl::SetHostPort(const std::string& host, int port) {
     m_next = {host, port};
 }
@@ -110,6 +116,16 @@ void CConnectCtrl::OnConnectionLost() {
         return;
     Main::commonCtrl->CreateDisconnectCtrl();
     Main::commonCtrl->mDisconnectCtrl->Connect(false);
+}
+
+std::unique_ptr<MySocket> CConnectCtrl::ConnectToServerDebugTest(const std::string& host, int port) {
+    auto socket = std::make_unique<MySocket>(/*testConnection=*/true);
+    socket->Connect(host, port);
+    return socket;
+}
+
+void CConnectCtrl::CloseServerDebugTestClient(MySocket& socket) {
+    socket.ShellSendToQueue(wire::Encode(wire::CloseRequest{}));
 }
 
 } // namespace brisq

@@ -10,6 +10,7 @@
 namespace brisq {
 
 class CNoticeDlg;
+class MySocket;
 
 /// Decides which lobby server the client talks to, and opens the connection.
 class CConnectCtrl {
@@ -25,6 +26,8 @@ public:
     void AutoConnect();
     /// Does nothing until the player has a uid.
     void ConnectToServer(std::string host, int port);
+    /// Ends the connection without a goodbye, and without the lost-connection overlay.
+    static void CloseSocket();
 
     /// The target of the next ReConnectToServer.
     void SetHostPort(const std::string& host, int port);
@@ -40,6 +43,10 @@ public:
 
     /// Once the update notice has been answered: opens the download page and ends the program.
     void GetUpdate();
+
+    // For load tests: one more connection, beside the player's own.
+    static std::unique_ptr<MySocket> ConnectToServerDebugTest(const std::string& host, int port);
+    static void CloseServerDebugTestClient(MySocket& socket);
 
     // The server connected to last.
     std::string m_gHost;

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "velmo/comms/CConnectCtrl.h"
 #include "velmo/comms/Shell.h"
+#include "velmo/comms/wire/Requests.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
@@ -10,7 +11,14 @@
 
 namespace brisq {
 
-MySocket::MySocket() {
+MySocket::MySocket(bool testConnection) {
+    if (testConnection) {
+        m_socket.onConnect = [this] {
+            const Profile& me = *Main::fbProfileData;
+            ShellSendToQueue(wire::Encode(wire::LoginRequest{Main::VERSION, me.fbName, me.fbPass, me.fbUID, me.fbSex, me.fbImageURL, LOGIN_GUEST}));
+        };
+        return;
+    }
     m_socket.onConnect = [this] { OnConnect(); };
     m_socket.onData = [this](wire::ByteView bytes) { OnData(bytes); };
     m_socket.onClose = m_socket.onError = &CConnectCtrl::OnConnectionLost;

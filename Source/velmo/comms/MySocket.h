@@ -12,7 +12,8 @@ namespace brisq {
 /// logs in whenever it has connected.
 class MySocket {
 public:
-    MySocket();
+    /// A test connection puts load on a server: it logs in as a guest and drops all that it receives.
+    explicit MySocket(bool testConnection = false);
 
     /// Ends the present connection, if any. Both queues carry over.
     void Connect(const std::string& host, int port);

@@ -1,6 +1,6 @@
 #include "velmo/comms/wire/Framing.h"
 
-#include "velmo/comms/wire/Hex.h"
+#include "support/Hex.h"
 
 #include <gmock/gmock.h>
 

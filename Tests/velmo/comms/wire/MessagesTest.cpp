@@ -1,4 +1,4 @@
-#include "velmo/comms/wire/Hex.h"
+#include "support/Hex.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/comms/wire/ServerMessages.h"
 

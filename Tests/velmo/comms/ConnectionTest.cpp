@@ -1,0 +1,166 @@
+#include "velmo/comms/CConnectCtrl.h"
+
+#include "support/Chat.h"
+#include "support/Client.h"
+#include "support/Hex.h"
+#include "support/HttpStub.h"
+#include "support/Peer.h"
+#include "velmo/comms/MySocket.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+
+#include <asio/read.hpp>
+#include <gmock/gmock.h>
+
+namespace brisq::test {
+namespace {
+
+using namespace testing;
+using asio::ip::tcp;
+
+constexpr const char* OVERLAY = "click anywhere to login";
+
+CConnectCtrl& Connection() { return *Main::commonCtrl->mConnectCtrl; }
+
+bool LoggedIn() { return Main::clientShell->bLoggedIn; }
+
+/// A server that does only what the test does, byte by byte.
+struct BareServer {
+    asio::io_context io;
+    tcp::acceptor acceptor{io, {asio::ip::address_v4::loopback(), 0}};
+    tcp::socket socket{io};
+
+    /// Takes the client over, and gives the first frame's body.
+    wire::Bytes Adopt(Client& client) {
+        Connection().ConnectToServer("127.0.0.1", acceptor.local_endpoint().port());
+        acceptor.accept(socket);
+        client.Await([&] { return socket.available() > 0; });
+        return Read().at(0);
+    }
+
+    /// The bodies that have arrived.
+    std::vector<wire::Bytes> Read() {
+        wire::Bytes bytes(socket.available());
+        asio::read(socket, asio::buffer(bytes));
+        return wire::FrameParser().Feed(bytes).bodies;
+    }
+
+    void Write(const wire::Bytes& bytes) { asio::write(socket, asio::buffer(bytes)); }
+};
+
+TEST(Connection, TheClientFindsTheLobbyAndSeesAnotherUserArriveAndLeave) {
+    Client client;
+    client.LogIn();
+    EXPECT_EQ(Connection().m_gPort, client.Server().Port());
+    EXPECT_FALSE(Main::commonCtrl->ConnectBanner());
+
+    Peer& bob = client.AddPeer("Bob");
+    EXPECT_TRUE(Main::commonCtrl->playerList->Find("Bob"));
+    EXPECT_THAT(Chat().back(), StartsWith("Bob logged in "));
+    bob.Disconnect();
+    client.Settle();
+    EXPECT_FALSE(Main::commonCtrl->playerList->Find("Bob"));
+    EXPECT_THAT(Chat().back(), StartsWith("Bob signed out at "));
+}
+
+TEST(Connection, WithNoLobbyForThisVersionTheDownloadIsOffered) {
+    HttpStub gateway;
+    gateway.Serve("/netvoral_bq?newver=1&time=", "<tr>head<tr><td><td><td><td>h:1</td><td><td>0</td><td>false</td><td>1.9.07</td>");
+    Client client({.arguments = {"gateway=" + gateway.Url()}});
+    client.ClickTile("loginguestbtn.png");
+    ASSERT_TRUE(client.Await([&] { return client.ShowsText("Update available! v1.9.07"); }));
+    EXPECT_THAT(Chat().back(), StartsWith("Version 1.9.05 is required to login."));
+    client.Capture("update-notice");
+
+    client.ClickText("Download");
+    EXPECT_THAT(client.openedLinks, ElementsAre(Main::settings.downloadPage));
+    EXPECT_TRUE(client.App().QuitRequested());
+}
+
+TEST(Connection, ALostConnectionBringsUpTheOverlayUntilAClickHasLoggedInAgain) {
+    Client client;
+    client.LogIn();
+    client.AddPeer("Bob").Join(3, 1);
+    client.JoinTable(3, 0);
+    client.StopLobby();
+    ASSERT_TRUE(client.Await([&] { return client.ShowsText(OVERLAY); }));
+    client.Capture("lost-connection");
+
+    client.Click({600, 500});
+    client.Step(30);
+    EXPECT_TRUE(Main::commonCtrl->InLobby());
+    EXPECT_TRUE(client.ShowsText(OVERLAY)) << "while the lobby is still down";
+    client.Capture("lost-connection-retry");
+
+    client.RestartLobby();
+    client.Click({600, 500});
+    ASSERT_TRUE(client.Await(LoggedIn));
+    client.Step(15);
+    EXPECT_FALSE(client.ShowsText(OVERLAY));
+    EXPECT_FALSE(Main::clientShell->m_users.Find("Bob"));
+    EXPECT_TRUE(Main::tableCtrl->m_tables[3].IsEmpty());
+    client.Capture("logged-in-again");
+    client.Practise();
+}
+
+TEST(Connection, WhatTheOldServerLeftUnfinishedDoesNotSpoilTheNextLogIn) {
+    Client client;
+    client.LogIn();
+    BareServer server;
+    EXPECT_EQ(server.Adopt(client), Hex("00000001 42525351 '1.9.05' 'Guest' '000000' '" + client.Uid() + "' 'male' '' 00000000"));
+
+    // Half a frame, and a join that holds messages back.
+    server.Write(Hex("00000100 00001234 00000004"));
+    client.Settle();
+    Main::clientShell->Receive(wire::Encode(wire::TableJoin{client.Uid(), 3, 0}));
+    ASSERT_TRUE(Main::gameCtrl->bJoiningTable);
+    Connection().SwitchLobby("127.0.0.1", client.Server().Port());
+    EXPECT_THAT(server.Read(), ElementsAre(Hex("000000FE 42525351")));
+    server.socket.close();
+
+    EXPECT_TRUE(client.Await(LoggedIn, 10));
+    EXPECT_TRUE(Main::commonCtrl->InLobby());
+    EXPECT_FALSE(Main::commonCtrl->mDisconnectCtrl) << "the client asked to leave";
+}
+
+TEST(Connection, ChatLinesLeaveOneAFrameAndMessagesWaitForAJoin) {
+    Client client;
+    client.LogIn();
+    BareServer server;
+    server.Adopt(client);
+
+    Main::clientShell->SendServerMsgRoom("one", 0);
+    Main::clientShell->SendServerMsgRoom("two", 0);
+    for (const unsigned expected : {0, 1, 1, 0}) {
+        EXPECT_EQ(server.Read().size(), expected);
+        client.Step();
+    }
+
+    // The join makes a new chat history, so a line that overtook it would be lost.
+    wire::Bytes stream = wire::Frame(wire::Encode(wire::TableJoin{client.Uid(), 3, 0, client.Uid()}));
+    for (const uint8_t byte : wire::Frame(wire::Encode(wire::JoinRefused{.reason = wire::JoinRefused::TABLE_FULL})))
+        stream.push_back(byte);
+    server.Write(stream);
+    ASSERT_TRUE(client.Await([] { return !Main::commonCtrl->InLobby(); }));
+    EXPECT_EQ(Chat().back(), "Table is full");
+}
+
+TEST(Connection, ATestConnectionLogsInButIsNotListenedTo) {
+    Client client;
+    client.LogIn();
+    CConnectCtrl::CloseSocket();
+    Peer& bob = client.AddPeer("Bob");
+    const auto extra = CConnectCtrl::ConnectToServerDebugTest("127.0.0.1", client.Server().Port());
+    ASSERT_TRUE(client.Await([&] { return !bob.Received<wire::UserLogin>().empty(); }));
+    client.Settle();
+    EXPECT_FALSE(Main::clientShell->m_users.Find("Bob"));
+    EXPECT_FALSE(client.ShowsText(OVERLAY));
+
+    CConnectCtrl::CloseServerDebugTestClient(*extra);
+    EXPECT_TRUE(client.Await([&] { return !bob.Received<wire::UserLogout>().empty(); }));
+}
+
+} // namespace
+} // namespace brisq::test
