@@ -24,15 +24,19 @@ CDisconnectCtrl::CDisconnectCtrl() {
 void CDisconnectCtrl::Layout() {
     const double width = Stage::Current().StageWidth();
     const double height = Stage::Current().StageHeight();
-    graphics.Clear();
-    graphics.BeginFill(0x000000, 0.7);
-    graphics.DrawRect(0, 0, width, height);
-    graphics.EndFill();
-
     m_title->CentreOn(width / 2);
     m_title->y = 0.43 * height;
     m_subTitle->CentreOn(width / 2);
     m_subTitle->y = m_title->y - m_subTitle->Height();
+
+    // A darker band keeps the words clear of the buttons beneath them.
+    constexpr double MARGIN = 20;
+    graphics.Clear();
+    graphics.BeginFill(0x000000, 0.7);
+    graphics.DrawRect(0, 0, width, height);
+    graphics.BeginFill(0x000000, 0.9);
+    graphics.DrawRect(0, m_subTitle->y - MARGIN, width, m_subTitle->Height() + m_title->Height() + 2 * MARGIN);
+    graphics.EndFill();
 }
 
 void CDisconnectCtrl::OnEnterFrame() {

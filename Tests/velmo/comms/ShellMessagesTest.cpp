@@ -23,7 +23,11 @@ constexpr float HOUR = 3'600'000, NOW = 64 * HOUR;
 
 struct ShellMessages : ShellFixture {
     wire::LoginResult Welcome() const {
-        return {.user = {.socketIdx = 5, .name = "Ann", .uid = client.Uid(), .db_memberID = 42, .loginType = LOGIN_FACEBOOK},
+        return {.user = {.socketIdx = 5,
+                         .name = "Ann",
+                         .uid = client.Uid(),
+                         .db_memberID = 42,
+                         .loginType = LOGIN_FACEBOOK},
                 .lobbyName = "Main",
                 .serverTimeStamp = NOW};
     }
@@ -64,9 +68,10 @@ TEST_F(ShellMessages, TheLogInResultReplacesWhoAndWhatTheClientKnows) {
     EXPECT_TRUE(users().IsBlocked(700));
     EXPECT_EQ(Main::g_bContrlType, 1);
     EXPECT_EQ(Main::g_shadowType, 2);
-    EXPECT_THAT(Chat(), IsSupersetOf({"Welcome to Brisq Snooker Game v1.9.05", "Your next bonus will be in 0 hour, 0 min",
-                                      "You are user number 42", "Membership expires in 0 day, 0 hour, 0 min",
-                                      "Rating Points & vCash Doubled 'Boost' ends in 1 day, 1 hour, 0 min"}));
+    EXPECT_THAT(Chat(),
+                IsSupersetOf({"Welcome to Brisq Snooker Game v1.9.05", "Your next bonus will be in 0 hour, 0 min",
+                              "You are user number 42", "Membership expires in 0 day, 0 hour, 0 min",
+                              "Rating Points & vCash Doubled 'Boost' ends in 1 day, 1 hour, 0 min"}));
     client.Step(130);
     EXPECT_FALSE(Main::commonCtrl->awardDlg);
 }
@@ -113,7 +118,8 @@ TEST_F(ShellMessages, UsersComeAndGo) {
     bob.tableIdx = 3;
     bob.name = "Bob the \u00e9minence grise";
     EXPECT_THAT(Hear(wire::UserLogin{bob}),
-                ElementsAre(MatchesRegex("Bob the \u00e9minence\\.\\. logged in .* at ..:..:.. \\(..-[A-Z][a-z]{2}-[0-9]{4}\\)")));
+                ElementsAre(MatchesRegex(
+                    "Bob the \u00e9minence\\.\\. logged in .* at ..:..:.. \\(..-[A-Z][a-z]{2}-[0-9]{4}\\)")));
     EXPECT_EQ(users().TableIdx("bob"), -1);
     EXPECT_THAT(Hear(wire::UserLogout{77, "Bob", "bob"}),
                 ElementsAre(MatchesRegex("Bob signed out at ..-[A-Z][a-z]{2}-[0-9]{4} ..:..:..")));
@@ -141,8 +147,11 @@ TEST_F(ShellMessages, InvitationsAndBlocksAreReported) {
         int result, memberID;
         const char* line;
         int blocked;
-    } cases[] = {{1, 700, "Blocked  Bob", 1},  {1, -1, "Unable to Block! ", 1}, {3, 700, "Unable to Block!  Bob", 1},
-                 {2, 700, "UnBlocked  Bob", 0}, {1, 999, "Blocked ", 1}};
+    } cases[] = {{1, 700, "Blocked  Bob", 1},
+                 {1, -1, "Unable to Block! ", 1},
+                 {3, 700, "Unable to Block!  Bob", 1},
+                 {2, 700, "UnBlocked  Bob", 0},
+                 {1, 999, "Blocked ", 1}};
     for (const auto& c : cases) {
         EXPECT_THAT(Hear(wire::BlockResult{c.result, 1, 50, c.memberID}),
                     ElementsAre(c.line + std::string(". You have blocked (1 / 50) players")));
@@ -161,7 +170,8 @@ TEST_F(ShellMessages, PurchasesAreSettledAndRefusalsChangeNoSelection) {
     EXPECT_THAT(Hear(wire::ClothChanged{uid, 2, 5000, -1}),
                 ElementsAre("3. Charcoal cloth Purchased for $50 vCash. You now have $10 vCash"));
 
-    EXPECT_THAT(Hear(wire::CueChanged{uid, -1, 5000}), ElementsAre(StartsWith("You don't have enough Virtual Cash ($50.00")));
+    EXPECT_THAT(Hear(wire::CueChanged{uid, -1, 5000}),
+                ElementsAre(StartsWith("You don't have enough Virtual Cash ($50.00")));
     EXPECT_THAT(Hear(wire::ClothChanged{uid, -1, 250}),
                 ElementsAre("You don't have enough Virtual Cash ($2.5 vCash is required to purchase  cloth)"));
     for (const int item : {-1, 16, 40, INT_MAX, INT_MIN}) {
@@ -179,11 +189,13 @@ TEST_F(ShellMessages, ThePlayersWeeklyRowIsAddedOnlyBelowTheList) {
     const int rows = Main::commonCtrl->provisionalRankingsDlg->NumChildren();
     client.Receive(wire::WeeklyRanks{{.myRank = 20, .rows = {{"Top", 1300 * 256}}}});
     EXPECT_GT(Main::commonCtrl->provisionalRankingsDlg->NumChildren(), rows);
-    EXPECT_THAT(Hear(wire::DailyBoard{true, {{"Ann", 64}, {"Bob", 32}}}), ElementsAre("Ann has the highest Break today of '64'"));
+    EXPECT_THAT(Hear(wire::DailyBoard{true, {{"Ann", 64}, {"Bob", 32}}}),
+                ElementsAre("Ann has the highest Break today of '64'"));
     EXPECT_THAT(Hear(wire::DailyBoard{true, {}}), IsEmpty());
 }
 
 TEST_F(ShellMessages, TableDetailsNeverEmptyASeatAndAreAnnouncedForAnyTable) {
+    client.Receive(wire::UserPresent{Bob()});
     wire::TableDetails details{.table = {.tableIdx = 7, .raceTo = 5, .seat1P_uid = "bob"}, .bJustChanged = true};
     EXPECT_THAT(Hear(details), ElementsAre("Table Setup Changed! - Race To: 5"));
     details.table.seat1P_uid.reset();
