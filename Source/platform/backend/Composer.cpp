@@ -173,8 +173,7 @@ void Composer::AddPicture(const BitmapData& picture, bool smoothing, const Conte
     const PixelRect area = Crisp(m.Apply(picture.Bounds()));
     if (area.Within(context.clip).Empty() || picture.Pixels().empty())
         return;
-    gl::Texture& texture = m_textures.Get(&picture, TextureCache::Use::CONTENT, picture.Stamp(),
-                                          [&]() -> const BitmapData& { return picture; });
+    gl::Texture& texture = m_textures.OfPicture(picture);
 
     const bool onGrid = IsUpright(m) && m.a > 0 && m.d > 0;
     const bool oneToOne = onGrid && area.Width() == picture.Width() && area.Height() == picture.Height();

@@ -2,6 +2,7 @@
 
 #include "platform/Stage.h"
 #include "platform/backend/Composer.h"
+#include "platform/backend/SceneRenderer.h"
 
 #include <cstddef>
 
@@ -72,6 +73,9 @@ Renderer::Renderer(bool offscreen)
 
     glUseProgram(m_effect.Id());
     glUniform1i(m_effect.Uniform("mask"), 1);
+    // Every colour is premultiplied, so this one blend serves all drawing.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     current = this;
 }
 
@@ -81,6 +85,27 @@ Renderer::~Renderer() {
 
 Renderer* Renderer::Current() {
     return current;
+}
+
+void Renderer::RenderUnderlay(const View3D& view) {
+    if (!m_sceneRenderer)
+        m_sceneRenderer = std::make_unique<SceneRenderer>(m_textures);
+    m_sceneRenderer->Render(view);
+    m_underlay = std::static_pointer_cast<const View3D>(view.shared_from_this());
+    m_underlayChanged = true;
+}
+
+void Renderer::AddUnderlay(Composer& composer) {
+    const auto view = m_underlay.lock();
+    if (!view || !view->OnStage())
+        return;
+    for (const DisplayObject* object = view.get(); object; object = object->Parent())
+        if (!object->visible)
+            return;
+    const Rect area = view->GlobalMatrix().Apply(view->LocalBounds());
+    if (view->background)
+        composer.AddTexture(m_textures.OfPicture(*view->background), area);
+    composer.AddTexture(m_sceneRenderer->Picture(), area);
 }
 
 bool Renderer::Compose(const Stage& stage, int width, int height, double pixelScale) {
@@ -93,8 +118,10 @@ bool Renderer::Compose(const Stage& stage, int width, int height, double pixelSc
     m_list.vertices.clear();
 
     Composer composer(m_list, m_textures, pixelScale);
+    AddUnderlay(composer);
     composer.Add(stage);
-    return m_textures.EndFrame() || m_list != m_previous;
+    const bool texturesChanged = m_textures.EndFrame();
+    return std::exchange(m_underlayChanged, false) || texturesChanged || m_list != m_previous;
 }
 
 void Renderer::BindTarget() {
@@ -112,8 +139,6 @@ void Renderer::Draw() {
     glClearColor((color >> 16 & 255) / 255.0f, (color >> 8 & 255) / 255.0f, (color & 255) / 255.0f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const gl::Program* program : {&m_solid, &m_textured, &m_effect}) {
         glUseProgram(program->Id());
         glUniform2f(program->Uniform("windowSize"), float(m_list.width), float(m_list.height));

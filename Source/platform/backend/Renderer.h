@@ -7,9 +7,13 @@
 
 namespace brisq {
 class Stage;
+class View3D;
 }
 
 namespace brisq::backend {
+
+class Composer;
+class SceneRenderer;
 
 /// Draws a stage with OpenGL. It needs a current context for all of its life.
 class Renderer {
@@ -21,6 +25,8 @@ public:
     static Renderer* Current();
 
     TextureCache& Textures() { return m_textures; }
+
+    void RenderUnderlay(const View3D& view);
 
     /// Prepares the next picture, and returns whether it differs from the one before.
     bool Compose(const Stage& stage, int width, int height, double pixelScale);
@@ -35,6 +41,7 @@ private:
         gl::Texture color;
     };
 
+    void AddUnderlay(Composer& composer);
     void BindTarget();
     void Apply(const DrawList::State& state);
     void ApplyEffect(const DrawList::Effect& effect);
@@ -47,6 +54,10 @@ private:
     gl::Buffer m_vertexBuffer;
     DrawList m_list, m_previous;
     int m_drawCalls = 0;
+
+    std::unique_ptr<SceneRenderer> m_sceneRenderer; ///< Made when a 3D view is first rendered.
+    std::weak_ptr<const View3D> m_underlay;
+    bool m_underlayChanged = false;
 };
 
 } // namespace brisq::backend

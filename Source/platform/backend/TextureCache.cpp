@@ -10,6 +10,10 @@ constexpr size_t MAX_IDLE_BYTES = 12 << 20;
 
 } // namespace
 
+gl::Texture& TextureCache::OfPicture(const BitmapData& picture) {
+    return Get(&picture, Use::CONTENT, picture.Stamp(), [&]() -> const BitmapData& { return picture; });
+}
+
 gl::Texture& TextureCache::OfTiles(const TileBatch& tiles) {
     gl::Texture& texture = m_tiles[tiles.Life()];
     texture.Resize(tiles.TextureWidth(), tiles.TextureHeight());

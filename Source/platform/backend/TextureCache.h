@@ -30,6 +30,7 @@ public:
         return entry.texture;
     }
 
+    gl::Texture& OfPicture(const BitmapData& picture);
     gl::Texture& OfTiles(const TileBatch& tiles);
     void UploadTiles(const TileBatch& tiles, const BitmapData& source, const PixelRect& area, int x, int y);
 

@@ -4,17 +4,13 @@
 
 #include <array>
 #include <memory>
-#include <vector>
 
 namespace brisq {
 
-class BitmapData;
 class CSphere;
-struct CVector;
-class Stage3D;
 class View3D;
-struct Mesh;
-struct PointLight;
+struct Context3D;
+struct CVector;
 
 /// The optional 3D view of the table: a lit sphere for every ball. While `Main::b3D` is off its operations only
 /// store the graphics options. The view is drawn on every frame, so nobody has to ask for a redraw.
@@ -27,7 +23,7 @@ public:
 
     bool bSupports3D = false;     ///< A hardware context can be had.
     bool bReady = false;          ///< The set-up is over, or none is needed. A table join waits for it.
-    std::shared_ptr<View3D> view; ///< Null until the engine starts.
+    std::shared_ptr<View3D> view; ///< Null while 3D is off.
 
     /// Null for an empty slot or a bad index.
     CSphere* Sphere(int slot) const;
@@ -60,9 +56,23 @@ public:
     void SetTableColor();
 
     /// Selects a resting ball for the cue when it is the player's turn.
-    void Click(int ballIdx);
+    static void Click(int ballIdx);
+    /// Degrees from the x axis to `v`, negative when `v` points below it.
+    static double SignedAngle(const CVector& v);
 
 private:
+    void InitEngine();
+    void OnContext3DCreate(std::shared_ptr<const Context3D> context);
+    void FallBackTo2D();
+    void FinishSetup();
+    void OnAddedToStage();
+    void OnEnterFrame();
+    void Destroy();
+
+    std::shared_ptr<const Context3D> m_context;
+    int m_contextSlot = 0; ///< Only ever goes up: a slot that failed is not asked again.
+    bool m_asking = false;
+
     std::array<std::unique_ptr<CSphere>, MAX_OBJECTS> m_balls;
     int m_detail = 2;
 };
