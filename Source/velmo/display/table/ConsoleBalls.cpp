@@ -33,6 +33,7 @@ void Console::InitTable() {
     for (const physics::BallState& state : frame)
         balls.push_back(std::make_unique<Ball>(state.m_P.x, state.m_P.y, 0, state.m_colour, int(balls.size())));
     ball_count = MAX_TOTALBALLS;
+    Setup();
     ApplyGraphicsOptions();
     if (const CTable* table = Main::tableCtrl->ShownTable())
         Main::tableCtrl->rulesCtrl->SetGameType(table->gameType);

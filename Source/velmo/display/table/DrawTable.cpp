@@ -58,7 +58,7 @@ DrawTable::~DrawTable() = default;
 
 void DrawTable::InitRenderEngine() {
     SetTableColour();
-    tableRSprite.AddToRender();
+    tableRSprite.SetDrawn(!(Main::bTextures && Main::b3D));
     drawSnookerStats = std::make_unique<DrawSnookerStats>();
     _scoreStats = std::make_unique<CScoreStats>();
     cross_spr.AddToRender();
@@ -101,8 +101,8 @@ void DrawTable::DestroySitStandButtons() {
 }
 
 void DrawTable::InitTableSpr() {
-    if (Main::bTextures && Main::b3D)
-        tableRSprite.RemoveFromRender();
+    if (!Main::commonCtrl->InLobby())
+        tableRSprite.SetDrawn(!(Main::bTextures && Main::b3D));
 }
 
 void DrawTable::SetTableColour() {

@@ -1,0 +1,178 @@
+#include "velmo/display3D/CRender3D.h"
+
+#include "platform/Stage3D.h"
+#include "platform/View3D.h"
+#include "support/Client.h"
+#include "velmo/display/dialogs/CTableSetup.h"
+#include "velmo/display/table/Ball.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/widgets/CCheckBox.h"
+#include "velmo/display3D/CEnvMap.h"
+#include "velmo/display3D/CSphere.h"
+#include "velmo/general/CGameCtrl.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+namespace brisq {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* HARDWARE = "OpenGL Graphics Card";
+constexpr int YELLOW = 2, GREEN = 3, BLUE = 5, PINK = 6;
+
+struct Rgb {
+    int red, green, blue;
+
+    int Sum() const { return red + green + blue; }
+};
+
+class Render3DTest : public testing::Test {
+protected:
+    /// Sits down at a table with the view on stage and allowed to start, which the game itself never arranges.
+    void Start(std::vector<std::optional<std::string>> drivers) {
+        Stage3D::ReplaceDrivers(std::move(drivers));
+        client.LogIn();
+        render3D = Main::gameCtrl->console->render3D.get();
+        Stage::Current().AddChild(Main::gameCtrl->console->render3D);
+        render3D->bSupports3D = Main::bTextures = true;
+        render3D->bReady = false;
+        client.Practise();
+        render3D->SetDetail(5);
+        client.Settle();
+    }
+
+    static const Ball& BallOf(int colour) {
+        return **std::ranges::find_if(Main::gameCtrl->console->balls,
+                                      [colour](const auto& ball) { return ball->m_colour == colour; });
+    }
+
+    /// At an offset in table units from the centre of a ball.
+    static Rgb Near(const BitmapData& shot, int colour, double dx, double dy) {
+        const CVector& centre = BallOf(colour).m_P;
+        const int pixel = int(shot.GetPixel(int(Main::gameCtrl->x + Console::V2Sx(centre.x + dx)),
+                                            int(Console::V2Sy(centre.y + dy))));
+        return {pixel >> 16, pixel >> 8 & 255, pixel & 255};
+    }
+
+    void ExpectLitSpheres() {
+        ASSERT_TRUE(Main::b3D);
+        EXPECT_FALSE(client.FindTile("shadowb.png")) << "the 2D balls are still drawn";
+        const auto shot = client.Screenshot();
+        const Rgb blue = Near(*shot, BLUE, 0, 14), yellow = Near(*shot, YELLOW, 0, 14), pink = Near(*shot, PINK, 0, 14);
+        EXPECT_TRUE(blue.blue > 180 && blue.red < 60);
+        EXPECT_TRUE(yellow.red > 200 && yellow.green > 170 && yellow.blue < 90);
+        EXPECT_TRUE(pink.red > 200 && pink.green < 140 && pink.blue > 150);
+        EXPECT_GT(Near(*shot, BLUE, 0, 0).red, 100) << "no highlight";
+        EXPECT_LT(Near(*shot, BLUE, 0, 23).blue, blue.blue - 20) << "no shading towards the rim";
+        EXPECT_LT(Near(*shot, BLUE, 0, 33).blue, 100) << "the sphere is too large";
+    }
+
+    test::Client client{{.draw = true}};
+    CRender3D* render3D = nullptr;
+};
+
+TEST_F(Render3DTest, ShowsLitSpheresOnTheFirstHardwareSlot) {
+    Start({"A SoftWare driver", std::nullopt, HARDWARE});
+    EXPECT_THAT(Main::debugMsg, ElementsAre("context3D.driverInfo[0]: A SoftWare driver", HasSubstr("no context3D"),
+                                            HasSubstr(HARDWARE)));
+    ExpectLitSpheres();
+
+    render3D->SetTableType();
+    render3D->SetAntiAlias(true);
+    render3D->UpdateShadowMode(CSphere::THREE_SHADOWS);
+    client.Resize(1920, 1080);
+    client.Settle();
+    client.Capture("table-3d");
+    EXPECT_EQ(Main::g_antiAlias, 3);
+    const auto shot = client.Screenshot();
+    EXPECT_GT(Near(*shot, BLUE, 0, 14).blue, 180);
+    EXPECT_NE(Near(*shot, BLUE, 0, 100).Sum(), 3 * 0x33) << "the table is not behind the balls";
+}
+
+TEST_F(Render3DTest, EachShadowModeDarkensTheClothMore) {
+    Start({HARDWARE});
+    render3D->view->background = std::make_shared<BitmapData>(1, 1, 0xFFFFFFFF);
+    const auto brightnessBesideGreen = [&](int mode) {
+        render3D->UpdateShadowMode(mode);
+        client.Step();
+        return Near(*client.Screenshot(), GREEN, 34, 0).Sum();
+    };
+    const int none = brightnessBesideGreen(CSphere::NO_SHADOW), one = brightnessBesideGreen(CSphere::ONE_SHADOW);
+    EXPECT_EQ(none, 3 * 255);
+    EXPECT_LT(one, none);
+    EXPECT_LT(brightnessBesideGreen(CSphere::THREE_SHADOWS), one);
+    EXPECT_EQ(brightnessBesideGreen(CSphere::NO_SHADOW), none);
+}
+
+TEST_F(Render3DTest, FallsBackTo2DWithoutHardware) {
+    Start({"software", std::nullopt});
+    EXPECT_FALSE(Main::b3D || Main::b3D_HW || Main::bTextures || render3D->bSupports3D);
+    EXPECT_TRUE(render3D->bReady);
+    EXPECT_EQ(Main::gameCtrl->tableSetupDlg->texturesCheckBox->Alpha(), 0.5);
+    EXPECT_TRUE(client.FindTile("shadowb.png"));
+}
+
+TEST_F(Render3DTest, RecoversFromALostContextAndFallsBackWhenNoneComes) {
+    Start({"software", HARDWARE});
+    Stage3D::ReplaceDrivers({"the wrong slot", HARDWARE});
+    Stage3D::LoseContext();
+    client.Settle();
+    EXPECT_TRUE(client.ShowsText("context3D.driverInfo = Disposed"));
+    EXPECT_THAT(Main::debugMsg[0], HasSubstr("software"));
+    ExpectLitSpheres();
+
+    const int clothBefore = Near(*client.Screenshot(), BLUE, 0, 100).Sum();
+    Stage3D::ReplaceDrivers({"the wrong slot", std::nullopt});
+    Stage3D::LoseContext();
+    client.Settle();
+    EXPECT_FALSE(Main::b3D);
+    EXPECT_TRUE(render3D->bReady);
+    EXPECT_TRUE(client.FindTile("shadowb.png"));
+    EXPECT_NE(Near(*client.Screenshot(), BLUE, 0, 100).Sum(), clothBefore) << "the 2D table did not come back";
+    client.LeaveTable();
+    client.Practise();
+}
+
+TEST_F(Render3DTest, IgnoresBadIndicesAndLeavesNothingBehind) {
+    Start({HARDWARE});
+    for (const int bad : {-1, CRender3D::MAX_OBJECTS}) {
+        render3D->SetAlpha(bad, 0);
+        render3D->SetScale(bad, 0);
+        render3D->Click(bad);
+    }
+    render3D->UpdateShadowMode(CSphere::THREE_SHADOWS);
+    render3D->CreateBall(0, 0, 0, BLUE);
+    const auto scene = render3D->view->scene;
+    EXPECT_EQ(scene->Meshes().size(), 4u * CRender3D::MAX_OBJECTS);
+
+    render3D->ExitTable();
+    client.Step();
+    EXPECT_FALSE(Main::b3D);
+    EXPECT_TRUE(scene->Meshes().empty());
+}
+
+TEST_F(Render3DTest, PlanesShiftWithTheLightAndSpheresRoll) {
+    const auto placed = [](CBallPlane&& plane, double z) {
+        plane.UpdatePosition(500, 200, z);
+        return plane.planeMesh->transform.Position();
+    };
+    EXPECT_EQ(placed(CShadow(), 0), (Vector3D{505, 202, 0}));
+    EXPECT_EQ(placed(CShadow({-800, 0}, 50), 0), (Vector3D{526, 204, 0}));
+    EXPECT_EQ(placed(CEnvMap(), -37), (Vector3D{495, 197, -37}));
+
+    // A quarter turn to the right brings the side that faced the viewer to the right.
+    client.LogIn();
+    CSphere sphere({}, std::make_shared<Scene>(), CSphere::NO_SHADOW);
+    sphere.AdjustOrientation({std::numbers::pi / 2, 0}, {}, {}, 0, 10);
+    sphere.UpdateTransform({});
+    EXPECT_NEAR(sphere.obj->transform.Apply({0, 0, -1}).x - sphere.obj->transform.Position().x, 1, 1e-9);
+    EXPECT_NEAR(CRender3D::SignedAngle({2, -2}), -45, 1e-9);
+}
+
+} // namespace
+} // namespace brisq
