@@ -65,7 +65,7 @@ void Lobby::On(User& user, const wire::StrikeRequest& request) {
     if (table->history.size() > UNDO_DEPTH)
         table->history.pop_front();
 
-    const float errorFactor = std::uniform_real_distribution<float>(-1, 1)(m_random);
+    const float errorFactor = m_options.errorFactor.value_or(std::uniform_real_distribution<float>(-1, 1)(m_random));
     SendToTable(*table, wire::StrikeEcho{table->Index(), request.ballIdx, request.SimEndIdx, request.stroke,
                                          errorFactor, request.pocketIdx});
 }

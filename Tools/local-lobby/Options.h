@@ -14,6 +14,7 @@ struct Options {
     int gatewayPort = 1780, port = 1731;
     bool guests = false;             ///< Keep guests as guests, rather than give everyone a full account.
     std::optional<uint32_t> seed;    ///< Fixes the error factors and the racks.
+    std::optional<float> errorFactor; ///< For every strike, in place of a draw from -1 to 1.
     double shotClock = 50;           ///< Seconds.
     std::vector<std::string> admins; ///< Uids.
     std::function<void(const std::string&)> log = [](const std::string&) {};

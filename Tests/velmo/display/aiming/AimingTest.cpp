@@ -1,0 +1,262 @@
+#include "support/Peer.h"
+#include "support/Practice.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/aiming/Angles.h"
+#include "velmo/display/aiming/CMobileStrike.h"
+#include "velmo/display/aiming/CPowerBar.h"
+#include "velmo/display/aiming/DrawAimFineTuner.h"
+#include "velmo/display/aiming/DrawMiniCam.h"
+#include "velmo/display/aiming/DrawSightLine.h"
+#include "velmo/display/callShots/CCallShots.h"
+#include "velmo/display/table/Ball.h"
+#include "velmo/display/table/CScreenDisplay.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/display/table/TableArea.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/uI/MouseCtrl.h"
+
+#include <cmath>
+
+namespace brisq::test {
+namespace {
+
+using AdvanceAiming = Practice;
+
+struct BasicAiming : Practice {
+    BasicAiming() : Practice(Main::CONTROL_TYPE_PC_BASIC) {}
+};
+
+struct MobileAiming : Practice {
+    MobileAiming() : Practice(Main::CONTROL_TYPE_MOBILE) {}
+};
+
+Point CentreOf(const CRenderSprite& tile) {
+    return {tile.x + tile.width / 2, tile.y + tile.height / 2};
+}
+
+TEST_F(AdvanceAiming, TheGhostBallTellsALegalTargetFromAnIllegalOneAndFromNone) {
+    player.Aim(EasyRed().target);
+    EXPECT_TRUE(client.FindTile("cueballghost.png"));
+    EXPECT_GT(table.m_cueError, 0);
+
+    player.Aim(physics::Spot(physics::BLUE));
+    EXPECT_FALSE(client.FindTile("cueballghost.png"));
+    EXPECT_TRUE(client.FindTile("cueballnoghost.png"));
+    client.Capture("illegal-target");
+
+    player.SetShot({2150, 1800});
+    client.Wheel(1);
+    EXPECT_FALSE(client.FindTile("cueballnoghost.png"));
+    EXPECT_FALSE(table.drawSightLineObjectBall->IsShowing());
+    EXPECT_EQ(table.m_cueError, 0);
+}
+
+TEST_F(AdvanceAiming, SmallMovementsAreDampedOnlyWhileABallIsAimedAt) {
+    const auto turnFor12Pixels = [&](const CVector& target) {
+        player.Aim(target);
+        client.Step(200); // The precision zone comes to rest on the pointer.
+        const double before = cue.cueAngle;
+        client.MoveTo(Point{Main::commonCtrl->mouseX, Main::commonCtrl->mouseY} + LeftOf(cue.vectd) * 12);
+        return std::abs(Cue::GetShortAngle(before, cue.cueAngle));
+    };
+    const double atBall = turnFor12Pixels(EasyRed().target);
+    EXPECT_NEAR(turnFor12Pixels({2150, 1800}) / atBall, 16, 0.5);
+}
+
+TEST_F(AdvanceAiming, ARightClickCancelsAndOnlyTheCueBallCanBeSet) {
+    player.SetShot(EasyRed().target);
+    EXPECT_TRUE(client.ShowsText("Right Click to Cancel"));
+    client.Capture("shot-set");
+    client.Click({600, 500}, MouseButton::RIGHT);
+    EXPECT_EQ(cue.select, Cue::AIMING);
+    for (const char* tile : {"cue_house.png", "torchline.png", "cueballghost.png", "finetuner.png"})
+        EXPECT_FALSE(client.FindTile(tile)) << tile;
+
+    client.Click(TableToStage(Player::BallAt(1)));
+    EXPECT_EQ(cue.ball_select, 1);
+    client.Click(Player::TipPoint({}));
+    EXPECT_EQ(cue.select, Cue::AIMING);
+    EXPECT_TRUE(client.Sent<wire::StrikeRequest>().empty());
+}
+
+TEST_F(AdvanceAiming, TheBarAndTheWheelSetThePowerAndLeaveTheAim) {
+    player.SetShot(EasyRed().target);
+    const double angle = cue.cueAngle;
+    for (const bool left : {false, true}) {
+        table.powerBar->SetPositionLeft(left);
+        const Point middle = CentreOf(table.powerBar->PowerBarBg);
+        client.Drag(middle + CVector{0, -1}, middle + CVector{0, -2});
+        EXPECT_TRUE(client.ShowsText("SHOT POWER 45%")) << left;
+    }
+    client.Capture("bar-left");
+    const double gentleError = table.m_cueError;
+    client.Wheel(-3);
+    EXPECT_NEAR(cue.cuePower, 44, 1e-6);
+
+    client.Drag(CentreOf(table.powerBar->PowerBarBg), {10, 50});
+    client.Wheel(1);
+    EXPECT_TRUE(client.ShowsText("SHOT POWER 90%"));
+    EXPECT_GT(table.m_cueError, gentleError);
+    EXPECT_NEAR(cue.cueAngle, angle, 1e-6);
+}
+
+TEST_F(AdvanceAiming, TheFineTunerTurnsTheShotALittleAndThenCloses) {
+    player.SetShot(EasyRed().target);
+    const double angle = cue.cueAngle, power = cue.cuePower;
+    const Point middle = CentreOf(table.drawAimFineTuner->finetuner);
+    const auto slideTo = [&](double offset) {
+        client.MoveTo(middle + CVector{0, offset * Main::gameScale});
+        return cue.cueAngle - angle;
+    };
+    client.Press();
+    EXPECT_NEAR(slideTo(-30), 0.033 * Main::gameScale * Main::gameScale, 0.001);
+    EXPECT_NEAR(slideTo(0), 0, 1e-9);
+    const double turn = slideTo(85);
+    EXPECT_NEAR(turn, -0.26, 0.02);
+    client.Release();
+    EXPECT_EQ(cue.cuePower, power);
+
+    client.MoveTo({300, 500});
+    client.Step(60);
+    EXPECT_TRUE(client.FindTile("finetuner.png"));
+    client.Step(30);
+    EXPECT_FALSE(client.FindTile("finetuner.png"));
+
+    client.Click(Player::TipPoint({}));
+    const wire::Stroke stroke = client.Sent<wire::StrikeRequest>().at(0).stroke;
+    const Point from = TableToStage({stroke.cueBallPos.x, stroke.cueBallPos.y});
+    EXPECT_NEAR(AngleOf(from - TableToStage({stroke.aimPoint.x, stroke.aimPoint.y})), angle + turn, 0.001);
+}
+
+TEST_F(AdvanceAiming, RaisingTheCueStrikesNothingAndLastsForOneShot) {
+    player.SetShot(EasyRed().target);
+    const Point slider = CentreOf(table.drawMiniCam->raiseCueRSprite);
+    client.MoveTo(slider);
+    client.Press();
+    for (int up = 10; up <= 120; up += 10)
+        client.MoveTo(slider + CVector{0, -1.0 * up});
+    client.Release();
+    EXPECT_TRUE(client.ShowsText("Raise 80°"));
+    client.Capture("raised");
+    client.Drag({600, 500}, Player::TipPoint({}));
+    EXPECT_EQ(cue.select, Cue::SHOT_SET);
+
+    client.Click(Player::TipPoint({0.4, 0}));
+    client.Settle();
+    player.WaitForRest();
+    player.Play({physics::Spot(physics::BLACK), 10});
+    const auto strikes = client.Sent<wire::StrikeRequest>();
+    ASSERT_EQ(strikes.size(), 2U);
+    EXPECT_NEAR(strikes[0].stroke.cueTip.x, 0.4, 1e-4);
+    EXPECT_NEAR(strikes[0].stroke.cueTip.z, 0.8, 1e-4);
+    EXPECT_EQ(strikes[1].stroke.cueTip.z, 0);
+}
+
+TEST_F(AdvanceAiming, TheTipStaysOnTheBallAndClearOfACushion) {
+    player.SetShot(EasyRed().target);
+    client.MoveTo(Player::TipPoint({0, -0.72}));
+    EXPECT_NEAR(table.drawMiniCam->GetSpin().y, -0.5962, 1e-4);
+    client.Click({600, 500}, MouseButton::RIGHT);
+
+    player.Arrange({{0, {1400, physics::BED_BOTTOM - 30}}, {1, {1400, 900}}});
+    player.SetShot(Player::BallAt(1));
+    client.MoveTo(Player::TipPoint({0, -0.5}));
+    EXPECT_GT(table.drawMiniCam->GetSpin().y, 0);
+}
+
+TEST_F(AdvanceAiming, ADoubleClickStrikesOnce) {
+    player.SetShot(EasyRed().target);
+    client.Click(Player::TipPoint({}));
+    client.Click(Player::TipPoint({}));
+    client.Click(Player::TipPoint({}));
+    EXPECT_EQ(client.Sent<wire::StrikeRequest>().size(), 1U);
+}
+
+TEST_F(AdvanceAiming, AWatcherIsSentTheAimOnlyWhenItHasChangedAndSeldom) {
+    Peer& watcher = client.AddPeer("Watcher");
+    watcher.Join(Main::commonCtrl->myTableIdx, -1);
+    player.Aim(EasyRed().target);
+    client.Step(400);
+    const auto updates = watcher.Received<wire::CueMoved>();
+    ASSERT_EQ(updates.size(), 1U);
+    EXPECT_NEAR(updates[0].angle, cue.cueAngle, 1e-4);
+
+    for (int frame = 0; frame < 170; ++frame)
+        client.MoveTo({300.0 + frame, 500});
+    EXPECT_EQ(watcher.Received<wire::CueMoved>().size(), 3U);
+
+    client.Click({600, 500}, MouseButton::RIGHT);
+    client.Settle();
+    EXPECT_FALSE(watcher.Received<wire::ShotCancelled>().empty());
+}
+
+TEST(RemoteCue, TurnsTheShortWayAndIgnoresNonsense) {
+    Client client;
+    client.LogIn();
+    client.AddPeer("Alice").Join(3, 0);
+    client.JoinTable(3, -1);
+    const Cue& cue = *Player::Table().cue;
+    client.Receive(wire::CueMoved{3, 0, 40, 0, 0, 22});
+    client.Receive(wire::CueMoved{3, NAN, 40, 0, 0, 0});
+    EXPECT_FALSE(cue.IsShowing());
+
+    Main::clientShell->m_users.Find("Alice")->cueIdx = 16;
+    client.Receive(wire::CueMoved{3, 170, 40, 0, 0, 0});
+    EXPECT_TRUE(client.FindTile("cue_house.png"));
+    Main::clientShell->m_users.Find("Alice")->cueIdx = 15;
+    client.Receive(wire::CueMoved{3, -170, 40, 0, 0, 0});
+    EXPECT_TRUE(client.FindTile("cue_killer.png"));
+    EXPECT_NEAR(cue.cueAngle, 172, 1e-9);
+    client.Step(60);
+    EXPECT_EQ(Cue::GetShortAngle(cue.cueAngle, -170), 0);
+    client.Capture("remote-cue");
+
+    client.Receive(wire::ShotCancelled{3});
+    EXPECT_FALSE(cue.IsShowing());
+}
+
+TEST_F(BasicAiming, TheCueIsHeldOnlyOverTheClothAndAClickWithoutAPullStrikesNothing) {
+    client.MoveTo({500, 200});
+    EXPECT_TRUE(cue.IsShowing());
+    client.MoveTo({500, 700});
+    EXPECT_FALSE(cue.IsShowing());
+    client.Click({500, 400});
+    EXPECT_TRUE(cue.IsShowing());
+    EXPECT_EQ(cue.select, Cue::AIM_CHOSEN);
+    EXPECT_TRUE(client.Sent<wire::StrikeRequest>().empty());
+
+    client.Drag({500, 400}, {1100, 400});
+    EXPECT_NEAR(client.Sent<wire::StrikeRequest>().at(0).stroke.power, 90, 1e-4);
+}
+
+TEST_F(BasicAiming, WithCallShotsOnTheShotWaitsForAPocket) {
+    player.Play(EasyRed());
+    table.drawTable->callShotsCtrl->SetCallShots(true);
+    client.ForgetSent();
+    client.Drag({500, 400}, {600, 400});
+    EXPECT_TRUE(client.ShowsText("Click pocket to call shot"));
+    EXPECT_TRUE(client.Sent<wire::StrikeRequest>().empty());
+
+    table.drawTable->callShotsCtrl->CallPocket(2);
+    EXPECT_EQ(client.Sent<wire::StrikeRequest>().at(0).pocketIdx, 2);
+}
+
+TEST_F(MobileAiming, LiftingTheFingerOffTheDiscCancelsAndLeavesTheAim) {
+    player.Aim(EasyRed().target);
+    const double angle = cue.cueAngle;
+    const Point disc = table.drawTable->mobileBallStrike->Centre();
+    client.MoveTo(disc);
+    client.Press();
+    client.MoveTo(disc + CVector{40, 40});
+    client.Capture("disc-armed");
+    client.MoveTo(disc + CVector{130, 0});
+    client.Release();
+    EXPECT_TRUE(client.Sent<wire::StrikeRequest>().empty());
+    EXPECT_EQ(cue.cueAngle, angle);
+
+    client.Drag(disc, disc + CVector{120, 0});
+    EXPECT_NEAR(client.Sent<wire::StrikeRequest>().at(0).stroke.power, 15, 1e-4);
+}
+
+} // namespace
+} // namespace brisq::test

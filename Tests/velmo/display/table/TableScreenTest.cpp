@@ -1,0 +1,151 @@
+#include "platform/Browser.h"
+#include "support/Peer.h"
+#include "support/Practice.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/chalkLines/CChalkLines.h"
+#include "velmo/display/helpers/CControlsHelper.h"
+#include "velmo/display/table/CScreenDisplay.h"
+#include "velmo/display/table/CueBallMarker.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/display/table/TableArea.h"
+#include "velmo/general/CCommonCtrl.h"
+
+#include <cmath>
+
+namespace brisq::test {
+namespace {
+
+using TableScreen = Practice;
+
+TEST_F(TableScreen, TheTableIsAsLargeAsFitsAndCentred) {
+    const struct {
+        int width, height;
+        Rect table;
+    } cases[] = {
+        {1200, 800, {0, 0, 1200, 635.6}},
+        {1920, 1080, {144.4, 0, 1631.2, 864}},
+        {800, 1000, {0, 0, 800, 423.7}},
+    };
+    for (const auto& c : cases) {
+        client.Resize(c.width, c.height);
+        const Rect drawn = client.FindTile("table1699x900.png").value();
+        EXPECT_NEAR(drawn.x, c.table.x, 0.1) << c.width;
+        EXPECT_NEAR(drawn.width, c.table.width, 0.1) << c.width;
+        EXPECT_NEAR(drawn.height, c.table.height, 0.1) << c.width;
+        EXPECT_LE(client.FindTile("cross.png")->Right(), c.width + 0.01);
+    }
+}
+
+TEST_F(TableScreen, TheMarkerIsAHandThenAnArrowAndLeavesWhileTheShotIsMade) {
+    const CRenderSprite& marker = table.drawTable->marker->imgArrow;
+    EXPECT_TRUE(marker.IsDrawn());
+    EXPECT_EQ(marker.ShownImage(), "bih_hand.png");
+    player.Strike(EasyRed());
+    EXPECT_FALSE(marker.IsDrawn());
+    player.WaitForRest();
+    EXPECT_TRUE(marker.IsDrawn());
+    EXPECT_EQ(marker.ShownImage(), "arrowwhite.png");
+}
+
+TEST_F(TableScreen, TheControlsHelpComesToAPlayerWhoHesitates) {
+    player.Aim(EasyRed().target);
+    EXPECT_TRUE(client.RunUntil([&] { return client.FindPicture("img/help/mouseicon_lb.png").has_value(); }, 600));
+    client.Capture("controls-help");
+}
+
+TEST_F(TableScreen, OnlyAHardLowShotAtHighDetailLeavesChalkAndItStaysAtTheTable) {
+    CChalkLines& chalk = *table.drawTable->chalkLines;
+    const struct {
+        int detail;
+        double top, power;
+        int marks;
+    } cases[] = {{3, -0.5, 50, 0}, {4, -0.3, 50, 0}, {4, -0.5, 15, 0}, {4, -0.5, 50, 1}};
+    for (const auto& c : cases) {
+        Main::g_graphicsDetail = c.detail;
+        chalk.CreateChalkLine({0, 0}, {2000, 900}, {0, c.top}, c.power);
+        EXPECT_EQ(chalk.NumChildren(), c.marks) << c.detail << ' ' << c.top << ' ' << c.power;
+    }
+    client.LeaveTable();
+    EXPECT_EQ(chalk.NumChildren(), 0);
+    EXPECT_FALSE(chalk.OnStage());
+}
+
+TEST_F(TableScreen, AStrikeThatMakesNoSenseStartsNothing) {
+    EXPECT_FALSE(table.StartShot({.ballIdx = 22, .aim = {1, 1}, .ballPosition = {500, 500}, .power = 20}));
+    EXPECT_FALSE(table.StartShot({.aim = {NAN, 1}, .ballPosition = {500, 500}, .power = 20}));
+    EXPECT_FALSE(table.StartShot({.aim = {1, 1}, .ballPosition = {500, 500}, .power = INFINITY}));
+    player.Play(EasyRed());
+    EXPECT_EQ(Rules().m_score1P, 1);
+}
+
+TEST_F(TableScreen, TheBadgeOnTheOptionsComesBackAtEveryTableUntilItIsClicked) {
+    client.LeaveTable();
+    Main::clientShell->m_users.Me().newfeatures = 1 << CNewFeature::NEW_FEATURE_OPTIONS;
+    for (int visit = 0; visit < 2; ++visit) {
+        client.JoinTable(4, -1);
+        EXPECT_TRUE(client.FindTile("newon.png")) << visit;
+        if (visit == 0)
+            client.LeaveTable();
+    }
+    client.ClickTile("settings.png");
+    EXPECT_FALSE(client.FindTile("newon.png"));
+    EXPECT_EQ(Main::clientShell->m_users.Me().newfeatures, 0);
+}
+
+TEST_F(TableScreen, AShareWaitsForTheNormalWindowAndIsPostedOnce) {
+    struct Page : ExternalInterface::Host {
+        void Call(const std::string& name, const ExternalInterface::Arguments& arguments) override {
+            if (name == "FBShare")
+                messages.push_back(std::get<std::string>(arguments.at(1)));
+        }
+        void AddCallback(const std::string&, ExternalInterface::Callback) override {}
+        std::vector<std::string> messages;
+    } page;
+    ExternalInterface::SetHost(&page);
+    CScreenDisplay& screen = ScreenDisplay();
+    screen.SetFullScreen(true);
+    client.Settle();
+    screen._shareType = CScreenDisplay::SHARE_LEVEL_UP;
+    screen._shareData = 12;
+    screen.SetFullScreen(false, false, false, true);
+    EXPECT_TRUE(page.messages.empty());
+    client.Settle();
+    client.Resize(1000, 700);
+    ExternalInterface::SetHost(nullptr);
+    EXPECT_EQ(page.messages, std::vector<std::string>{"Congratulations! You have reached level 12 on Brisq Snooker"});
+}
+
+TEST(TableSeats, AWatcherMaySitAndAPlayerMayStandUntilTheGameStarts) {
+    Client client;
+    client.LogIn();
+    client.Receive(wire::ReRack{}); // There is no table to rack yet.
+    Peer& other = client.AddPeer("Wolfgang Müller-Lüdenscheidt", "wolfgang");
+    other.Join(3, 0);
+    client.JoinTable(3, -1);
+    EXPECT_TRUE(client.FindText("Wolfgang Müller-L"));
+    EXPECT_FALSE(client.FindText("STAND"));
+    client.Capture("seats-watching");
+
+    client.ClickText("SIT");
+    client.Settle();
+    EXPECT_EQ(Main::clientShell->m_users.Me().seatIdx, 1);
+    EXPECT_FALSE(client.FindText("SIT"));
+    client.ClickText("STAND");
+    client.Settle();
+    EXPECT_EQ(Main::clientShell->m_users.Me().seatIdx, -1);
+
+    client.ClickText("SIT");
+    client.Settle();
+    client.Capture("seats-taken");
+    EXPECT_FALSE(client.FindTile("turn_p1.png") || client.FindTile("turn_p2.png"));
+    other.Send(wire::StartRequest{3, 0});
+    Main::clientShell->SendServerStartPressed(1, 3, 1);
+    client.Settle();
+    EXPECT_FALSE(client.FindText("STAND"));
+    EXPECT_NE(client.FindTile("turn_p1.png").has_value(), client.FindTile("turn_p2.png").has_value());
+    client.Step(70);
+    client.Capture("seats-playing");
+}
+
+} // namespace
+} // namespace brisq::test
