@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Practice, EveryControlType,
 TEST_P(EveryControlType, PotsARedAndBuildsABreak) {
     client.Capture(Name() + "-start");
     const Shot shot = EasyRed();
+    // A red and the black wait over the bottom corner pockets.
+    player.Arrange({{1, Player::BallAt(1)}, {2, {3600, 1830}}, {21, {170, 1830}}});
     player.Aim(shot.target);
     client.Capture(Name() + "-aiming");
     player.Play(shot);

@@ -91,7 +91,7 @@ std::optional<Shot> Player::FindPot() {
     }
     std::ranges::sort(pots, std::greater(), &Pot::ease);
     for (const Pot& pot : pots) {
-        for (const int power : {20, 40}) {
+        for (const int power : {20, 35, 55}) {
             if (const Shot shot{pot.contact, power}; PotsCleanly(shot, pot.slot))
                 return shot;
         }
