@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Client.h"
+#include "velmo/comms/datatypes/User.h"
 #include "velmo/comms/wire/ServerMessages.h"
 
 #include <fmt/format.h>
@@ -13,6 +14,7 @@ inline wire::UserDetails MakeUser(int number, const std::string& name) {
     wire::UserDetails user;
     user.socketIdx = 1000 + number;
     user.db_memberID = 5000 + number;
+    user.loginType = LOGIN_GAME_CENTER; // No guest, and no picture to fetch.
     user.name = user.uid = name;
     return user;
 }

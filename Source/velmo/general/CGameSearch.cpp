@@ -20,6 +20,7 @@ enum SearchStatus { IDLE, SEARCHING };
 
 constexpr int LAYER = 7;
 constexpr int FRAMES_PER_SECOND = 60, MOST_DOTS = 3, ROUNDS_PER_REQUEST = 3;
+constexpr double LABEL_ROOM = 142;
 constexpr Point LABEL_INSET{10, 4};
 
 int& MyStatus() {
@@ -29,13 +30,10 @@ int& MyStatus() {
 } // namespace
 
 CGameSearch::CGameSearch()
-    : background("chatbg.png", 165 * Main::gameScaleY, 20, LAYER), cross("cross.png", 44, 44, LAYER, "cross_mo.png") {}
+    : background("chatbg.png", 20, 20, LAYER), cross("cross.png", 44, 44, LAYER, "cross_mo.png") {}
 
 void CGameSearch::StartSearch() {
     Destroy();
-    const double height = 30 * Main::gameScaleY;
-    background.SetSize(background.width, height);
-    cross.SetSize(height, height);
     Resize();
     background.AddToRender();
     cross.AddToRender();
@@ -78,6 +76,9 @@ void CGameSearch::OnOneSecondTimer() {
 }
 
 void CGameSearch::Resize() {
+    const double height = 30 * Main::gameScaleY;
+    background.SetSize(LABEL_ROOM + height, height);
+    cross.SetSize(height, height);
     if (Main::commonCtrl->InLobby())
         background.SetPosition(Main::_screenWidth - std::max(190.0, background.width),
                                Main::lobbyCtrl->GetHeaderHeight() - 55 * Main::gameScaleY);

@@ -225,10 +225,8 @@ void CLobbyCtrl::LayOutButtonStrip() {
 
     bgSurf->graphics.Clear();
     bgSurf->graphics.BeginFill(0x000000, 0.5);
-    bgSurf->graphics.DrawRoundRect(0, 0, sendinvites_spr->Width() + rankings_btn->Width() + 30 * scale,
-                                   rankings_btn->Height() + 5 * scale, 10);
+    bgSurf->graphics.DrawRoundRect(right, 0, Main::_screenWidth - right, rankings_btn->Height() + 5 * scale, 10);
     bgSurf->graphics.EndFill();
-    bgSurf->x = Main::_screenWidth - bgSurf->Width();
 
     leaders_img->MoveTo(64 * scale, 2);
 }
@@ -239,11 +237,6 @@ void CLobbyCtrl::UpdateLobbyProfileButtonPositions() {
     const Label& level = *lobbyProfileDisp->statsLevel;
     _chatBtn->MoveTo(lobbyProfileDisp->x + 4, lobbyProfileDisp->y + level.y + level.Height() + Main::gameScaleY);
     _blockBtn->MoveTo(_chatBtn->x, _chatBtn->y + _chatBtn->Height() + 1);
-
-    const Users& users = Main::clientShell->m_users;
-    const auto uid = OtherUserOnShow();
-    _chatBtn->visible = _blockBtn->visible = uid.has_value();
-    _blockBtn->UpdateLabel(uid && users.IsBlocked(users.GetMemberIDFromUID(*uid)) ? "Unblock" : "Block");
 }
 
 void CLobbyCtrl::DestroyLobby() {

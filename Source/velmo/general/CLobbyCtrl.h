@@ -56,7 +56,6 @@ public:
 
     double GetHeaderHeight() const { return m_headerHeight; }
     void ShowAvatarChanger(bool show);
-    /// Places the Chat and Block buttons, and shows them while the profile is another user's.
     void UpdateLobbyProfileButtonPositions();
     /// `startTime` is in seconds since 1970.
     void ProcessTourneyData(int id, double startTime, const std::string& name, int entrants);

@@ -23,6 +23,7 @@ namespace brisq {
 namespace {
 
 constexpr double LINE_HEIGHT = 20, TEXT_INSET = 3;
+constexpr double WRAP_MARGIN = 8; // For the inset, and for the space that a wrapped line may begin with.
 constexpr double SCROLL_BAR_WIDTH = 40, SHORTEST_GRIP = 0.2;
 constexpr int LOBBY_LAYER = 3, TABLE_LAYER = 2, OVERLAY_LAYER = 5;
 
@@ -61,7 +62,7 @@ void CChatField::AddLine(std::string_view text, uint32_t colour, const ChatOptio
 
 void CChatField::Wrap(const Message& message, bool findLinks, bool scrollToEnd) {
     const auto measure = [](std::string_view text) { return Main::renderEngine->GetCharWidth(text); };
-    for (ChatText::Line& line : ChatText::Wrap(message.text, findLinks, message.tag, width, measure))
+    for (ChatText::Line& line : ChatText::Wrap(message.text, findLinks, message.tag, width - WRAP_MARGIN, measure))
         Add({std::move(line.text), message.fontType, std::move(line.links)}, scrollToEnd);
 }
 

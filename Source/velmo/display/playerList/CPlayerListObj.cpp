@@ -26,6 +26,7 @@ constexpr const char* STARTER_PACK_BACKGROUND = "starterpackplayerbg.png";
 constexpr int STARTER_PACK_BIT = 1;
 constexpr int PICTURE_SIZE = 128;
 constexpr double COMPACT_BELOW = 55; // A lower row has a layout of one line.
+constexpr double LINE_PITCH = 17;
 constexpr int NAME_LIMIT = 14, COMPACT_NAME_LIMIT = 10;
 constexpr int DOUBLE_PRESS_FRAMES = 25;
 
@@ -39,6 +40,14 @@ const char* BackgroundOf(const std::string& uid) {
 
 CRenderText RowText(double scale, int align = ALIGN_LEFT) {
     return {" ", 0, 0, scale, scale, 0, align, FONT_SET_CHAT};
+}
+
+void Draw(CRenderText& text, int charMap) {
+    text.AddToRenderEx(charMap | CHARMAP_ON_LIGHT, TEXT_OBJECT_TINY);
+}
+
+void Write(CRenderText& text, std::string words, int charMap) {
+    text.UpdateText(std::move(words), -1, charMap | CHARMAP_ON_LIGHT, TEXT_OBJECT_TINY);
 }
 
 } // namespace
@@ -79,12 +88,12 @@ void CPlayerListObj::AddToRender(int layer, const Rect& place, const Rect& view)
     m_spr.AddToRender();
     boostSpr.SetDrawn(Registry().Boost(m_uid));
     memberBadgeSpr.SetDrawn(Registry().Member(m_uid));
-    nameText.AddToRenderEx(CHARMAP_BLACK, TEXT_OBJECT_TINY);
-    ratingText.AddToRenderEx(RatingFontType(m_rating), TEXT_OBJECT_TINY);
-    tableDetailsText.AddToRenderEx(CHARMAP_ORANGE, TEXT_OBJECT_TINY);
+    Draw(nameText, CHARMAP_BLACK);
+    Draw(ratingText, RatingFontType(m_rating));
+    Draw(tableDetailsText, CHARMAP_ORANGE);
     if (place.height >= COMPACT_BELOW) {
-        levelText.AddToRenderEx(CHARMAP_BLACK, TEXT_OBJECT_TINY);
-        vCashText.AddToRenderEx(CHARMAP_RED, TEXT_OBJECT_TINY);
+        Draw(levelText, CHARMAP_BLACK);
+        Draw(vCashText, CHARMAP_RED);
     }
 }
 
@@ -97,23 +106,21 @@ void CPlayerListObj::RemoveFromRender() {
 
 void CPlayerListObj::ResizeEx(const Rect& place) {
     const bool compact = place.height < COMPACT_BELOW;
-    const double spacing = Main::gameScaleBaseY;
 
     bg_spr.SetSize(place.width - 2, place.height);
     bg_spr.SetPosition(place.x + 2, place.y);
     m_spr.SetSize(place.height - 2, place.height - 2);
     m_spr.SetPosition(place.x + 4, place.y + 1);
-    tableDetailsText.SetPosition(place.Right() - 2, place.y);
-    vCashText.SetPosition(place.Right() - 2, place.Bottom() - vCashText.th);
+    tableDetailsText.SetPosition(place.Right() - 4, place.y - 1);
+    vCashText.SetPosition(place.Right() - 4, place.Bottom() - vCashText.th - 2);
 
     const int memberId = Registry().GetMemberIDFromUID(m_uid);
     const bool blocked = memberId != -1 && Registry().IsBlocked(memberId);
-    const double left = place.x + m_spr.width + 8 * spacing;
+    const double left = place.x + m_spr.width + 8;
     const double nameRight = compact ? left + 108 : tableDetailsText.x - tableDetailsText.tw - 3;
-    nameText.UpdateText(utf8::Shorten(m_name, compact ? COMPACT_NAME_LIMIT : NAME_LIMIT) + (blocked ? " [B]" : ""), -1,
-                        CHARMAP_BLACK, TEXT_OBJECT_TINY);
+    Write(nameText, utf8::Shorten(m_name, compact ? COMPACT_NAME_LIMIT : NAME_LIMIT) + (blocked ? " [B]" : ""), CHARMAP_BLACK);
     nameText.SetScaleToFit(0.9, nameRight - left);
-    nameText.SetPosition(left, compact ? place.y - 2 : place.y);
+    nameText.SetPosition(left, compact ? place.y - 2 : place.y - 1);
 
     const double badgeScale = compact ? 0.4 : 1;
     memberBadgeSpr.SetScale(badgeScale, badgeScale);
@@ -122,32 +129,31 @@ void CPlayerListObj::ResizeEx(const Rect& place) {
         memberBadgeSpr.SetPosition(left, place.Bottom() - memberBadgeSpr.height);
         boostSpr.SetPosition(left + 24, memberBadgeSpr.y);
     } else {
-        ratingText.SetPosition(left, nameText.y + nameText.th - 5 * spacing);
+        ratingText.SetPosition(left, nameText.y + LINE_PITCH);
         memberBadgeSpr.SetPosition(left + ratingText.tw + 3, ratingText.y + 4);
         boostSpr.SetPosition(left + ratingText.tw + 36, ratingText.y + 6);
     }
-    levelText.SetPosition(ratingText.x, ratingText.y + ratingText.th - 7 * spacing);
+    levelText.SetPosition(ratingText.x, ratingText.y + LINE_PITCH);
 }
 
 void CPlayerListObj::UpdateRating(int rating) {
     m_rating = rating;
-    ratingText.UpdateText(fmt::format("{} {}", Registry().GetPlayerType(m_uid), rating), -1, RatingFontType(rating),
-                          TEXT_OBJECT_TINY);
+    Write(ratingText, fmt::format("{} {}", Registry().GetPlayerType(m_uid), rating), RatingFontType(rating));
 }
 
 void CPlayerListObj::UpdateVCash(int cents) {
-    vCashText.UpdateText("$" + CCommonCtrl::VCashFormat(cents, true, false), -1, CHARMAP_RED, TEXT_OBJECT_TINY);
+    Write(vCashText, "$" + CCommonCtrl::VCashFormat(cents, true, false), CHARMAP_RED);
 }
 
 void CPlayerListObj::UpdateLevel(int level) {
-    levelText.UpdateText(fmt::format("lvl {}", level), -1, CHARMAP_BLACK, TEXT_OBJECT_TINY);
+    Write(levelText, fmt::format("lvl {}", level), CHARMAP_BLACK);
 }
 
 void CPlayerListObj::SetTable(int tableIdx, bool isHost) {
     m_tableIdx = tableIdx;
     m_bIsHost = isHost;
     const std::string text = tableIdx == -1 ? " " : fmt::format("tbl {}{}", int64_t{tableIdx} + 1, isHost ? "*" : "");
-    tableDetailsText.UpdateText(text, -1, CHARMAP_RED, TEXT_OBJECT_TINY);
+    Write(tableDetailsText, text, CHARMAP_RED);
 }
 
 void CPlayerListObj::UpdateBackground() {

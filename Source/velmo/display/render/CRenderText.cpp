@@ -15,6 +15,7 @@ namespace {
 
 constexpr int FADE_FRAMES = 30;
 constexpr double CHAT_LINE_HEIGHT = 24;
+constexpr double UNDERLINE_LIFT = 1; // Above where an underscore lies.
 
 } // namespace
 
@@ -174,6 +175,18 @@ void CRenderText::Emit(std::vector<TileBatch::Quad>& quads) {
         EmitPicture(quads, *m_pictureScale);
     else
         EmitGlyphs(quads);
+    for (const CURLData& link : urlData)
+        EmitUnderline(quads, link);
+}
+
+/// The middle column of the underscore's glyph, stretched along the link.
+void CRenderText::EmitUnderline(std::vector<TileBatch::Quad>& quads, const CURLData& link) const {
+    const GlyphSet::Strike& strike = Engine()->m_glyphs->Get(FONT_SET_SMALL).StrikeFor(1);
+    const GlyphSet::Glyph& glyph = strike.glyphs['_'];
+    const double from = WidthOf(utf8::Left(str, link.sidx)), to = WidthOf(utf8::Left(str, link.eidx));
+    const Point corner = Place(from, std::round((glyph.offsetY / strike.scale - UNDERLINE_LIFT) * sy));
+    quads.push_back(MakeQuad({glyph.x + glyph.width / 2, glyph.y, 0.5, glyph.height},
+                             {corner.x, corner.y, to - from, glyph.height / strike.scale}, m_angle, m_alpha));
 }
 
 void CRenderText::EmitGlyphs(std::vector<TileBatch::Quad>& quads) const {

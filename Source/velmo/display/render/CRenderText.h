@@ -60,6 +60,7 @@ private:
     void Evict() override { RemoveFromRender(); }
 
     void EmitGlyphs(std::vector<TileBatch::Quad>& quads) const;
+    void EmitUnderline(std::vector<TileBatch::Quad>& quads, const CURLData& link) const;
     void EmitPicture(std::vector<TileBatch::Quad>& quads, double scale);
     /// Where a point of the unrotated line, measured from its top-left corner, lies on the stage.
     Point Place(double along, double down) const;

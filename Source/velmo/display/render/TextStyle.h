@@ -30,6 +30,8 @@ enum CharMap {
     CHARMAP_RED,
     CHARMAP_SERVER,
     CHARMAP_SYSTEM,
+
+    CHARMAP_ON_LIGHT = 16, ///< Added to another, for its deeper shade that reads well on a light ground.
 };
 
 /// The slot that a text object asks for: 170, 256 or 1024 pixels wide.

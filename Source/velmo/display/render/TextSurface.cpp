@@ -1,6 +1,7 @@
 #include "velmo/display/render/TextSurface.h"
 
 #include "platform/TextLine.h"
+#include "velmo/display/render/TextStyle.h"
 #include "velmo/display/render/TextureLayout.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
@@ -22,20 +23,21 @@ constexpr int MARGIN = 2; // Room for the rim and for the last glyph's overhang.
 
 struct CharMapLook {
     uint32_t face, rim;
+    uint32_t faceOnLight;
 };
-// Chat lies on a dark ground and the player rows on a light one; the rims keep each map readable on both.
 constexpr CharMapLook CHAR_MAPS[] = {
-    {0xFFFFFF, 0x90000000}, // white
-    {0xC4CBC8, 0x70000000}, // alpha
-    {0x14181A, 0xB0F4EFE2}, // black
-    {0x6FDC82, 0xE0062A10}, // green
-    {0x7DBDFF, 0xE0061C38}, // blue
-    {0xD39CFF, 0xE0230A3A}, // purple
-    {0xFFB347, 0xE0381C00}, // orange
-    {0xFF7468, 0xE0380603}, // red
-    {0xF2D98A, 0xA0000000}, // server
-    {0x8FE3D8, 0xA0000000}, // system
+    {0xFFFFFF, 0x90000000, 0x14181A}, // white
+    {0xC4CBC8, 0x70000000, 0x4A524E}, // alpha
+    {0x14181A, 0xB0F4EFE2, 0x14181A}, // black
+    {0x6FDC82, 0xE0062A10, 0x12722A}, // green
+    {0x7DBDFF, 0xE0061C38, 0x1257B0}, // blue
+    {0xD39CFF, 0xE0230A3A, 0x7426B4}, // purple
+    {0xFFB347, 0xE0381C00, 0xB45400}, // orange
+    {0xFF7468, 0xE0380603, 0xB81E16}, // red
+    {0xF2D98A, 0xA0000000, 0x7A5C08}, // server
+    {0x8FE3D8, 0xA0000000, 0x0C6A60}, // system
 };
+constexpr uint32_t RIM_ON_LIGHT = 0x50FFFFFF;
 
 TextFormat Lettering(uint32_t color = 0xFFFFFF) {
     return {.font = "Arial Narrow", .size = 20, .color = color, .bold = true};
@@ -111,9 +113,10 @@ void TextSurface::Paint(Slot& slot, const Picture& picture, double width) {
     const int paintedWidth = ToInt(std::ceil(width * slot.squeezeX)) + MARGIN;
     const int paintedHeight = ToInt(height * slot.squeezeY) + 1;
     BitmapData canvas(paintedWidth + 1, paintedHeight + 1);
-    const CharMapLook& look = CHAR_MAPS[std::clamp(picture.charMap, 0, int(std::size(CHAR_MAPS)) - 1)];
-    TextLine::Paint(canvas, picture.text, Lettering(look.face), LINE_HEIGHT, picture.scaleX * slot.squeezeX,
-                    picture.scaleY * slot.squeezeY, look.rim);
+    const bool onLight = picture.charMap & CHARMAP_ON_LIGHT;
+    const CharMapLook& look = CHAR_MAPS[std::clamp<int>(picture.charMap & ~CHARMAP_ON_LIGHT, 0, CHARMAP_SYSTEM)];
+    TextLine::Paint(canvas, picture.text, Lettering(onLight ? look.faceOnLight : look.face), LINE_HEIGHT,
+                    picture.scaleX * slot.squeezeX, picture.scaleY * slot.squeezeY, onLight ? RIM_ON_LIGHT : look.rim);
     m_texture.Upload(canvas, canvas.Bounds(), int(slot.area.x), int(slot.area.y));
     slot.painted = {slot.area.x, slot.area.y, double(paintedWidth), double(paintedHeight)};
 }

@@ -73,10 +73,11 @@ void CTableListObj::Show(const Rect& place, const Rect& view) {
 
     const double left = place.x + 110 * zoom;
     const double joinWidth = m_seats[0].joinButton.widthOrig;
-    const double scale = std::min(0.65 * place.height / watchRSprite.heightOrig,
+    const double scale = std::min(0.58 * place.height / watchRSprite.heightOrig,
                                   (place.Right() - left - 2 * BUTTON_GAP) / (watchRSprite.widthOrig + 2 * joinWidth));
     const double buttonHeight = scale * watchRSprite.heightOrig;
-    show(watchRSprite, left, place.y, scale * watchRSprite.widthOrig, buttonHeight);
+    const double top = place.y + 1;
+    show(watchRSprite, left, top, scale * watchRSprite.widthOrig, buttonHeight);
 
     double seatLeft = left + watchRSprite.width + BUTTON_GAP;
     const double seatWidth = scale * joinWidth;
@@ -84,18 +85,18 @@ void CTableListObj::Show(const Rect& place, const Rect& view) {
         if (seat.taken) {
             seat.joinButton.RemoveFromRender();
             seat.name.SetScaleToFit(zoom, seatWidth);
-            seat.name.SetPosition(seatLeft + seatWidth / 2, place.y + (buttonHeight - seat.name.th) / 2);
+            seat.name.SetPosition(seatLeft + seatWidth / 2, top + (buttonHeight - seat.name.th) / 2);
             seat.name.SetClip(view);
             seat.name.AddToRenderEx();
         } else {
             seat.name.RemoveFromRender();
-            show(seat.joinButton, seatLeft, place.y, seatWidth, buttonHeight);
+            show(seat.joinButton, seatLeft, top, seatWidth, buttonHeight);
         }
         seatLeft += seatWidth + BUTTON_GAP;
     }
 
-    tableDetailsText.SetScaleToFit(0.85 * Main::gameScaleY, place.Right() - left - 2);
-    tableDetailsText.SetPosition(left, place.y + buttonHeight - 3 * Main::gameScaleY);
+    tableDetailsText.SetScaleToFit(0.75 * Main::gameScaleY, place.Right() - left - 2);
+    tableDetailsText.SetPosition(left, place.Bottom() - tableDetailsText.th - 1);
     tableDetailsText.SetClip(view);
     tableDetailsText.AddToRenderEx();
 }

@@ -1,0 +1,198 @@
+#include "velmo/display/playerList/CPlayerList.h"
+
+#include "platform/AssetLibrary.h"
+#include "support/Client.h"
+#include "support/Crowd.h"
+#include "support/HttpStub.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/playerList/CListTab.h"
+#include "velmo/display/playerList/CPlayerListObj.h"
+#include "velmo/display/playerList/CPlayerListTable.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CLoadTest.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+namespace brisq::test {
+namespace {
+
+using testing::ElementsAre;
+
+class PlayerList : public testing::Test {
+protected:
+    PlayerList() { client.LogIn(); }
+
+    static CPlayerList& List() { return *Main::commonCtrl->playerList; }
+
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const CPlayerListObj* row : List().SortedRows())
+            names.push_back(row->m_name);
+        return names;
+    }
+
+    void Add(const std::string& name, int rating = 1200, int tableIdx = -1) {
+        wire::UserDetails user = MakeUser(m_users++, name);
+        user.rating = rating;
+        user.tableIdx = tableIdx;
+        client.Receive(wire::UserPresent{user});
+    }
+
+    Client client;
+
+private:
+    int m_users = 0;
+};
+
+TEST(PlayerListRow, RatingsHaveFiveTiers) {
+    const std::pair<int, int> tiers[] = {{-5, CHARMAP_GREEN},    {1199, CHARMAP_GREEN},  {1200, CHARMAP_BLUE},
+                                         {1500, CHARMAP_PURPLE}, {2099, CHARMAP_ORANGE}, {2100, CHARMAP_RED}};
+    for (const auto& [rating, charMap] : tiers)
+        EXPECT_EQ(CPlayerListObj::RatingFontType(rating), charMap) << rating;
+}
+
+TEST_F(PlayerList, SortsByEachKeyAndKeepsTiesInSlotOrder) {
+    Add("ada", 1500, 3);
+    Add("Zed", 1500, 1);
+    Add("Bob", 900, 3);
+    const std::pair<const char*, std::vector<std::string>> presses[] = {
+        {"Rtn", {"ada", "Zed", "Guest", "Bob"}}, {"Rtn", {"Bob", "Guest", "ada", "Zed"}},
+        {"Nme", {"Bob", "Guest", "Zed", "ada"}}, {"Tbl", {"Guest", "Zed", "ada", "Bob"}},
+        {"Tbl", {"ada", "Bob", "Zed", "Guest"}}, {"Idx", {"Guest", "ada", "Zed", "Bob"}}};
+    for (const auto& [button, expected] : presses) {
+        client.ClickText(button);
+        EXPECT_EQ(Names(), expected) << button;
+    }
+
+    List().Remove("ada");
+    Add("new");
+    EXPECT_THAT(Names(), ElementsAre("Guest", "new", "Zed", "Bob"));
+}
+
+TEST_F(PlayerList, StaysScrolledWhileUsersComeAndGo) {
+    const auto crowd = AddCrowd(client);
+    const double barX = List().x + List().m_width - 20;
+    client.Drag({barX, List().y + 10}, {barX, 799});
+    EXPECT_TRUE(List().Find(crowd.back().uid)->IsDrawn());
+    client.Receive(wire::RatingUpdate{crowd[0].socketIdx, 1300});
+    EXPECT_TRUE(List().Find(crowd.back().uid)->IsDrawn());
+    EXPECT_FALSE(List().Find(client.Uid())->IsDrawn());
+
+    for (size_t i = 3; i < crowd.size(); ++i)
+        List().Remove(crowd[i].uid);
+    client.Step();
+    EXPECT_TRUE(List().Find(client.Uid())->IsDrawn());
+}
+
+TEST_F(PlayerList, ARowCutsItsNameByCharactersAndTakesAnyTableNumber) {
+    Add("Владимирович-Старший", 1200, INT_MAX);
+    Add("Fourteen chars", 1200, -7);
+    client.Step();
+    EXPECT_TRUE(client.FindText("Владимирович-С.."));
+    EXPECT_TRUE(client.FindText("Fourteen chars"));
+}
+
+TEST_F(PlayerList, OnePressShowsTheProfileAndTwoOpenAConversation) {
+    Add("Ada");
+    const Point row = Client::Centre(client.FindText("Ada").value());
+    client.Click(row);
+    client.Step(25);
+    client.Click(row);
+    EXPECT_EQ(Main::commonCtrl->profileData.friendUID, "Ada");
+    EXPECT_EQ(Main::commonCtrl->imCtrl->GetIdx("Ada"), -1);
+    client.Click(row);
+    EXPECT_NE(Main::commonCtrl->imCtrl->GetIdx("Ada"), -1);
+}
+
+TEST_F(PlayerList, AtATableItShowsThatTableUntilEnlarged) {
+    Add("Here", 1200, 4);
+    Add("Away", 1200, 5);
+    client.JoinTable(4, 0);
+    EXPECT_THAT(Names(), ElementsAre("Guest", "Here"));
+
+    client.ClickTile("usersicon.png");
+    client.ClickText("Away");
+    client.Capture("player-list-enlarged");
+    ASSERT_TRUE(Main::commonCtrl->listProfileDisp);
+    client.Click({List().x - 150, List().y + 20});
+    EXPECT_TRUE(List().bUpSized && Main::commonCtrl->listProfileDisp) << "a press on the pop-up closes nothing";
+    client.Click({50, 300});
+    EXPECT_FALSE(List().bUpSized || Main::commonCtrl->listProfileDisp);
+
+    client.ClickTile("usersicon.png");
+    client.LeaveTable();
+    const double height = List().m_height;
+    client.Click({5, 5});
+    EXPECT_EQ(List().m_height, height);
+}
+
+TEST_F(PlayerList, FetchesPicturesInTurnAndOnlyForTheUserWhoAsked) {
+    HttpStub web;
+    web.Serve("/picture", AssetLibrary::GetText("img/noimagem.png"));
+    web.Serve("/text", "not a picture");
+    for (const char* name : {"leaver", "text", "file", "picture"})
+        Add(name);
+    List().UpdateImage("leaver", web.Url("/picture/0"), "");
+    List().UpdateImage("text", web.Url("/text"), "");
+    List().UpdateImage("file", "file:///etc/passwd", "");
+    List().UpdateImage("picture", web.Url("/picture/1"), "");
+    List().ProcessNewProfileImages();
+    List().Remove("leaver");
+    List().Add("heir", 7, "heir", 1200, 0, 1, "", "");
+
+    ASSERT_TRUE(client.Await([] { return List().Find("picture")->profileImageBitmapData != nullptr; }));
+    EXPECT_THAT(web.Requests(), ElementsAre("/picture/0", "/text", "/picture/1"));
+    for (const char* uid : {"heir", "text", "file"})
+        EXPECT_FALSE(List().Find(uid)->profileImageBitmapData) << uid;
+
+    // More changes than the engine has cells.
+    for (int i = 0; i < 130; ++i)
+        List().Find("picture")->SetProfileBitmapData(BitmapData(1, 1));
+    client.Practise();
+    client.LeaveTable();
+    EXPECT_TRUE(client.FindTile(web.Url("/picture/1")));
+}
+
+TEST_F(PlayerList, TheSortHeaderChoosesTheKey) {
+    const auto header = Main::commonCtrl->playerListTab;
+    Main::_contentLayer->AddChild(header);
+    header->MoveTo(20, 40);
+    client.ClickText("Nme");
+    client.Capture("sort-header");
+    EXPECT_EQ(List().SortType, CPlayerList::SORT_NAME);
+}
+
+TEST_F(PlayerList, TheRosterFollowsTheList) {
+    Add("Bartholomew", 1777);
+    Add("Seated player", 1200, 2);
+    List().RemoveFromRender();
+    Main::commonCtrl->playerListTable = std::make_unique<CPlayerListTable>();
+    client.Step();
+    client.Capture("roster");
+    EXPECT_TRUE(client.FindText("Barthol..") && client.FindText("1777"));
+    EXPECT_FALSE(client.FindText("Seated .."));
+    List().Remove("Bartholomew");
+    List().UpdateTable("Seated player", -1);
+    EXPECT_FALSE(client.FindText("Barthol.."));
+    EXPECT_TRUE(client.FindText("Seated .."));
+}
+
+TEST_F(PlayerList, TheLoadTestFillsTheRegistryAndRemovesOnlyItsOwnUsers) {
+    Add("Real");
+    CLoadTest loadTest;
+    for (int i = 0; i < Users::MAX_USERS + 5; ++i)
+        loadTest.OnGuestLogin();
+    EXPECT_EQ(Names().size(), size_t{Users::MAX_USERS});
+    EXPECT_EQ(Names()[2], "testuser0");
+    loadTest.OnGuestLogout();
+    EXPECT_EQ(Names().size(), size_t{Users::MAX_USERS - 1});
+    for (int i = 0; i < 2000; ++i)
+        loadTest.OnGuestLogout();
+    EXPECT_THAT(Names(), ElementsAre("Guest", "Real"));
+}
+
+} // namespace
+} // namespace brisq::test

@@ -1,0 +1,96 @@
+#include "velmo/display/tableList/CTableList.h"
+
+#include "support/Client.h"
+#include "support/Crowd.h"
+#include "support/Peer.h"
+#include "velmo/display/tableList/CTableListObj.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CTableCtrl.h"
+
+#include <gmock/gmock.h>
+
+namespace brisq::test {
+namespace {
+
+class TableList : public testing::Test {
+protected:
+    TableList() { client.LogIn(); }
+
+    static CTableList& List() { return *Main::lobbyCtrl->lobbyTableList; }
+
+    /// The place of a button in the n-th row in view.
+    Point Button(const char* image, int row) const {
+        return {Client::Centre(client.FindTile(image).value()).x, List().y + row * CTableList::RowHeight() + 15};
+    }
+
+    Client client;
+};
+
+TEST_F(TableList, DescribesATable) {
+    CTable& table = Main::tableCtrl->m_tables[0];
+    const auto describe = [] {
+        List().RefreshTable(0);
+        return List().obj[0]->Description();
+    };
+    EXPECT_EQ(describe(), "Snooker, Bet: $0.10 - PUBLIC");
+    table.gameType = 14, table.bCallShots = true, table.raceTo = 3, table.bet = 500, table.tableSecurity = 2;
+    EXPECT_EQ(describe(), "Tough Challenge, CallShots, Race To: 3, Bet: $5.00 - PROTECTED");
+    List().UpdateAllTables();
+    EXPECT_EQ(List().obj[0]->Description(), "Tough Challenge, CallShots, Race To: 3, Bet: $5");
+    table.gameType = -1, table.bCallShots = false, table.raceTo = -1, table.tableSecurity = 99;
+    EXPECT_EQ(describe(), ", Bet: $5.00");
+}
+
+TEST_F(TableList, ShowsWhoSitsAndStandsUpAStranger) {
+    client.AddPeer("ABCDEFGHIJK").Join(1, 1);
+    EXPECT_TRUE(client.FindText("ABCDEFGHIJ.."));
+
+    CTable& table = Main::tableCtrl->m_tables[2];
+    table.seat1P_uid = "stranger";
+    List().RefreshTable(2);
+    EXPECT_FALSE(table.seat1P_uid);
+    List().RefreshTable(45);
+    List().UpdateTableList(-1, "stranger", {});
+}
+
+TEST_F(TableList, OnlyAButtonThatShowsAndIsOnJoins) {
+    client.Receive(wire::TableSecurity{0, CTable::PRIVATE});
+    client.Click(Button("joinp1_btn.png", 0));
+    client.Click(Button("joinp1_btn.png", 8)); // The ticker lies over this row.
+    Main::commonCtrl->CreateGatewayLayer(false);
+    client.Click(Button("watch_btn.png", 1));
+    Main::commonCtrl->DestroyGatewayLayer();
+    EXPECT_THAT(client.Sent<wire::JoinRequest>(), testing::IsEmpty());
+
+    const double barX = List().m_width - 20;
+    client.Drag({barX, List().y + 10}, {barX, 700});
+    client.Click(Button("joinp2_btn.png", 7));
+    const auto joins = client.Sent<wire::JoinRequest>();
+    ASSERT_EQ(joins.size(), 1U);
+    EXPECT_EQ(joins[0].tableIdx, 39);
+    EXPECT_EQ(joins[0].seatIdx, 1);
+}
+
+TEST_F(TableList, StillJoinsAfterADialogWasClosedUnderThePointer) {
+    Main::tableCtrl->m_tables[0].raceTo = 5;
+    client.Click(Button("joinp1_btn.png", 0));
+    ASSERT_TRUE(Main::commonCtrl->joinTableDlg);
+    client.Capture("join-dialog");
+    client.ClickText("No");
+    client.Click(Button("watch_btn.png", 1));
+    EXPECT_EQ(client.Sent<wire::JoinRequest>().size(), 1U);
+}
+
+TEST_F(TableList, SurvivesAWindowWithNoRoomForIt) {
+    AddCrowd(client);
+    for (const auto& [width, height] : {std::pair{300, 10}, {1, 1}, {700, 500}, {1200, 800}}) {
+        client.Resize(width, height);
+        client.Drag({100, 5}, {100, 400});
+        client.Capture(fmt::format("lobby-{}x{}-resized", width, height));
+    }
+    EXPECT_TRUE(client.FindText("#8"));
+}
+
+} // namespace
+} // namespace brisq::test

@@ -1,0 +1,174 @@
+#include "support/Client.h"
+#include "support/Crowd.h"
+#include "support/Peer.h"
+#include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/gui/CChatField.h"
+#include "velmo/gui/CSendField.h"
+#include "velmo/gui/CTextFieldEx.h"
+
+#include <gmock/gmock.h>
+
+namespace brisq::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Chat : public testing::Test {
+protected:
+    Chat() {
+        client.LogIn();
+        Main::commonCtrl->ReCreateChat();
+        History().Resize();
+        Input().Resize();
+    }
+
+    static CChatField& History() { return *Main::commonCtrl->chatEdit; }
+    static CSendField& Input() { return *Main::commonCtrl->sendEdit; }
+
+    /// The messages since the last call.
+    static std::vector<std::string> TakeMessages() {
+        std::vector<std::string> texts;
+        for (const auto& message : History().Messages())
+            texts.push_back(message.text);
+        Main::commonCtrl->chatEdit = std::make_unique<CChatField>(0, 0, 400, 200);
+        return texts;
+    }
+
+    void Hear(int room, const std::string& uid, const std::string& text) {
+        client.Receive(wire::RoomLine{room, uid, text, "ffffff"});
+    }
+
+    Client client;
+};
+
+TEST_F(Chat, NamesASpeakerOnceUntilSomethingComesBetween) {
+    client.Receive(wire::UserPresent{MakeUser(0, "Ada")});
+    Hear(0, "Ada", "one");
+    ChatLine("plain notice", "990000");
+    Hear(-1, "Ada", "two");
+    Hear(996, "Ada", "another room");
+    Hear(0, "Ada", "three");
+    Hear(998, "server", "notice");
+    Hear(0, "Ada", "four");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Ada says:", " - one", "plain notice", " - two", "Ada says:", " - three",
+                                            "** notice **", "Ada says:", " - four"));
+}
+
+TEST_F(Chat, TheGuestRestrictionDropsGuestsButNotTheServer) {
+    wire::UserDetails guest = MakeUser(0, "Guest7");
+    guest.loginType = LOGIN_GUEST;
+    client.Receive(wire::UserGroup{{guest, MakeUser(1, "Ada")}});
+    Main::commonCtrl->SetMessageRestriction(Main::MESSAGE_RESTRICTION_GUESTS);
+    Main::commonCtrl->SetMessageRestriction(3);
+
+    Hear(0, "Guest7", "no");
+    Hear(0, "stranger", "no");
+    client.Receive(wire::InstantMessage{client.Uid(), "Guest7", "no", "000000"});
+    Hear(0, "Ada", "yes");
+    Hear(999, "server", "yes");
+    EXPECT_THAT(TakeMessages(), ElementsAre("Ada says:", " - yes", "** Server Broadcast: yes **"));
+    EXPECT_EQ(Main::commonCtrl->imCtrl->GetIdx("Guest7"), -1);
+}
+
+TEST_F(Chat, InstantMessagesOpenAWindowOnlyWhenThereIsOneToOpen) {
+    const CIMCtrl& conversations = *Main::commonCtrl->imCtrl;
+    client.Receive(wire::InstantMessage{"a", "b", "not ours", "000000"});
+    client.Receive(wire::InstantMessage{client.Uid(), "b", "", "MUTED"});
+    client.Receive(wire::InstantMessage{"b", client.Uid(), "", "MUTED"});
+    EXPECT_EQ(conversations.GetIdx("b"), -1);
+    EXPECT_THAT(TakeMessages(), ElementsAre("You are muted. Please contact us to resolve this."));
+
+    for (int i = 0; i <= CIMCtrl::MAX_IMS; ++i) {
+        const std::string uid = std::to_string(i);
+        client.Receive(wire::UserPresent{MakeUser(i, uid)});
+        client.Receive(wire::InstantMessage{client.Uid(), uid, "hello", "000000"});
+        EXPECT_EQ(conversations.GetIdx(uid), i < CIMCtrl::MAX_IMS ? i : -1);
+    }
+}
+
+TEST_F(Chat, KeepsThePlayersPlaceAndOnlyTheNewestLines) {
+    for (int i = 0; i < 100; ++i)
+        ChatLine(fmt::format("line {}", i), "ffffff");
+    EXPECT_EQ(History().Messages().size(), size_t{CChatField::MAX_LINES});
+    EXPECT_TRUE(client.FindText("line 99"));
+
+    const double barX = History().width + 20;
+    client.Drag({barX, History().y + History().height - 5}, {barX, 0});
+    EXPECT_TRUE(client.FindText("line 79"));
+    ChatLine("quiet", "ffffff", {.bScrollToEnd = false});
+    EXPECT_FALSE(client.FindText("quiet"));
+    ChatLine("loud", "ffffff");
+    EXPECT_TRUE(client.FindText("loud"));
+}
+
+TEST_F(Chat, ALinkOnAWrappedLineOpens) {
+    client.AddPeer("Ada").Say(std::string(90, 'x') + " www.brisq.example/news");
+    const auto line = client.FindText("www.brisq.example/news");
+    ASSERT_TRUE(line);
+    client.Click({line->Right() + 20, Client::Centre(*line).y});
+    client.Click(Client::Centre(*line));
+    EXPECT_THAT(client.openedLinks, ElementsAre("http://www.brisq.example/news"));
+}
+
+TEST_F(Chat, TheInputTakesPrintableKeysWhileItHasTheFocus) {
+    Peer& ada = client.AddPeer("Ada");
+    client.Type("unfocused");
+    client.ClickText("Say: ");
+    client.Type("\n");
+    client.Key(KEY_BACKSPACE, KEY_BACKSPACE);
+    client.Type("hé!?");
+    client.Key(KEY_ARROW_LEFT);
+    client.Key(KEY_BACKSPACE, KEY_BACKSPACE);
+    client.Type("\n");
+    client.Settle();
+    ASSERT_EQ(ada.Received<wire::RoomLine>().size(), 1U);
+    EXPECT_EQ(ada.Received<wire::RoomLine>()[0].msg, "h!");
+
+    client.Type(std::string(80, 'w') + "end");
+    EXPECT_EQ(Input().Text().size(), 83U);
+    const auto texts = client.Texts();
+    const auto shown = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with("wend"); });
+    ASSERT_NE(shown, texts.end());
+    EXPECT_LE(client.FindText(*shown)->Right(), Input().width);
+
+    Input().Destroy();
+    Input().Destroy();
+    client.Type("\n");
+    EXPECT_EQ(client.Sent<wire::RoomLineRequest>().size(), 1U);
+}
+
+TEST_F(Chat, OverTheTableItShowsOnlyForAWhile) {
+    Main::g_bContrlType = Main::CONTROL_TYPE_MOBILE;
+    client.Practise();
+    ChatLine("first", "ffffff");
+    client.Step(CChatField::SHOWTIME_TOTAL - 1);
+    client.Capture("chat-over-table");
+    EXPECT_TRUE(client.FindText("first"));
+    client.Step(2);
+    EXPECT_FALSE(client.FindText("first"));
+    ChatLine("second", "ffffff");
+    EXPECT_TRUE(client.FindText("first"));
+}
+
+TEST_F(Chat, ThePlainTextViewWrapsByCountAndScrolls) {
+    CTextFieldEx view(100, 200, 400, 3 * 26);
+    view.AddLine("<b>aaaa bbbb</b> cccc dddd eeee fff <i", true);
+    view.AddLine("mg>last", true);
+    view.AddLine("<kept>");
+    EXPECT_THAT(view.Lines(), ElementsAre("aaaa bbbb cccc ", "dddd eeee fff ", "", "last", "<kept>"));
+    client.Step();
+    client.Capture("text-view");
+    EXPECT_FALSE(client.FindText("aaaa bbbb cccc "));
+
+    view.MouseDown(480, 270);
+    view.MouseMove(480, 0);
+    EXPECT_TRUE(client.FindText("aaaa bbbb cccc "));
+    view.Resize(2000, 200);
+    EXPECT_EQ(view.Lines().size(), 3U);
+    view.Destroy();
+    EXPECT_FALSE(client.FindText("last"));
+}
+
+} // namespace
+} // namespace brisq::test
