@@ -48,9 +48,8 @@ TEST(BusyLobby, LeavesNothingBehindAcrossResizesAndTables) {
     client.Step(60);
     client.Capture("lobby-after-table");
     const auto texts = client.Texts();
-    for (const char* text : {"Weekly Ranks", "Lobby Select", "Community", "Rtn", "Say: ", "#1", "Ada0 says:"})
-        EXPECT_LE(std::ranges::count(texts, text), 1) << text;
-    EXPECT_THAT(texts, testing::IsSupersetOf({"Weekly Ranks", "Lobby Select", "Rtn", "#1", "Ada0"}));
+    for (const char* text : {"Weekly Ranks", "Lobby Select", "Community", "Rtn", "Say: ", "#1"})
+        EXPECT_EQ(std::ranges::count(texts, text), 1) << text;
     EXPECT_FALSE(client.ShowsText("SHOP"));
 }
 

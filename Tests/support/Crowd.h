@@ -2,6 +2,7 @@
 
 #include "support/Client.h"
 #include "velmo/comms/datatypes/User.h"
+#include "velmo/comms/wire/Requests.h"
 #include "velmo/comms/wire/ServerMessages.h"
 
 #include <fmt/format.h>

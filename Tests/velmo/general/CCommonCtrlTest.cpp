@@ -34,12 +34,9 @@ protected:
 };
 
 TEST(VCashFormat, GroupsThousandsAndDropsTheirCents) {
-    const std::pair<int, const char*> amounts[] = {{5, "$0.05"},
-                                                   {-250, "-$2.50"},
-                                                   {99999, "$999.99"},
-                                                   {100000, "$1,000"},
-                                                   {100506789, "$1,005,067"},
-                                                   {INT_MIN, "-$21,474,836"}};
+    const std::pair<int, const char*> amounts[] = {
+        {5, "$0.05"},       {-250, "-$2.50"},          {99999, "$999.99"},
+        {100000, "$1,000"}, {100506789, "$1,005,067"}, {INT_MIN, "-$21,474,836"}};
     for (const auto& [cents, text] : amounts)
         EXPECT_EQ(CCommonCtrl::VCashFormat(cents), text);
     EXPECT_EQ(CCommonCtrl::VCashFormat(12399, false), "$123");
@@ -73,7 +70,7 @@ TEST_F(CommonCtrl, InvitationsTakeTheLowestFreeSlotAndStayClosable) {
 TEST_F(CommonCtrl, APressOnADialogDoesNotReachTheTabBeneath) {
     const Point tab = Client::Centre(client.FindText("Community").value());
     Common().CreateNoticeDlg("first");
-    Common().CreateNoticeDlg("second", CNoticeDlg::NOTICE, 0, tab.y - 10);
+    Common().CreateNoticeDlg("second", CNoticeDlg::SHARE, 0, tab.y - 10);
     EXPECT_FALSE(client.FindText("first"));
     client.Click(tab);
     EXPECT_THAT(client.openedLinks, testing::IsEmpty());

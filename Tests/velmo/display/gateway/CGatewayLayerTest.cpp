@@ -31,7 +31,7 @@ TEST(LobbySelection, AClickOnARowMovesThePlayerToThatLobby) {
     const std::string firstLobby = Main::commonCtrl->myLobbyName;
     const CGateway& list = OpenList(client);
     client.Capture("lobby-selection");
-    client.Click(*list.obj.at(1));
+    client.Click(*list.obj.at(0));
 
     ASSERT_TRUE(client.Await([&] { return Main::commonCtrl->myLobbyName != firstLobby; }));
     client.Settle();

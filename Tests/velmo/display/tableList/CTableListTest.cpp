@@ -33,6 +33,7 @@ TEST_F(TableList, DescribesATable) {
         List().RefreshTable(0);
         return List().obj[0]->Description();
     };
+    table.bet = 10;
     EXPECT_EQ(describe(), "Snooker, Bet: $0.10 - PUBLIC");
     table.gameType = 14, table.bCallShots = true, table.raceTo = 3, table.bet = 500, table.tableSecurity = 2;
     EXPECT_EQ(describe(), "Tough Challenge, CallShots, Race To: 3, Bet: $5.00 - PROTECTED");
