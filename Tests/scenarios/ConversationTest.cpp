@@ -1,10 +1,14 @@
+#include "platform/Sound.h"
 #include "support/Client.h"
 #include "support/Peer.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/iM/CIMBarObj.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/iM/CIMObj.h"
+#include "velmo/display/profile/CLobbyProfileDisp.h"
+#include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/gui/CChatEdit.h"
 #include "velmo/gui/CSendEdit.h"
 
@@ -35,7 +39,11 @@ protected:
 
 TEST_F(Conversation, BeginsWithABlinkingTabAndCarriesLinesBothWays) {
     Peer& alice = client.AddPeer("Alice");
+    int chimes = 0;
+    Sound::SetObserver([&](std::string_view path, double) { chimes += path == "sfx/im_new.ogg"; });
     Whisper(alice, "Fancy a frame?");
+    Sound::SetObserver(nullptr);
+    EXPECT_EQ(chimes, 1);
     Whisper(alice, "Best of three");
     CIMObj& window = *Im().imObj[0];
     EXPECT_FALSE(window.visible);
@@ -48,6 +56,8 @@ TEST_F(Conversation, BeginsWithABlinkingTabAndCarriesLinesBothWays) {
     EXPECT_FALSE(Im().imBarObj[0]->IsLit());
     EXPECT_THAT(window.chatEdit->Text(), EndsWith("\nAlice says:\n - Fancy a frame?\n - Best of three\n"));
 
+    Main::commonCtrl->colorPicker->UpdateColor(0xFFFFFF, false);
+    EXPECT_LT(window.sendEdit->DefaultTextFormat().color, 0x808080u) << "White on white cannot be read.";
     client.Click(*window.sendEdit);
     client.Type("\nYes please\n");
     client.Settle();
@@ -105,11 +115,11 @@ TEST_F(Conversation, SevenSlotsArePackedAndReused) {
     client.Step();
     client.Capture("im-seven");
 
-    const double secondTabX = Im().imBarObj[1]->x;
+    EXPECT_LT(OnTab(6, 0.9).x, Main::lobbyCtrl->lobbyProfileDisp->x);
     client.Click(OnTab(1, 0.92));
     EXPECT_FALSE(Im().GetUID(1));
     ASSERT_TRUE(Im().imBarObj[2]);
-    EXPECT_EQ(Im().imBarObj[2]->x, secondTabX);
+    EXPECT_EQ(Im().imBarObj[2]->x, OnTab(0, 1).x);
     EXPECT_EQ(Im().CreateIM("Eighth", false), 1);
 }
 

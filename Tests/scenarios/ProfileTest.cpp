@@ -76,7 +76,6 @@ TEST(AvatarChooser, StepsThroughBothListsAndSendsOnlyOnOk) {
     Client client;
     client.LogIn();
     CAvatarChanger& chooser = *Main::lobbyCtrl->avatarChanger;
-    Main::clientShell->m_users.Me().avatarData = 1;
     client.ClickPicture("img/touchb.png");
     client.Click(*chooser.arrowL);
     EXPECT_TRUE(client.FindPicture("img/avatars/M02.png"));
@@ -96,7 +95,12 @@ TEST(AvatarChooser, StepsThroughBothListsAndSendsOnlyOnOk) {
     EXPECT_EQ(Main::clientShell->m_users.Me().avatarData, 6);
     EXPECT_TRUE(Main::commonCtrl->InLobby()) << "A press reached the table list under the chooser.";
     EXPECT_EQ(Main::mouseOverSpriteLayer, -1);
-    client.Step(60);
+    EXPECT_FALSE(client.FindPicture("img/noimagem.png"));
+    EXPECT_TRUE(client.FindTile("avatar:" + client.Uid()));
+    client.AddPeer("Alice").Send(wire::AvatarRequest{-5});
+    client.Resize(1920, 1080);
+    client.ClickPicture("img/touchb.png");
+    EXPECT_TRUE(client.FindTile("avatar:Alice"));
     client.Capture("avatar-chosen");
 }
 
@@ -106,6 +110,8 @@ TEST(ProfilePopUp, InvitesBlocksAndOpensAConversation) {
     Peer& alice = client.AddPeer("Alice");
     client.JoinTable(2, 0);
     alice.Join(2, -1);
+    alice.Send(wire::AvatarRequest{8});
+    Main::clientShell->m_users.Find("Alice")->bioshottime = 1234;
     client.ClickText("Alice");
     const auto popUp = Main::commonCtrl->listProfileDisp;
     ASSERT_TRUE(popUp);

@@ -155,11 +155,38 @@ TEST_F(Shop, TheHostBuysAClothAndTheTableTakesItsTint) {
     EXPECT_TRUE(client.ShowsText("You don't have enough Virtual Cash"));
     EXPECT_TRUE(client.Sent<wire::ChangeClothRequest>().empty());
 
+    // The table's own buttons lie under the sheet.
+    client.Click(Client::Centre(client.FindTile("gamepracticebtn.png").value()));
+    EXPECT_TRUE(client.Sent<wire::PracticeRequest>().empty());
+    client.openedLinks.clear();
     client.ClickPicture("img/packs/lootpack.png");
     EXPECT_THAT(client.openedLinks, testing::ElementsAre(Main::settings.website + "/shop.php"));
     client.ClickText("SHOP");
     EXPECT_FALSE(Sheet().OnStage());
     client.Capture("shop-bought");
+}
+
+TEST_F(Shop, TheOtherPlayerSeesTheHostsCueAndCloth) {
+    Peer& host = client.AddPeer("Alice");
+    host.Join(0, 0);
+    client.JoinTable(0, 1);
+    const ColorMatrixFilter green = Main::commonCtrl->_clothFilter.get_Filter();
+    host.Send(wire::ChangeCueRequest{2, 4000});
+    host.Send(wire::ChangeClothRequest{8, 5000});
+    host.Send(wire::StartRequest{0, 0});
+    Main::clientShell->SendServerStartPressed(1, 0, 1);
+    client.Step(30);
+    host.Send(wire::CueMoved{.angle = 20, .power = 30, .ballIdx = 0});
+    client.Step(30);
+    EXPECT_NE(Main::commonCtrl->_clothFilter.get_Filter(), green);
+    EXPECT_TRUE(client.FindTile("cue_bluelightning.png"));
+    client.Capture("shop-seen-by-opponent");
+
+    // A purchase that only the server finds too dear.
+    Main::clientShell->SendServerChangeCue(15, 50000);
+    client.Settle();
+    EXPECT_EQ(Me().vcash, 10000);
+    EXPECT_EQ(Me().inventory, User::STARTER_INVENTORY);
 }
 
 TEST_F(Shop, OnlyTheHostSelectsAClothAndOnlyBeforeTheGame) {

@@ -15,7 +15,7 @@ CRakeItIn::CRakeItIn(int invitesSent, int type)
     cross->MoveTo(m_area.width - cross->Width() - 4, 4);
 
     const auto reward = AddText("$1.00 vCash per invite. $5.00 vCash per accepted invite.", 13, m_area);
-    reward->y = m_area.height - reward->Height() - 5;
+    reward->y = m_area.height - reward->Height() - 10;
     SlideIn(reward, -300);
 
     const double countLineHeight = type != 0 ? 20 : 0;

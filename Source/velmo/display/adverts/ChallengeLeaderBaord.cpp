@@ -98,7 +98,9 @@ void ChallengeLeaderBaord::AddResult(std::string_view name, int score) {
     ShowPortrait(*portrait, row, Main::renderEngine->GetProfileImage(name));
 
     const TextFormat format = Font("Arial Bold", 16, INK);
-    Add<Label>(name, format, 100, top + 6)->ShrinkToFit(xResultOffest - 105);
+    const auto nameText = Add<Label>(name, format, 100);
+    nameText->ShrinkToFit(xResultOffest - 105);
+    nameText->y = centre.y - nameText->Height() / 2;
     Add<Label>(std::to_string(score), format, 425, top + 6);
 }
 

@@ -36,7 +36,7 @@ void InviteBonus::AddBanner() {
     CButtonImage* banner = Add<CButtonImage>(picture, picture, [] { OpenLink(Main::settings.website); }).get();
     const auto place = [this, banner](double scale) {
         banner->SetScale(scale);
-        CentreIn(*banner, {0, m_area.height + 25, m_area.width, 0});
+        CentreIn(*banner, {0, m_area.height + 35, m_area.width, 0});
     };
     place(1);
     banner->AddEventListener(Event::MOUSE_OVER, this, [place] { place(1.05); });

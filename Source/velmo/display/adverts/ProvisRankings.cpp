@@ -47,11 +47,12 @@ void ProvisRankings::AddShopOffer() {
         offer += "• Become a Member and Win Bigger Prizes!\n";
     if (!users.BoostMyself())
         offer += "• Buy a Boost! Receive x2 Weekly Rating Pts & Level Faster for 48 hours!";
-    const auto content = AddText(offer, Format(14), 0, HEIGHT - 50);
+    const auto content = AddText(offer, Format(14), 0, HEIGHT - 44);
     content->CentreOn((WIDTH / 2 - 50) * m_scale);
 
     const auto shopSpr = Sprite::Add<CButton>("BUY");
-    shopSpr->MoveTo(content->x + content->Width() + 15 * m_scale, content->y + 3 * m_scale);
+    shopSpr->MoveTo(content->x + content->Width() + 15 * m_scale,
+                    content->y + (content->Height() - shopSpr->Height()) / 2);
     shopSpr->AddEventListener(Event::CLICK, this, [] { OpenLink(Main::settings.website + "/shop.php"); });
 }
 

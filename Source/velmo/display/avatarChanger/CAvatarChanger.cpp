@@ -8,12 +8,15 @@
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
 
+#include <algorithm>
+
 namespace brisq {
 
 namespace {
 
 // At scale 1.
-constexpr double WIDTH = 450, HEIGHT = 350, PICTURE_SIZE = 286, MARGIN = 10;
+constexpr double WIDTH = 450, HEIGHT = 350, MARGIN = 10;
+constexpr Rect PICTURE{87, 18, 276, 276};
 
 } // namespace
 
@@ -30,9 +33,9 @@ CAvatarChanger::CAvatarChanger() {
     okBtn->SetScale(0.5);
     okBtn->MoveTo(WIDTH - okBtn->Width() - MARGIN, HEIGHT - okBtn->Height() - MARGIN);
 
-    arrowL = AddArrow("img/numbox_arrowl", -1);
+    arrowL = AddArrow(ArrowButton::LEFT);
     arrowL->x = MARGIN;
-    arrowR = AddArrow("img/numbox_arrowr", 1);
+    arrowR = AddArrow(ArrowButton::RIGHT);
     arrowR->x = WIDTH - arrowR->Width() - MARGIN;
 
     femaleCheckBox = Add<CCheckBox>(0.6);
@@ -46,26 +49,15 @@ CAvatarChanger::CAvatarChanger() {
     const auto genderText = Add<Label>("Female", Font("Arial Bold", 20, 0x222222), MARGIN + box.width + 5);
     genderText->y = HEIGHT - MARGIN - (box.height + genderText->Height()) / 2;
 
-    SetScale(Main::gameScale);
-    MoveTo((Main::stageWidth - Width()) / 2, 0.3 * Main::stageHeight);
     visible = false;
     MakeDraggable(surface.get());
     ShieldPointer();
 }
 
-std::shared_ptr<Sprite> CAvatarChanger::AddArrow(const std::string& picture, int direction) {
-    const auto released = AssetLibrary::GetBitmapData(picture + ".png");
-    const auto pressed = AssetLibrary::GetBitmapData(picture + "_md.png");
-    const auto arrow = Add<Sprite>();
-    const auto face = arrow->Add<Bitmap>(released);
-    arrow->y = (HEIGHT - arrow->Height()) / 2;
-    arrow->buttonMode = true;
-    arrow->AddEventListener(Event::MOUSE_DOWN, this, [this, face, pressed, direction] {
-        face->bitmapData = pressed;
-        ShowAvatar(m_avatar.Stepped(direction));
-    });
-    for (const Event::Type type : {Event::MOUSE_UP, Event::MOUSE_OUT})
-        arrow->AddEventListener(type, this, [face, released] { face->bitmapData = released; });
+std::shared_ptr<Sprite> CAvatarChanger::AddArrow(ArrowButton::Direction direction) {
+    auto arrow = Add<ArrowButton>(direction);
+    arrow->y = PICTURE.y + (PICTURE.height - arrow->Height()) / 2;
+    arrow->AddEventListener(Event::MOUSE_DOWN, this, [this, direction] { ShowAvatar(m_avatar.Stepped(direction)); });
     return arrow;
 }
 
@@ -73,6 +65,8 @@ void CAvatarChanger::Show(bool show) {
     if (std::exchange(visible, show) == show)
         return;
     if (show) {
+        SetScale(std::min(Main::gameScale, 0.6 * Main::stageHeight / HEIGHT));
+        MoveTo((Main::stageWidth - Width()) / 2, 0.3 * Main::stageHeight);
         ShowAvatar(Avatar::Decode(Main::clientShell->m_users.Me().avatarData));
         femaleCheckBox->Reset(!m_avatar.male);
     } else {
@@ -85,7 +79,7 @@ void CAvatarChanger::Show(bool show) {
 void CAvatarChanger::ShowAvatar(Avatar avatar) {
     m_avatar = avatar;
     avatarBmp->bitmapData = AssetLibrary::GetBitmapData(avatar.Picture());
-    FitInto(*avatarBmp, {(WIDTH - PICTURE_SIZE) / 2, MARGIN, PICTURE_SIZE, PICTURE_SIZE});
+    FitInto(*avatarBmp, PICTURE);
 }
 
 void CAvatarChanger::OnOkClick() {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "velmo/display/avatarChanger/Avatar.h"
+#include "velmo/display/widgets/ArrowButton.h"
 #include "velmo/display/widgets/Panel.h"
 
 namespace brisq {
 
-class Bitmap;
 class CButtonImage;
 class CCheckBox;
 
@@ -18,12 +18,12 @@ public:
     std::shared_ptr<Sprite> arrowL, arrowR;
     std::shared_ptr<CCheckBox> femaleCheckBox;
 
-    /// Opening starts from the avatar in the player's record. Does nothing when it is in that state already.
+    /// It opens in mid-screen, on the avatar in the player's record. Does nothing when it is in that state already.
     void Show(bool show);
     int GetAvatarIdx() const { return m_avatar.index; }
 
 private:
-    std::shared_ptr<Sprite> AddArrow(const std::string& picture, int direction);
+    std::shared_ptr<Sprite> AddArrow(ArrowButton::Direction direction);
     void ShowAvatar(Avatar avatar);
     void OnOkClick();
 

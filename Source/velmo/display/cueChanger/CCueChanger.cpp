@@ -8,6 +8,8 @@
 #include "velmo/display/widgets/CLevelRequired.h"
 #include "velmo/display/widgets/Label.h"
 
+#include <algorithm>
+
 namespace brisq {
 
 namespace {
@@ -37,7 +39,7 @@ CCueChanger::CCueChanger(double width) : ItemChooser(Cues(), "cue", 17 * Main::g
     upArrow_spr->SetScale(2 * s);
     stack(*upArrow_spr, 5);
     m_slide = {.rest = top, .above = top - 40 * s, .below = top + 40 * s};
-    m_picture->SetScale(s);
+    m_picture->SetScale(std::min(s, width / m_picture->Width()));
     stack(*m_picture, 10);
     stack(*info_tf, 10);
     downArrow_spr->SetScale(2 * s);

@@ -14,11 +14,12 @@ namespace brisq {
 
 CShop::CShop(int accessLevel) : access_level(accessLevel), _width(760 * Main::gameScale) {
     surface = Add<Sprite>();
-    FillRoundRect(surface->graphics, {0, 0, _width, Main::_screenHeight}, 0, 0x000000, 0.7);
-    surface->y = -surface->Height();
+    surface->y = -Main::_screenHeight;
     _clothChanger = surface->Add<CClothChanger>();
     _clothChanger->x = (_width - _clothChanger->Width()) / 2;
     _purchasePacks = surface->Add<CPurchasePacks>();
+
+    DrawSheet();
 
     // No ShieldPointer: the SHOP button, which closes the sheet, lies under it.
     AddEventListener(Event::MOUSE_OVER, this, [this] { _bMouseOver = true; });
@@ -26,9 +27,27 @@ CShop::CShop(int accessLevel) : access_level(accessLevel), _width(760 * Main::ga
 }
 
 void CShop::Init() {
-    _clothChanger->y = 15 * Main::gameScale;
+    _clothChanger->y = 32 * Main::gameScaleY; // Below the SHOP button.
     _purchasePacks->Init();
-    _purchasePacks->MoveTo((_width - _purchasePacks->Width()) / 2, _clothChanger->y + _clothChanger->Height() + 30);
+    _purchasePacks->y = _clothChanger->y + _clothChanger->Height() + 22;
+    // The packs keep clear of the chat, where purchases are reported.
+    const double room = Main::_tableHeight - _purchasePacks->y - 10;
+    _purchasePacks->SetScale(std::clamp(room / _purchasePacks->LocalBounds().height, 0.6, 1.0));
+    _purchasePacks->x = (_width - _purchasePacks->Width()) / 2;
+
+    const bool closed = surface->y <= -surface->Height();
+    DrawSheet();
+    if (closed)
+        surface->y = -surface->Height();
+}
+
+/// Darker over the table, so that its buttons do not show through the pages.
+void CShop::DrawSheet() {
+    const double top = _clothChanger->y;
+
+    surface->graphics.Clear();
+    FillRoundRect(surface->graphics, {0, 0, _width, Main::_screenHeight}, 0, 0x000000, 0.7);
+    FillRoundRect(surface->graphics, {0, top, _width, std::max(Main::_tableHeight - top, 0.0)}, 0, 0x000000, 0.7);
 }
 
 void CShop::Show(bool show) {

@@ -27,6 +27,8 @@ public:
     void Process();
 
 private:
+    void DrawSheet();
+
     std::shared_ptr<Sprite> surface;
     double pos_vy = 0; ///< Pixels a frame, in whichever direction the sheet is going.
 };

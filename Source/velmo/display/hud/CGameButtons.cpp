@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/cueChanger/CShop.h"
 #include "velmo/display/profile/CListProfileDisp.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/general/CCommonCtrl.h"
@@ -25,7 +26,9 @@ CRenderSprite Button(const std::string& name, bool canBeOff = true) {
 /// Whether a dialog has the pointer.
 bool Blocked() {
     const auto& profile = Main::commonCtrl->listProfileDisp;
-    return (profile && profile->bMouseOver) || Main::gameCtrl->betDlg->_betSetDlg || Main::gameCtrl->bAddedSetupDlg;
+    const CShop& shop = *Main::gameCtrl->shopDlg;
+    return (profile && profile->bMouseOver) || (shop.bShow && shop._bMouseOver) || Main::gameCtrl->betDlg->_betSetDlg ||
+           Main::gameCtrl->bAddedSetupDlg;
 }
 
 void RequestPractice(bool challenge) {

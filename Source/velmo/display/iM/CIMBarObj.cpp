@@ -1,7 +1,8 @@
 #include "velmo/display/iM/CIMBarObj.h"
 
-#include "Main.h"
 #include "velmo/util/Utf8.h"
+
+#include <algorithm>
 
 namespace brisq {
 
@@ -13,10 +14,10 @@ constexpr int MAX_NAME_LENGTH = 11;
 } // namespace
 
 CIMBarObj::CIMBarObj(std::string_view name, double barHeight)
-    : width(150 * Main::gameScaleBaseY), height(barHeight),
+    : height(barHeight),
       newMsgImg("scrollbartrans_bg.png", PLATE_TILE_SIZE, PLATE_TILE_SIZE, LAYER, "scrollbartrans.png"),
       cross("cross.png", CROSS_TILE_SIZE, CROSS_TILE_SIZE, LAYER + 1, "cross_mo.png"),
-      labelText(utf8::Shorten(name, MAX_NAME_LENGTH, MAX_NAME_LENGTH), 0, 0, 1, 1, LAYER + 1) {
+      labelText(utf8::Shorten(name, MAX_NAME_LENGTH), 0, 0, 1, 1, LAYER + 1) {
     AddToRender();
 }
 
@@ -36,7 +37,9 @@ void CIMBarObj::RemoveFromRender() {
 void CIMBarObj::Invalidate() {
     newMsgImg.SetSize(width, height);
     newMsgImg.SetPosition(x, y);
-    labelText.SetPosition(x + 2, y);
+    labelText.SetScale(1, 1);
+    labelText.SetScale(std::min(1.0, (width - height - 4) / std::max(labelText.tw, 1.0)), 1);
+    labelText.SetPosition(x + 2, y + (height - labelText.th) / 2);
     cross.SetSize(height, height);
     cross.SetPosition(x + width - height, y);
 }

@@ -16,8 +16,8 @@ public:
 
     CIMBarObj(std::string_view name, double barHeight);
 
-    double x = 0, y = 0; ///< Writing them takes effect with Invalidate.
-    const double width, height;
+    double x = 0, y = 0, width = 150; ///< Writing them takes effect with Invalidate.
+    const double height;
     bool bNewMessageAlert = false;
 
     void AddToRender();

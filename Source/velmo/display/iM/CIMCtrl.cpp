@@ -12,6 +12,7 @@
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/gui/CSendEdit.h"
 #include "velmo/util/Numbers.h"
 
@@ -29,6 +30,15 @@ double BarWidth() {
     if (Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE)
         return Main::_tableWidth - Main::commonCtrl->playerList->m_width;
     return Main::_tableWidth - 300 - Main::gameCtrl->console->drawMiniCam->_width;
+}
+
+/// The windows are white, so a chat colour that is too pale to read there is darkened.
+uint32_t Legible(uint32_t color) {
+    constexpr double BRIGHTEST = 150, DARKENED = 90;
+    const double red = (color >> 16) & 0xFF, green = (color >> 8) & 0xFF, blue = color & 0xFF;
+    const double brightness = 0.299 * red + 0.587 * green + 0.114 * blue;
+    const double factor = brightness > BRIGHTEST ? DARKENED / brightness : 1;
+    return ToInt(red * factor) << 16 | ToInt(green * factor) << 8 | ToInt(blue * factor);
 }
 
 } // namespace
@@ -93,7 +103,7 @@ void CIMCtrl::Message(int slot, std::string_view text, std::string_view color, i
     CIMObj* window = Window(slot);
     if (!window)
         return;
-    TextFormat format = Font("Segoe UI", size, ParseInt(std::string("0x").append(color)).value_or(0) & 0xFFFFFF);
+    TextFormat format = Font("Segoe UI", size, Legible(ParseInt(std::string("0x").append(color)).value_or(0)));
     format.bold = bold;
     window->AddLine(text, format, senderUid, senderName);
 }
@@ -115,7 +125,7 @@ void CIMCtrl::SetNewMessageAlert(std::string_view uid, bool on) {
 void CIMCtrl::UpdateTextColor() {
     for (const auto& window : imObj)
         if (window)
-            window->sendEdit->SetTextColor(Main::commonCtrl->colorPicker->color);
+            window->sendEdit->SetTextColor(Legible(Main::commonCtrl->colorPicker->color));
 }
 
 void CIMCtrl::ShowIM(std::string_view uid) {
@@ -200,10 +210,14 @@ void CIMCtrl::Resize() {
 }
 
 void CIMCtrl::SortIMBarObjects() {
+    // The tabs narrow rather than run under the lobby's profile panel or off the bar.
+    const double room = BarWidth() - (Main::commonCtrl->InLobby() ? CLobbyCtrl::lobbyProfileDispWidth : 0);
+    const double tabs = static_cast<double>(MAX_IMS - std::ranges::count(imObj, nullptr));
     double left = x + 1;
     for (const auto& tab : imBarObj) {
         if (!tab)
             continue;
+        tab->width = std::max(std::min(150 * Main::gameScaleBaseY, room / tabs), 2 * m_barHeight);
         tab->x = left;
         tab->y = y + 1;
         tab->Invalidate();

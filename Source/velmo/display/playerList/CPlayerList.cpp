@@ -198,6 +198,9 @@ bool CPlayerList::Add(const std::string& uid, int socketIdx, const std::string& 
         row.m_sex = sex;
     row._bLoadTest = loadTest;
     row.SetTable(tableIdx, Main::tableCtrl->CheckHost(tableIdx, uid));
+    // Whoever has never chosen an avatar keeps the placeholder.
+    if (Main::clientShell->m_users.AvatarData(uid) != User().avatarData)
+        row.ShowAvatar();
     if (pictureUrl.size() >= SHORTEST_ADDRESS)
         row.UpdateAvatar();
     Invalidate();
@@ -263,8 +266,10 @@ void CPlayerList::UpdatePlayerBackground(const std::string& uid) {
 }
 
 void CPlayerList::UpdateAvatar(const std::string& uid) {
-    if (const CPlayerListObj* row = Find(uid))
+    if (CPlayerListObj* row = Find(uid)) {
+        row->ShowAvatar();
         row->UpdateAvatar();
+    }
 }
 
 void CPlayerList::UpdateTable(const std::string& uid, int tableIdx) {
@@ -290,8 +295,8 @@ std::string CPlayerList::GetPictureUrl(std::string_view uid) const {
 }
 
 std::string CPlayerList::GetPlayerImageURL(std::string_view uid) const {
-    const std::string url = GetPictureUrl(uid);
-    return url.empty() ? CPlayerListObj::NO_PICTURE : url;
+    const CPlayerListObj* row = Find(uid);
+    return row && !row->PictureName().empty() ? row->PictureName() : CPlayerListObj::NO_PICTURE;
 }
 
 void CPlayerList::ProcessNewProfileImages() {

@@ -1,7 +1,9 @@
 #include "velmo/display/playerList/CPlayerListObj.h"
 
 #include "Main.h"
+#include "platform/AssetLibrary.h"
 #include "velmo/comms/Shell.h"
+#include "velmo/display/avatarChanger/Avatar.h"
 #include "velmo/display/cueChanger/CCueChangerEx.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CPlayerList.h"
@@ -166,6 +168,12 @@ void CPlayerListObj::UpdateAvatar() const {
         Main::_fbSession->UpdateProfile(m_uid);
 }
 
+void CPlayerListObj::ShowAvatar() {
+    const std::string name = "avatar:" + m_uid;
+    if (!profileImageBitmapData || m_pictureName == name)
+        SetPicture(name, *AssetLibrary::GetBitmapData(Avatar::Decode(Registry().AvatarData(m_uid)).Picture()));
+}
+
 void CPlayerListObj::UpdateImageUrl(const std::string& url, const std::string& bigUrl) {
     m_imgURL = url;
     m_picBig = bigUrl;
@@ -174,12 +182,16 @@ void CPlayerListObj::UpdateImageUrl(const std::string& url, const std::string& b
 }
 
 void CPlayerListObj::SetProfileBitmapData(const BitmapData& picture) {
+    SetPicture(m_imgURL, picture);
+}
+
+void CPlayerListObj::SetPicture(const std::string& name, const BitmapData& picture) {
     if (picture.Bounds().Empty())
         return;
     const double scale = static_cast<double>(PICTURE_SIZE) / picture.Width();
     profileImageBitmapData = std::make_shared<BitmapData>(PICTURE_SIZE, PICTURE_SIZE, 0xFFFFFFFF);
     profileImageBitmapData->Draw(picture, Matrix::Scaling(scale, scale));
-    m_pictureName = m_imgURL;
+    m_pictureName = name;
     ReloadProfileImageToRender();
 }
 

@@ -30,7 +30,7 @@ public:
     bool m_bIsHost = false;
 
     std::string m_imgURL, m_picBig;                     ///< Empty until an address is known.
-    std::shared_ptr<BitmapData> profileImageBitmapData; ///< 128 x 128; null until a picture has arrived.
+    std::shared_ptr<BitmapData> profileImageBitmapData; ///< 128 x 128; null without a picture or an avatar.
     bool bUpdate = false;                               ///< The picture waits to be fetched.
     bool _bLoadTest = false;
 
@@ -45,6 +45,10 @@ public:
     void SetTable(int tableIdx, bool isHost);
     void UpdateBackground();
     void UpdateAvatar() const;
+    /// Lets the user's avatar stand in until a picture has arrived.
+    void ShowAvatar();
+    /// The tile name of the picture or the avatar; empty without either.
+    const std::string& PictureName() const { return m_pictureName; }
 
     void UpdateImageUrl(const std::string& url, const std::string& bigUrl);
     void SetProfileBitmapData(const BitmapData& picture);
@@ -59,11 +63,12 @@ private:
     std::array<RenderHandle*, 8> Foreground();
     void ResizeEx(const Rect& place);
     void OpenProfile() const;
+    void SetPicture(const std::string& name, const BitmapData& picture);
 
     CRenderSprite bg_spr, m_spr, memberBadgeSpr, boostSpr;
     CRenderText nameText, ratingText, levelText, vCashText, tableDetailsText;
     std::string m_pictureName; ///< The address that the picture came from, which is also its tile name.
-    int pIdx = -1; ///< The picture's cell.
+    int pIdx = -1;             ///< The picture's cell.
     int baseLayer = 2;
     std::optional<int> frameAtLastMouseDown;
 };

@@ -86,7 +86,8 @@ void CFriendsListObj::SetHover(bool over) {
     img->SetWidth(m_area.width + growth);
     img->SetHeight(m_area.height + growth);
     CentreIn(*img, m_area);
-    nameText->SetScale(over ? 1.05 : 1);
+    nameText->ShrinkToFit(m_area.width);
+    nameText->SetScale(nameText->scaleX * (over ? 1.05 : 1));
     CentreIn(*nameText, m_area);
     highlight->visible = over;
 }

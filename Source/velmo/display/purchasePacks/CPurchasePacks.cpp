@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace brisq {
@@ -48,7 +49,7 @@ CPurchasePacks::CPurchasePacks() : processingText(std::make_shared<Label>("Proce
 
 void CPurchasePacks::Init() {
     RemoveChildren();
-    const double gap = 30 * Main::gameScaleX;
+    const double gap = 30 * std::min(Main::gameScaleX, Main::gameScaleBaseX); // The sheet never widens.
     Point next;
     for (size_t i = 0; i < PACKS.size(); ++i) {
         const auto& tile = m_tiles[i];

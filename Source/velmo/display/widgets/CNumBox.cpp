@@ -2,8 +2,8 @@
 
 #include "Main.h"
 #include "platform/Assert.h"
-#include "platform/Bitmap.h"
 #include "velmo/display/render/FontEngine.h"
+#include "velmo/display/widgets/ArrowButton.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -23,41 +23,17 @@ void DrawBar(Sprite& bar, double width) {
 
 } // namespace
 
-class CNumBox::Arrow : public Sprite {
-public:
-    Arrow(const char* picture, const char* pressedPicture)
-        : m_normal(Add<Bitmap>(picture)), m_pressed(std::make_shared<Bitmap>(pressedPicture)) {
-        SetScale(0.35 * Main::gameScaleY);
-        y = 5;
-    }
-
-    void SetEnabled(bool enabled) {
-        buttonMode = mouseEnabled = enabled;
-        SetAlpha(enabled ? 1 : 0.5);
-        if (!enabled)
-            ShowOnly(m_normal); // It will not hear the release.
-    }
-
-    void Listen(CNumBox* box, int direction) {
-        for (const Event::Type type : {Event::MOUSE_OVER, Event::MOUSE_OUT, Event::MOUSE_UP})
-            AddEventListener(type, box, [this] { ShowOnly(m_normal); });
-        AddEventListener(Event::MOUSE_DOWN, box, [this, box, direction] {
-            ShowOnly(m_pressed);
-            box->Step(direction);
-        });
-    }
-
-private:
-    std::shared_ptr<Bitmap> m_normal, m_pressed;
-};
-
 CNumBox::CNumBox(int min, int max, std::vector<std::string> words)
     : value(min), minValue(min), maxValue(max), range(max - min + 1), numBoxWordList(std::move(words)) {
-    arrowL = Add<Arrow>("img/numbox_arrowl.png", "img/numbox_arrowl_md.png");
+    arrowL = Add<ArrowButton>(ArrowButton::LEFT);
     numboxText = Add<FontEngine>(1);
     numboxText->y = 8 * Main::gameScaleY;
     numboxText->Create(0, 0, ValueText(), ToInt(20 * Main::gameScaleY), 0xFFFFFF, true);
-    arrowR = Add<Arrow>("img/numbox_arrowr.png", "img/numbox_arrowr_md.png");
+    arrowR = Add<ArrowButton>(ArrowButton::RIGHT);
+    for (const auto& arrow : {arrowL, arrowR}) {
+        arrow->SetScale(0.35 * Main::gameScaleY);
+        arrow->y = 5;
+    }
 
     valueIndicatorBG = Add<Sprite>();
     valueIndicatorBG->SetAlpha(0.3);
@@ -140,8 +116,8 @@ void CNumBox::RefreshText() {
 void CNumBox::AddEventListeners() {
     if (std::exchange(bEventListeners, true))
         return;
-    arrowR->Listen(this, +1);
-    arrowL->Listen(this, -1);
+    arrowR->AddEventListener(Event::MOUSE_DOWN, this, [this] { Step(+1); });
+    arrowL->AddEventListener(Event::MOUSE_DOWN, this, [this] { Step(-1); });
     UpdateLimits();
     AddEventListener(Event::MOUSE_OVER, this, [this] { bMouseOver = true; });
     AddEventListener(Event::MOUSE_OUT, this, [this] { bMouseOver = false; });

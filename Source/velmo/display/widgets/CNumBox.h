@@ -7,6 +7,7 @@
 
 namespace brisq {
 
+class ArrowButton;
 class FontEngine;
 
 /// A number between two limits, or the word at that index, stepped with two arrows on either side of the origin.
@@ -31,8 +32,6 @@ public:
     void RemoveEventListeners();
 
 private:
-    class Arrow;
-
     void Step(int direction);
     void RefreshText();
     void UpdateIndicator();
@@ -40,7 +39,7 @@ private:
     int value, minValue, maxValue, range;
     bool bEventListeners = false;
     std::vector<std::string> numBoxWordList;
-    std::shared_ptr<Arrow> arrowL, arrowR;
+    std::shared_ptr<ArrowButton> arrowL, arrowR;
     std::shared_ptr<FontEngine> numboxText;
     std::shared_ptr<Sprite> valueIndicatorBG, valueIndicator;
 };
