@@ -6,6 +6,7 @@
 
 namespace brisq {
 
+/// Wishes. The OpenGL back end has no use for `depth`, `stencil`, `type` and `version`.
 struct ContextAttributes {
     int antialiasing = 0;
     std::optional<uint32_t> background = 0xFFFFFF;

@@ -47,10 +47,14 @@ struct VideoSystem {
 
 Uint32 FlagsOf(const WindowAttributes& a) {
     const std::pair<bool, Uint32> options[] = {
-        {a.allowHighDPI, SDL_WINDOW_ALLOW_HIGHDPI}, {a.alwaysOnTop, SDL_WINDOW_ALWAYS_ON_TOP},
-        {a.borderless, SDL_WINDOW_BORDERLESS},      {a.fullscreen, SDL_WINDOW_FULLSCREEN_DESKTOP},
-        {a.hidden, SDL_WINDOW_HIDDEN},              {a.maximized, SDL_WINDOW_MAXIMIZED},
-        {a.minimized, SDL_WINDOW_MINIMIZED},        {a.resizable, SDL_WINDOW_RESIZABLE},
+        {a.allowHighDPI, SDL_WINDOW_ALLOW_HIGHDPI},
+        {a.alwaysOnTop, SDL_WINDOW_ALWAYS_ON_TOP},
+        {a.borderless, SDL_WINDOW_BORDERLESS},
+        {a.fullscreen, SDL_WINDOW_FULLSCREEN_DESKTOP},
+        {a.hidden, SDL_WINDOW_HIDDEN},
+        {a.maximized, SDL_WINDOW_MAXIMIZED},
+        {a.minimized, SDL_WINDOW_MINIMIZED},
+        {a.resizable, SDL_WINDOW_RESIZABLE},
     };
     Uint32 flags = SDL_WINDOW_OPENGL;
     for (const auto& [wanted, flag] : options)
@@ -64,8 +68,8 @@ void RequestContext(const ContextAttributes& context) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, context.colorDepth == 16 ? 5 : 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, context.depth ? 16 : 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, context.stencil ? 8 : 0);
+    // Masks and the 3D view bring buffers of their own. One on the window would only slow a software driver down.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, context.antialiasing > 1);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, context.antialiasing > 1 ? context.antialiasing : 0);
     if (!context.hardware)
