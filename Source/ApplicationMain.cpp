@@ -32,7 +32,9 @@ ApplicationMain::ApplicationMain(const CommandLine& commandLine, Application::Mo
     Main::settings = Settings::Read(commandLine.parameters);
     Main::launchParameters = commandLine.parameters;
     ManifestResources::init();
-    m_application = std::make_unique<Application>(commandLine.window, mode);
+    WindowAttributes window = commandLine.window;
+    window.identity = Identity();
+    m_application = std::make_unique<Application>(window, mode);
     start(m_application->GetStage());
 }
 

@@ -52,7 +52,7 @@ void Main::UpdateFacebookAccessToken(const std::string& token, bool logIn) {
 }
 
 void Main::UpdateUserDetailsAndLogin(const std::string& uid, const std::string& name, const std::string& pictureUrl) {
-    if (!commonCtrl)
+    if (!commonCtrl || _started)
         return;
     fbProfileData->fbUID = uid;
     fbProfileData->fbName = name;

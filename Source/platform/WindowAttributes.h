@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,8 @@ struct WindowAttributes {
     bool allowHighDPI = false, alwaysOnTop = false, borderless = false, fullscreen = false;
     bool hidden = false, maximized = false, minimized = false, resizable = true;
     ContextAttributes context;
+    /// What the application says of itself. The desktop is told its "name".
+    std::map<std::string, std::string> identity;
 };
 
 } // namespace brisq

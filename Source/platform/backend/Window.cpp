@@ -114,6 +114,8 @@ Window::Window(const WindowAttributes& attributes, bool offscreen) : m_impl(std:
     if (const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER); !HasDisplay() && !(chosen && *chosen))
         throw std::runtime_error("There is no display to open the window on.");
 
+    if (const auto name = attributes.identity.find("name"); name != attributes.identity.end())
+        SDL_SetHint(SDL_HINT_APP_NAME, name->second.c_str());
     RequestContext(attributes.context);
     const auto side = [](int wanted) { return HasDisplay() ? std::clamp(wanted, 1, MAX_WINDOW_SIDE) : 1; };
     m_impl->window.reset(SDL_CreateWindow(attributes.title.c_str(), attributes.x.value_or(SDL_WINDOWPOS_CENTERED),

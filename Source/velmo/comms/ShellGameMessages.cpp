@@ -20,7 +20,9 @@ using namespace shell;
 
 namespace {
 
-CVector Widen(const wire::Vector3& v) { return {v.x, v.y, v.z}; }
+CVector Widen(const wire::Vector3& v) {
+    return {v.x, v.y, v.z};
+}
 
 void ShowBetStatus(const std::string& text) {
     CBet& bet = *Main::gameCtrl->betDlg->_betDisp;
@@ -89,8 +91,10 @@ void Shell::On(const wire::BetNotice& message) {
 }
 
 void Shell::On(const wire::TimeUp& message) {
-    if (IsMyTable(message.tableIdx))
-        Main::tableCtrl->rulesCtrl->SimEndShotTimeExpired();
+    if (!IsMyTable(message.tableIdx))
+        return;
+    Main::gameCtrl->DrainQueue(); // What came before it decides whose time ran out.
+    Main::tableCtrl->rulesCtrl->SimEndShotTimeExpired();
 }
 
 void Shell::On(const wire::ShotCancelled&) {

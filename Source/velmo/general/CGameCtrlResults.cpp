@@ -164,8 +164,10 @@ void CGameCtrl::MatchOverReceive(const wire::GameOver& result) {
     AnnounceRating(result, LoserSeat(result));
 }
 
-/// Puts the cue away and ends ball in hand.
+/// Puts the cue away, and ends ball in hand and any choice after a foul.
 void CGameCtrl::EndPlay(const wire::GameOver& result) {
+    Main::commonCtrl->DestroyFoulDlg();
+    Main::commonCtrl->DestroyFoulMissDlg();
     console->mouseCtrl->ResetClick();
     UpdateTableText();
     console->drawTable->ToggleBallInHand(false);

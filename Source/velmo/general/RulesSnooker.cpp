@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "velmo/comms/Shell.h"
+#include "velmo/comms/wire/Requests.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/hud/CScoreStats.h"
 #include "velmo/display/hud/DrawSnookerStats.h"
@@ -20,7 +21,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstdint>
 
 namespace brisq {
@@ -30,7 +30,6 @@ static_assert(RulesSnooker::ANY_COLOUR == rules::ANY_COLOUR);
 namespace {
 
 constexpr const char* REFEREE_COLOUR = "997711";
-constexpr int RESULT_PLAYED_OUT = 0, RESULT_CONCEDED = 2;
 
 Console& Screen() {
     return *Main::gameCtrl->console;
@@ -96,7 +95,6 @@ void RulesSnooker::ReRack(bool turn1P, int score1P, int score2P, int nextBall) {
 void RulesSnooker::SimEnd(bool practice) {
     m_bTurn1P = Table().bTurn1P;
     m_bBreak = false;
-    m_highBreaksOld = {m_highBreak1P, m_highBreak2P};
 
     rules::Frame played = CurrentFrame();
     played.practice = practice;
@@ -114,7 +112,7 @@ void RulesSnooker::SimEnd(bool practice) {
 
 void RulesSnooker::AdoptState() {
     m_bTurn1P = Table().bTurn1P;
-    m_bBreak = m_bFouled = false;
+    m_bBreak = false;
     for (const auto& ball : Screen().balls)
         ball->ClearPotted();
     StartVisit();
@@ -157,10 +155,11 @@ void RulesSnooker::UpdateBallInHand(int ballInHand) {
 
 void RulesSnooker::RestoreStatesOld(bool ballInHand) {
     SetPosition(Screen(), rules::Restore(GetPosition(Screen()), m_nextBall, ballInHand));
-    m_bFouled = m_bFrameOver = false;
-    if (Table().practice != 0) {
-        m_highBreak1P = std::max(m_highBreaksOld[0], m_break1P);
-        m_highBreak2P = std::max(m_highBreaksOld[1], m_break2P);
+    m_bFrameOver = false;
+    if (Table().practice != 0 && Table().challenge != 0) {
+        // A challenge is a single break, and what has been undone is no part of its result.
+        m_highBreak1P = m_break1P;
+        m_highBreak2P = m_break2P;
     }
     SetBallInHand(ballInHand);
     StartVisit();
@@ -184,7 +183,8 @@ void RulesSnooker::SendServerWinner(bool conceded) const {
         return;
     const auto own = static_cast<uint32_t>(seat == 0 ? m_highBreak1P : m_highBreak2P);
     const auto opponents = static_cast<uint32_t>(seat == 0 ? m_highBreak2P : m_highBreak1P);
-    Main::clientShell->SendServerGameOver(TableIdx(), seat, conceded ? RESULT_CONCEDED : RESULT_PLAYED_OUT,
+    using enum wire::GameOverRequest::Result;
+    Main::clientShell->SendServerGameOver(TableIdx(), seat, conceded ? MATCH_FORFEITED : PLAYED_OUT,
                                           static_cast<int>(own << 16 | opponents), m_score1P, m_score2P);
 }
 
@@ -208,7 +208,6 @@ void RulesSnooker::Apply(const rules::Verdict& verdict) {
     m_highBreak2P = second.highBreak;
     m_timeFouls = {first.timeFouls, second.timeFouls};
     m_nextBall = frame.ballOn;
-    m_bFouled = verdict.foul != rules::Foul::NONE;
     m_bFrameOver = verdict.frameOver;
 
     // The shot input reads the balls, the ball on and the turn, so they come first.

@@ -24,8 +24,7 @@ public:
     int m_highBreak1P = 0, m_highBreak2P = 0;
     int m_snookersReq1P = 0, m_snookersReq2P = 0;
     bool m_bTurn1P = true;
-    bool m_bBreak = true;   ///< The coming shot is the break-off.
-    bool m_bFouled = false; ///< The last verdict was a foul.
+    bool m_bBreak = true; ///< The coming shot is the break-off.
 
     static int NumberOfReds();
     bool IsTargetLegal(int ballIdx) const;
@@ -58,8 +57,7 @@ private:
     /// Brings the panels, the cue picture and the shot clock up to date for the next stroke.
     void StartVisit();
 
-    std::array<int, 2> m_timeFouls{};     ///< In a row, by seat.
-    std::array<int, 2> m_highBreaksOld{}; ///< From before the last shot, for an undo.
+    std::array<int, 2> m_timeFouls{}; ///< In a row, by seat.
     bool m_bFrameOver = false;
 };
 

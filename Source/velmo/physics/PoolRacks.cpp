@@ -40,7 +40,7 @@ Pack RotationPack(CRandom& random, int balls, int drawRange) {
 Position RackUpPool(const Pack& pack, int startIndex, const std::vector<CVector>& places) {
     RackBuilder rack(startIndex, {0.75 * TABLE_WIDTH, 0.53 * TABLE_HEIGHT});
     for (size_t place = 0; place < places.size(); ++place) {
-        const double offset = rack.Draw();
+        const double offset = rack.GetRandFromLut();
         if (const int number = pack[place]; number > 0 && number < MAX_BALLS)
             rack.Place(static_cast<size_t>(number), number, places[place], offset);
     }

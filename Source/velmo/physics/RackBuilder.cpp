@@ -19,7 +19,7 @@ RackBuilder::RackBuilder(int startIndex, const CVector& cueBall) : m_index(start
     Place(0, CUE_BALL, cueBall, 0);
 }
 
-double RackBuilder::Draw() {
+double RackBuilder::GetRandFromLut() {
     // No modulo: every client must treat a start index outside the table alike.
     if (++m_index >= std::ssize(rand_lut))
         m_index -= std::ssize(rand_lut);
@@ -34,14 +34,14 @@ void RackBuilder::Place(size_t slot, int colour, const CVector& centre, double o
 }
 
 void RackBuilder::ScatteredRed(const CVector& centre, const CVector& spread, double offset) {
-    const double jx = Draw();
-    const double jy = Draw();
+    const double jx = GetRandFromLut();
+    const double jy = GetRandFromLut();
     Red({centre.x + spread.x * jx, centre.y + spread.y * jy}, offset);
 }
 
 void RackBuilder::Colours(const CVector& blue) {
     for (int colour = YELLOW; colour <= BLACK; ++colour)
-        Place(SlotOf(colour), colour, colour == BLUE ? blue : Spot(colour), Draw());
+        Place(SlotOf(colour), colour, colour == BLUE ? blue : Spot(colour), GetRandFromLut());
 }
 
 std::vector<CVector> PackPlaces(std::initializer_list<int> rowLengths, double rowSpacingInRadii) {

@@ -16,7 +16,7 @@ public:
     Position position;
 
     /// The next jitter value, between -0.7752 and 0.752.
-    double Draw();
+    double GetRandFromLut();
 
     /// The offset moves the ball by the same amount along x and y.
     void Place(size_t slot, int colour, const CVector& centre, double offset);

@@ -194,6 +194,19 @@ TEST_F(RulesSnookerTest, TimeUpIsAFoulUnlessAShotRunsAndTheThirdLosesTheFrame) {
     EXPECT_FALSE(Main::commonCtrl->foulDlg);
 }
 
+TEST_F(RulesSnookerTest, ATimeUpThatArrivesWithAStrokeCountsAgainstTheNextPlayer) {
+    StartMatch();
+    Table().bSimEnd = false;
+    Main::gameCtrl->ReceiveQueue(Stroke(RED));
+    Tell(wire::TimeUp{{TABLE}});
+    EXPECT_EQ(Rules().m_score1P, 4);
+    EXPECT_TRUE(Main::tableCtrl->MyTurn() && Main::commonCtrl->foulDlg);
+
+    Main::clientShell->SendServerConcedePressed(0, TABLE);
+    client.Settle();
+    EXPECT_FALSE(Table().bGameStarted || Main::commonCtrl->foulDlg) << "the choice ends with the match";
+}
+
 TEST_F(RulesSnookerTest, AWatcherFollowsTheScoreButIsAskedNothing) {
     StartMatch(true);
     wire::BallState joined = Stroke(NO_BALL, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
@@ -238,7 +251,10 @@ TEST_F(RulesSnookerTest, AChallengeEndsAtTheFirstMissWithoutTheShotsThatWereUndo
     StartPractice(true);
     const wire::BallState red = Stroke(RED, {1});
     Tell(red);
-    Tell(Stroke(BLACK, {SlotOf(BLACK)}));
+    const wire::BallState black = Stroke(BLACK, {SlotOf(BLACK)});
+    Tell(black);
+    Tell(Stroke(RED, {2}));
+    Tell(wire::PlayerTurn{TABLE, true, false, true, RED, 0x08080000, black});
     Tell(wire::PlayerTurn{TABLE, true, false, true, RulesSnooker::ANY_COLOUR, 0x01010000, red});
     EXPECT_TRUE(client.ShowsText("Shot has been undone!"));
     Tell(Stroke(BLUE, {SlotOf(BLUE)}));

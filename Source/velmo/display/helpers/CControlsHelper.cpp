@@ -97,9 +97,13 @@ void CControlsHelper::Process() {
         --helpDelay;
         return;
     }
-    visible = Main::tableCtrl->MyTurn() || Main::tableCtrl->MyTurnPractice();
+    visible = Main::tableCtrl->MyShot();
     if (!visible)
         return;
+
+    // The control type can change in mid-animation.
+    fingerSpr->visible = Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE;
+    mouseIconSpr->visible = cancelShotText->visible = !fingerSpr->visible;
 
     if (Main::g_bContrlType == Main::CONTROL_TYPE_PC_BASIC)
         ProcessBasic();

@@ -10,7 +10,6 @@ namespace brisq {
 class Console;
 
 /// One physics sub-step, with its sounds (and playRateSFX) and m_dominoHit1st. Returns false once nothing moves.
-/// Console::ProcessBalls is: if SimStage is 1 and this returns false, SimEndReceive.
 bool StepBalls(Console& console);
 
 /// Lays out a frame and sets ball_count. For an unknown game type it changes nothing and returns false.
