@@ -45,25 +45,27 @@ struct Socket::Connection : std::enable_shared_from_this<Connection> {
         const auto address = asio::ip::make_address(host, notNumeric);
         if (!notNumeric)
             return Dial(std::array{tcp::endpoint(address, static_cast<uint16_t>(port))});
-        resolver.async_resolve(host, std::to_string(port),
-                               [self = shared_from_this()](std::error_code error, const tcp::resolver::results_type& found) {
-                                   if (error || !self->owner)
-                                       return self->End(&Socket::onError);
-                                   self->Dial(found);
-                               });
+        resolver.async_resolve(
+            host, std::to_string(port),
+            [self = shared_from_this()](std::error_code error, const tcp::resolver::results_type& found) {
+                if (error || !self->owner)
+                    return self->End(&Socket::onError);
+                self->Dial(found);
+            });
     }
 
     template <class Endpoints>
     void Dial(const Endpoints& endpoints) {
-        asio::async_connect(socket, endpoints, [self = shared_from_this()](std::error_code error, const tcp::endpoint&) {
-            if (error || !self->owner)
-                return self->End(&Socket::onError);
-            self->connected = true;
-            self->socket.set_option(tcp::no_delay(true), error);
-            self->socket.non_blocking(true, error);
-            self->Read();
-            Notify(self->owner->onConnect);
-        });
+        asio::async_connect(socket, endpoints,
+                            [self = shared_from_this()](std::error_code error, const tcp::endpoint&) {
+                                if (error || !self->owner)
+                                    return self->End(&Socket::onError);
+                                self->connected = true;
+                                self->socket.set_option(tcp::no_delay(true), error);
+                                self->socket.non_blocking(true, error);
+                                self->Read();
+                                Notify(self->owner->onConnect);
+                            });
     }
 
     void Read() {
@@ -82,7 +84,7 @@ struct Socket::Connection : std::enable_shared_from_this<Connection> {
         // A broken connection is reported by the reader, after whatever the peer still sent.
         if (error && error != asio::error::would_block)
             return unsent.clear();
-        unsent.erase(unsent.begin(), unsent.begin() + static_cast<ptrdiff_t>(sent));
+        unsent.erase(unsent.begin(), unsent.begin() + static_cast<std::ptrdiff_t>(sent));
         if (!unsent.empty())
             socket.async_wait(tcp::socket::wait_write, [self = shared_from_this()](std::error_code) { self->Flush(); });
     }

@@ -38,20 +38,20 @@ int StyledText::CharactersBefore(size_t offset) const {
 void StyledText::Replace(size_t begin, size_t end, std::string_view text, const Style& style) {
     const std::string valid = ValidUtf8(text);
     Run added{valid.size(), style};
-    const ptrdiff_t first = Split(begin), last = Split(end);
+    const std::ptrdiff_t first = Split(begin), last = Split(end);
     m_runs.insert(m_runs.erase(m_runs.begin() + first, m_runs.begin() + last), std::move(added));
     m_text.replace(begin, end - begin, valid);
     Merge();
 }
 
 void StyledText::Restyle(size_t begin, size_t end, const std::function<void(TextFormat&)>& change) {
-    const ptrdiff_t first = Split(begin), last = Split(end);
-    for (ptrdiff_t i = first; i < last; ++i)
+    const std::ptrdiff_t first = Split(begin), last = Split(end);
+    for (std::ptrdiff_t i = first; i < last; ++i)
         change(m_runs[i].style.format);
     Merge();
 }
 
-ptrdiff_t StyledText::Split(size_t offset) {
+std::ptrdiff_t StyledText::Split(size_t offset) {
     auto run = m_runs.begin();
     for (; run != m_runs.end() && offset >= run->size; ++run)
         offset -= run->size;

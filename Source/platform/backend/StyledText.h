@@ -2,6 +2,7 @@
 
 #include "platform/TextFormat.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,7 @@ public:
 
 private:
     /// Makes a run start at the offset, and gives its index.
-    ptrdiff_t Split(size_t offset);
+    std::ptrdiff_t Split(size_t offset);
     void Merge();
 
     std::string m_text;
