@@ -147,6 +147,7 @@ TEST_F(Shop, TheHostBuysAClothAndTheTableTakesItsTint) {
     EXPECT_NE(tint(), firstTint);
     EXPECT_EQ(opponent.Received<wire::ClothChanged>().at(0).clothidx, 8);
     EXPECT_EQ(Cloths().info_tf->Text(), "9. Blue");
+    EXPECT_TRUE(client.FindText("$50.00")) << "The player list shows the new balance.";
 
     client.ForgetSent();
     Me().vcash = 4999;

@@ -107,6 +107,7 @@ void Shell::On(const wire::ClothChanged& message) {
     const int cloth = message.clothidx;
     Settle(user, cloth, message.price, message.inventory);
     m_users.ChangeCloth(slot, cloth);
+    Main::commonCtrl->playerList->UpdateRating(message.uid);
     if (slot != 0 || user.tableIdx != MyTableIdx())
         return;
 
