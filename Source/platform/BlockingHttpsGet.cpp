@@ -1,10 +1,11 @@
 #include "platform/URLLoader.h"
 
 #include "platform/Regex.h"
-#include "platform/backend/Handle.h"
 #include "platform/backend/Http.h"
 
-#include <curl/curl.h>
+#include <asio/connect.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
 #include <fmt/format.h>
 #include <mbedtls/ctr_drbg.h>
 #include <mbedtls/entropy.h>
@@ -13,7 +14,7 @@
 
 #include <array>
 #include <chrono>
-#include <cstdlib>
+#include <functional>
 
 namespace brisq {
 namespace {
@@ -25,21 +26,58 @@ struct Scoped : T {
     ~Scoped() { release(this); }
 };
 
-/// The file that SSL_CERT_FILE names, as for other programs, or else the system's bundle.
-std::string RootCertificateFile() {
-    if (const char* chosen = std::getenv("SSL_CERT_FILE"))
-        return chosen;
-    const backend::Handle<CURL, curl_easy_cleanup> curl(curl_easy_init());
-    char* bundle = nullptr;
-    curl_easy_getinfo(curl.get(), CURLINFO_CAINFO, &bundle);
-    return bundle ? bundle : "";
-}
+/// A TCP connection whose calls block, but only until the time limit of the exchange has run out.
+class TimedSocket {
+public:
+    /// The name look-up cannot be broken off; it ends by the system's own limit.
+    bool Connect(const std::string& host, const std::string& port) {
+        std::error_code error;
+        const auto endpoints = tcp::resolver(m_io).resolve(host, port, error);
+        if (error)
+            return false;
+        asio::async_connect(m_socket, endpoints,
+                            [this](std::error_code failure, const auto&) { Complete(failure, 0); });
+        return Await() == 0;
+    }
+
+    // These two are the transport of mbedTLS: they give a count of bytes, 0 at the end, or a negative error.
+    static int Send(void* context, const unsigned char* bytes, size_t size) {
+        auto& self = *static_cast<TimedSocket*>(context);
+        self.m_socket.async_write_some(asio::buffer(bytes, size), std::bind_front(&TimedSocket::Complete, &self));
+        return self.Await();
+    }
+
+    static int Receive(void* context, unsigned char* bytes, size_t size) {
+        auto& self = *static_cast<TimedSocket*>(context);
+        self.m_socket.async_read_some(asio::buffer(bytes, size), std::bind_front(&TimedSocket::Complete, &self));
+        return self.Await();
+    }
+
+private:
+    using tcp = asio::ip::tcp;
+
+    void Complete(std::error_code error, size_t count) {
+        m_result = error && error != asio::error::eof ? MBEDTLS_ERR_NET_CONN_RESET : static_cast<int>(count);
+    }
+
+    int Await() {
+        m_result = MBEDTLS_ERR_SSL_TIMEOUT;
+        m_io.restart();
+        m_io.run_until(m_deadline);
+        return m_result;
+    }
+
+    const std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::now() + backend::httpTimeLimit;
+    asio::io_context m_io;
+    tcp::socket m_socket{m_io};
+    int m_result = 0;
+};
 
 class TlsStream {
 public:
     bool Open(const std::string& host, const std::string& port) {
         if (mbedtls_ctr_drbg_seed(&m_random, mbedtls_entropy_func, &m_entropy, nullptr, 0) != 0 ||
-            mbedtls_x509_crt_parse_file(&m_roots, RootCertificateFile().c_str()) < 0 ||
+            mbedtls_x509_crt_parse_file(&m_roots, backend::RootCertificateFile().c_str()) < 0 ||
             mbedtls_ssl_config_defaults(&m_config, MBEDTLS_SSL_IS_CLIENT, MBEDTLS_SSL_TRANSPORT_STREAM,
                                         MBEDTLS_SSL_PRESET_DEFAULT) != 0)
             return false;
@@ -47,16 +85,15 @@ public:
         mbedtls_ssl_conf_min_version(&m_config, MBEDTLS_SSL_MAJOR_VERSION_3, MBEDTLS_SSL_MINOR_VERSION_3); // TLS 1.2
         mbedtls_ssl_conf_ca_chain(&m_config, &m_roots, nullptr);
         mbedtls_ssl_conf_rng(&m_config, mbedtls_ctr_drbg_random, &m_random);
-        mbedtls_ssl_conf_read_timeout(&m_config, backend::HTTP_TIME_LIMIT_MS);
-        mbedtls_ssl_set_bio(&m_tls, &m_socket, mbedtls_net_send, nullptr, mbedtls_net_recv_timeout);
+        mbedtls_ssl_set_bio(&m_tls, &m_socket, TimedSocket::Send, TimedSocket::Receive, nullptr);
         return mbedtls_ssl_setup(&m_tls, &m_config) == 0 && mbedtls_ssl_set_hostname(&m_tls, host.c_str()) == 0 &&
-               mbedtls_net_connect(&m_socket, host.c_str(), port.c_str(), MBEDTLS_NET_PROTO_TCP) == 0 &&
-               mbedtls_ssl_handshake(&m_tls) == 0;
+               m_socket.Connect(host, port) && mbedtls_ssl_handshake(&m_tls) == 0;
     }
 
     bool Write(std::string_view text) {
         while (!text.empty()) {
-            const int sent = mbedtls_ssl_write(&m_tls, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+            const int sent =
+                mbedtls_ssl_write(&m_tls, reinterpret_cast<const unsigned char*>(text.data()), text.size());
             if (sent <= 0)
                 return false;
             text.remove_prefix(sent);
@@ -65,10 +102,9 @@ public:
     }
 
     std::optional<std::string> ReadToEnd() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(backend::HTTP_TIME_LIMIT_MS);
         std::string text;
         std::array<unsigned char, 4096> chunk;
-        while (text.size() <= backend::HTTP_SIZE_LIMIT && std::chrono::steady_clock::now() < deadline) {
+        while (text.size() <= backend::HTTP_SIZE_LIMIT) {
             const int size = mbedtls_ssl_read(&m_tls, chunk.data(), chunk.size());
             if (size == 0 || size == MBEDTLS_ERR_SSL_PEER_CLOSE_NOTIFY)
                 return text;
@@ -84,7 +120,7 @@ private:
     Scoped<mbedtls_ctr_drbg_context, mbedtls_ctr_drbg_init, mbedtls_ctr_drbg_free> m_random;
     Scoped<mbedtls_x509_crt, mbedtls_x509_crt_init, mbedtls_x509_crt_free> m_roots;
     Scoped<mbedtls_ssl_config, mbedtls_ssl_config_init, mbedtls_ssl_config_free> m_config;
-    Scoped<mbedtls_net_context, mbedtls_net_init, mbedtls_net_free> m_socket;
+    TimedSocket m_socket;
     Scoped<mbedtls_ssl_context, mbedtls_ssl_init, mbedtls_ssl_free> m_tls;
 };
 

@@ -7,6 +7,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace brisq {
@@ -19,6 +20,13 @@ constexpr const char* PROTOCOLS = "http,https";
 CURLM* transfers = nullptr;
 
 } // namespace
+
+std::string backend::RootCertificateFile() {
+    if (const char* chosen = std::getenv("SSL_CERT_FILE"); chosen && *chosen)
+        return chosen;
+    const char* bundle = curl_version_info(CURLVERSION_NOW)->cainfo;
+    return bundle ? bundle : "";
+}
 
 struct URLLoader::Transfer : std::enable_shared_from_this<Transfer> {
     backend::Handle<CURL, curl_easy_cleanup> curl{curl_easy_init()};
@@ -46,7 +54,9 @@ struct URLLoader::Transfer : std::enable_shared_from_this<Transfer> {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, backend::HTTP_TIME_LIMIT_MS);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(backend::httpTimeLimit.count()));
+        if (const std::string roots = backend::RootCertificateFile(); !roots.empty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO, roots.c_str());
         // Cancelling must not wait for a name look-up that is under way.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);

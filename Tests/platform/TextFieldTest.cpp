@@ -121,6 +121,16 @@ TEST_F(TextFieldTest, AnInputEditsByCharactersUpToItsLimit) {
     EXPECT_EQ(field->Length(), 5);
 }
 
+TEST_F(TextFieldTest, EndStaysOnAWrappedLine) {
+    field->input = true;
+    field->SetWordWrap(true);
+    field->SetText("aaaaa bbbbb");
+    Click(3, 10);
+    app.KeyDown(KEY_END, 0);
+    app.KeyDown(KEY_END, 0);
+    EXPECT_EQ(field->CaretIndex(), 5);
+}
+
 TEST_F(TextFieldTest, KeysBubbleBeforeTheEditAndFocusEndsOffStage) {
     field->input = true;
     stage.AddEventListener(Event::KEY_DOWN, this, [&] { log.push_back("key at " + field->Text()); });

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "support/ChildProcess.h"
+
 #include <fmt/format.h>
 
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,41 +13,6 @@
 #include <thread>
 
 namespace brisq {
-
-/// A shell command that runs beside the test and does not outlive it.
-class ChildProcess {
-public:
-    explicit ChildProcess(const std::string& command) {
-        const std::string line = "exec " + command;
-        m_id = fork();
-        if (m_id < 0)
-            throw std::runtime_error("Cannot start " + command);
-        if (m_id == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
-            _exit(127);
-        }
-    }
-    ChildProcess(const ChildProcess&) = delete;
-
-    ~ChildProcess() {
-        if (m_id > 0) {
-            kill(m_id, SIGTERM);
-            Wait();
-        }
-    }
-
-    /// The exit code, or -1 if a signal ended it.
-    int Wait() {
-        int status = 0;
-        waitpid(m_id, &status, 0);
-        m_id = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t m_id = 0;
-};
 
 /// An X server of 1600 x 1000 with a window manager. It becomes the display of this process and its children.
 class VirtualDisplay {

@@ -83,7 +83,10 @@ std::optional<size_t> TextBox::CaretAfter(const Event& key) const {
     case KEY_HOME:
         return key.ctrlKey ? 0 : lines[index].begin;
     case KEY_END:
-        return key.ctrlKey ? m_text.Size() : lines[index].end;
+        if (key.ctrlKey)
+            return m_text.Size();
+        // The end of a wrapped line is also the start of the next, where the caret would show.
+        return Neighbour(lines[index].end, GetLayout().LineOf(lines[index].end) > index ? -1 : 0);
     default:
         return std::nullopt;
     }
