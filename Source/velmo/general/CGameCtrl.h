@@ -116,6 +116,9 @@ public:
     void MouseMove(double px, double py);
     /// Takes the size of the table view.
     void Resize(double width, double height);
+    /// Where SHOP, CUE and UNDO begin on the stage; the bet lies to their left.
+    double ButtonRowLeft() const;
+    static double ButtonRowHeight();
     /// Puts the player list's tab strip above the list.
     void SetupUpSize();
     /// Redraws the prompt that says what the table is waiting for, and the game buttons.
@@ -168,6 +171,7 @@ private:
 
     // CGameCtrlScreen.cpp
     void CreateButtons();
+    void LayOutButtons();
     void PlaceSetupDlg();
     void UndoButtonClick();
     void ShopButtonClick();

@@ -17,10 +17,12 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameSearch.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/gui/CMessageCtrl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -84,6 +86,10 @@ void CGameCtrl::OnTableSetupPressed() {
 }
 
 void CGameCtrl::PlaceSetupDlg() {
+    // The dialog is sized at start-up, and its OK must stay within a window that has shrunk since.
+    const Rect size = tableSetupDlg->LocalBounds();
+    const double fit = std::min(Main::_screenWidth / size.width, (Main::_screenHeight - m_setupDlgTop.y) / size.height);
+    tableSetupDlg->SetScale(std::min(fit, 1.0));
     tableSetupDlg->MoveTo(m_setupDlgTop.x - tableSetupDlg->Width() / 2, m_setupDlgTop.y);
 }
 
@@ -149,16 +155,34 @@ void CGameCtrl::DestroyCueChangeExDialog() {
 }
 
 void CGameCtrl::CreateButtons() {
-    const double scale = Main::gameScaleY;
-    const double height = (Main::_tableWidth < 1100 ? 26 : 28) * scale;
-    cueChangerExButton = std::make_unique<CButtonRender>("CUE", 58 * scale, height);
-    undoButton = std::make_unique<CButtonRender>("UNDO", 58 * scale, height);
+    shopButton = std::make_unique<CButtonRender>("SHOP");
+    cueChangerExButton = std::make_unique<CButtonRender>("CUE");
+    undoButton = std::make_unique<CButtonRender>("UNDO");
     undoButton->Show(false);
-    shopButton = std::make_unique<CButtonRender>("SHOP", 68 * scale, height);
+    LayOutButtons();
+}
+
+void CGameCtrl::LayOutButtons() {
+    double left = ButtonRowLeft();
+    const auto place = [&](CButtonRender& button, double width) {
+        // A button takes its size and place when it is shown.
+        const bool shown = button.IsShown();
+        button.Show(false);
+        button.x = left;
+        button.width = width * Main::gameScaleY;
+        button.height = ButtonRowHeight();
+        button.Show(shown);
+        button.SetActive(button.IsActive());
+        left += button.width + 30 * Main::gameScaleY;
+    };
+    place(*shopButton, 68);
+    place(*cueChangerExButton, 58);
+    place(*undoButton, 58);
 }
 
 void CGameCtrl::MouseDown(double px, double py) {
-    if (Main::mouseOverSpriteLayer != -1 || cueChangerEx->Covers(px, py))
+    if (Main::mouseOverSpriteLayer != -1 || cueChangerEx->Covers(px, py) ||
+        Main::commonCtrl->gameSearch->Covers(px, py))
         return;
     console->MouseDown(px, py);
     betDlg->MouseDown(px, py);
@@ -195,14 +219,16 @@ void CGameCtrl::Resize(double width, double height) {
     m_promptY = std::trunc(height - 120 * scale);
     m_winnerLineY = std::trunc(height - 150 * scale);
 
-    if (!bCreatedRenderEngine)
-        return;
-    double left = x + 260 * scale;
-    for (CButtonRender* button : {shopButton.get(), cueChangerExButton.get(), undoButton.get()}) {
-        button->x = left;
-        button->InvalidatePosition();
-        left += button->width + 30 * scale;
-    }
+    if (bCreatedRenderEngine)
+        LayOutButtons();
+}
+
+double CGameCtrl::ButtonRowHeight() {
+    return (Main::_tableWidth < 1100 ? 26 : 28) * Main::gameScaleY;
+}
+
+double CGameCtrl::ButtonRowLeft() const {
+    return x + 260 * Main::gameScaleY;
 }
 
 void CGameCtrl::SetupUpSize() {
@@ -225,8 +251,11 @@ void CGameCtrl::UpdateTableText() {
         return;
     const CTable& table = *Main::tableCtrl->ShownTable();
     const bool waiting = !table.BothPressedStart() && !table.IsPractice();
-    if (waiting && !console->CreatedButtons())
+    if (waiting && !console->CreatedButtons()) {
+        // Play has ended under its question, and the buttons take its place.
+        Main::commonCtrl->DestroyExitTableDlg();
         console->CreateButtonsDlg();
+    }
     if (CGameButtons* buttons = console->gameButtons.get())
         buttons->UpdateButtons();
 

@@ -47,13 +47,14 @@ TEST_F(Results, TheDecidingFrameSettlesTheMatch) {
     StartMatch();
     wire::GameOver result = Result(1, 3, 3);
     result.conceded = true;
+    Common().CreateExitTableDlg();
     client.Receive(result);
 
     EXPECT_TRUE(ChatSays("Me has Conceded..."));
     EXPECT_TRUE(client.FindText("Ann Wins the Match 3 - 1"));
     EXPECT_TRUE(ChatSays("Ann -> Rating: 1216") && ChatSays("(+16 pts, +$0.10)") && ChatSays("(-16 pts, +-$0.10)"));
     EXPECT_TRUE(client.FindText("Click 'Start' to begin game"));
-    EXPECT_FALSE(Game().shotTimer->IsShown());
+    EXPECT_FALSE(Game().shotTimer->IsShown() || Common().exitTableDlg);
     EXPECT_EQ(Table().racksP2, 0);
 
     const auto coins = Common().betAward;

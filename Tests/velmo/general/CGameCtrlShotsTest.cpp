@@ -95,6 +95,12 @@ TEST_F(Shots, AStateThatMakesNoSenseChangesNothing) {
     client.Receive(wire::CueBallPlaced{.tableIdx = TABLE, .x = NAN});
     client.Receive(wire::CueBallPlaced{.tableIdx = -1, .x = 1000, .y = 1000});
     client.Receive(PutBack(TABLE + 1));
+    wire::BallState noBalls = StateWithCueBallAt(1000);
+    noBalls.balls.clear();
+    noBalls.score1P = 50;
+    wire::Bytes negativeCount = wire::Encode(noBalls);
+    negativeCount.end()[-9 * 4] = 0xFF; // Eight numbers follow the count.
+    client.ReceiveBody(negativeCount);
 
     EXPECT_EQ(CueBall(), before);
     EXPECT_EQ(Rules().m_score1P, 0);

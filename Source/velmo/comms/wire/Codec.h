@@ -41,6 +41,8 @@ public:
     void Byte(bool& flag);
     /// A text for which `absent` stands for no value.
     void TextOr(std::optional<std::string>& text, std::string_view absent);
+    /// Spoils the reader unless what has been read meets the condition.
+    void Require(bool condition) { m_ok = m_ok && condition; }
     /// All that is left of the message.
     void Rest(Bytes& bytes);
 
@@ -105,6 +107,7 @@ public:
 
     void Byte(bool flag) { bytes.push_back(flag); }
     void TextOr(const std::optional<std::string>& text, std::string_view absent) { WriteText(text ? *text : absent); }
+    void Require(bool /*condition*/) {}
     void Rest(const Bytes& rest) { bytes.insert(bytes.end(), rest.begin(), rest.end()); }
 
     template <class Row>

@@ -66,6 +66,7 @@ struct BallState {
     void Fields(auto& io) {
         io(SimEndIdx, rack, tableIdx, started, bRules, bCueBallMove, uid);
         const int32_t count = io.Count(balls);
+        io.Require(count >= 0); // No records would clear the table.
         io(turn1P, strikeID, firstHit, nextBall, score1P, break1P, score2P, break2P);
         io.Rows(balls, count);
     }

@@ -71,22 +71,29 @@ void CBet::ResetBet(int bet) {
 
 void CBet::Draw() {
     const CGameCtrl& game = *Main::gameCtrl;
-    const double scale = Main::_tableWidth <= NARROW_TABLE ? 0.75 : 1;
+    const double gap = 5 * Main::gameScaleY, buttonWidth = 70 * std::min(Main::gameScaleY, 1.0);
+    const double left = game.x + 110 * Main::gameScaleY;
+    // A large amount shrinks rather than push the button over the next one.
+    const double lastButtonX = game.ButtonRowLeft() - gap - buttonWidth;
+    const auto scaleToFit = [&](double width) {
+        return std::min(Main::_tableWidth <= NARROW_TABLE ? 0.75 : 1, (lastButtonX - left) / width);
+    };
 
     const CoinIcon& coins =
         *std::ranges::find_if(COIN_ICONS, [this](const CoinIcon& icon) { return betAgreed >= icon.leastBet; });
     CRenderSprite& icon = tableBet_spr.emplace(coins.image, coins.width, ICON_HEIGHT, ICON_LAYER);
     icon.AddToRender();
-    icon.SetScale(scale, scale);
-    icon.SetPosition(game.x + 110 * Main::gameScaleY, game.y);
+    icon.SetScale(scaleToFit(coins.width), scaleToFit(coins.width));
+    icon.SetPosition(left, game.y);
 
-    CRenderText& amount = betAgreedText.emplace("$" + CentsText(betAgreed), 0, 0, scale, scale, AMOUNT_LAYER,
-                                                ALIGN_CENTER, FONT_SET_SMALL);
+    CRenderText& amount =
+        betAgreedText.emplace("$" + CentsText(betAgreed), 0, 0, 1, 1, AMOUNT_LAYER, ALIGN_CENTER, FONT_SET_SMALL);
     amount.AddToRender();
+    amount.SetScaleEx(scaleToFit(amount.tw));
     amount.SetPosition(icon.x + icon.width / 2, icon.y + (icon.height - amount.th) / 2);
 
-    _betButton.emplace("BET", 70, (Main::_tableWidth < NARROW_TABLE ? 26 : 28) * Main::gameScaleBaseY);
-    _betButton->SetPosition(amount.x + amount.tw + 5 * Main::gameScaleY, 0);
+    _betButton.emplace("BET", buttonWidth, CGameCtrl::ButtonRowHeight());
+    _betButton->SetPosition(std::min(amount.x + amount.tw + gap, lastButtonX), 0);
     PlaceBadge();
 }
 

@@ -50,7 +50,7 @@ std::shared_ptr<Sprite> CVCashBox::AddArrow(const std::string& picture, int dire
     arrow->Add<Bitmap>(picture + ".png");
     arrow->Add<Bitmap>(picture + "_md.png")->visible = false;
     arrow->SetScale(0.35 * Main::gameScaleY);
-    arrow->y = 6;
+    arrow->y = numboxText->y + (numboxText->Height() - arrow->Height()) / 2;
     arrow->AddEventListener(Event::MOUSE_DOWN, this, [this, direction] {
         HoldArrow(direction);
         Step(direction);

@@ -273,15 +273,17 @@ void CTableSetup::ShowGameTypeHint() {
     // It is wider than the dialog, so it lies on the content layer.
     gameTypeHelperMsg = Main::_contentLayer->Add<CHelperMessage>(
         "You must be a Member or have Starter Pack to change Game Type: " + GameTypeName(gametypeNumBox->GetValue()));
-    gameTypeHelperMsg->MoveTo(std::max(0.0, x + okBtn->x - Scaled(20) - gameTypeHelperMsg->Width()),
-                              y + okBtn->y + (okBtn->Height() - gameTypeHelperMsg->Height()) / 2);
+    const Point end = LocalToGlobal({okBtn->x - Scaled(20), okBtn->y + okBtn->Height() / 2});
+    gameTypeHelperMsg->MoveTo(std::max(0.0, end.x - gameTypeHelperMsg->Width()),
+                              end.y - gameTypeHelperMsg->Height() / 2);
     gameTypeHelperMsg->SetAlpha(0);
 }
 
 void CTableSetup::Process() {
+    const double alpha = gameTypeHelperMsg ? gameTypeHelperMsg->Alpha() : 0;
+    infoText->SetAlpha(1 - alpha); // The hint takes its place.
     if (!gameTypeHelperMsg)
         return;
-    const double alpha = gameTypeHelperMsg->Alpha();
     if (alpha < 1 && gameTypeOnTimer == HINT_FRAMES)
         gameTypeHelperMsg->SetAlpha(alpha + 0.2);
     else if (gameTypeOnTimer > 0)

@@ -85,7 +85,7 @@ void CGameButtons::Layout(double gap) {
 }
 
 bool CGameButtons::MouseDown(double x, double y) {
-    if (Blocked() || Main::commonCtrl->gameSearch->Covers(x, y))
+    if (Blocked())
         return true;
 
     if (gameStartRSprite.MouseDown(x, y))

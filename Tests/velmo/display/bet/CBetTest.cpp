@@ -68,9 +68,11 @@ TEST_F(Bets, TheCoinsFollowTheBetOfTheTableOnScreen) {
     for (const auto& [bet, pile] : piles) {
         Widget().UpdateBet(4, bet);
         EXPECT_TRUE(client.FindTile(std::string("icon_coins_") + pile + ".png")) << bet;
+        EXPECT_LT(Widget()._betButton->x + Widget()._betButton->width, Game().shopButton->x) << bet;
     }
     Widget().UpdateBet(5, 1);
     EXPECT_TRUE(client.FindText("$1234.56"));
+    client.Step();
     client.Capture("bet-large");
 }
 

@@ -87,6 +87,14 @@ TEST_F(TableSetup, PersonalOptionsApplyOnOkAndNotOnTheCross) {
     EXPECT_TRUE(Dialog().antialiasCheckBox->bChecked);
 }
 
+TEST_F(TableSetup, StaysWithinASmallWindow) {
+    client.JoinTable(TABLE, 0);
+    Game().OnTableSetupPressed();
+    client.Resize(760, 500);
+    client.Capture("setup-small");
+    EXPECT_LE(test::Client::BoundsOf(*Dialog().okBtn).Bottom(), 500);
+}
+
 TEST_F(TableSetup, RightsDecideWhatMayBeChanged) {
     client.JoinTable(TABLE, 0);
     const struct {

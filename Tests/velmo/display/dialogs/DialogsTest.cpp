@@ -60,6 +60,7 @@ TEST_F(Dialogs, LeavingAGameMustBeConfirmed) {
     StartMatch();
     Screen().drawTable->OnCrossClick();
     EXPECT_TRUE(client.FindText("Concede and Exit Table"));
+    client.Step();
     client.Capture("exit");
     client.ClickText("No");
     EXPECT_FALSE(client.FindText("Yes"));
@@ -137,6 +138,7 @@ TEST_F(Dialogs, ChatShortCutsWrapComeBackAndSendTheirLines) {
     row.HideButtons();
     EXPECT_FALSE(client.FindText("Hello"));
     row.ShowButtons(100, 300, 160);
+    client.Step();
     client.Capture("short-cuts");
 
     row.OnClick({.type = Event::CLICK, .stageX = 120, .stageY = 334});
