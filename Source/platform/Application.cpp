@@ -153,6 +153,11 @@ bool Application::QuitRequested() const {
     return m_impl->exitCode.has_value();
 }
 
+void Application::PollWindow() {
+    if (m_impl->window)
+        m_impl->window->PollEvents(*this);
+}
+
 void Application::Step() {
     {
         const Impl::Turn turn(*m_impl);

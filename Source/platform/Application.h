@@ -34,6 +34,8 @@ public:
     void Quit(int exitCode = 0);
     bool QuitRequested() const;
 
+    /// Passes on the window's events, for a caller that steps the frames itself.
+    void PollWindow();
     /// One frame, without waiting and without drawing: posted calls, sockets, transfers, timers, then ENTER_FRAME.
     void Step();
     void Draw();

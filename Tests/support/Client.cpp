@@ -88,9 +88,11 @@ Client::Client(ClientOptions options) : m_lobbyOptions(std::move(options.lobby))
     }
     arguments.insert(arguments.end(), options.arguments.begin(), options.arguments.end());
 
+    using Mode = Application::Mode;
     const bool draw = options.draw || ShotsFolder();
-    m_client = std::make_unique<ApplicationMain>(CommandLine(arguments),
-                                                 draw ? Application::Mode::OFFSCREEN : Application::Mode::HEADLESS);
+    m_client = std::make_unique<ApplicationMain>(CommandLine(arguments), options.window ? Mode::WINDOW
+                                                                         : draw         ? Mode::OFFSCREEN
+                                                                                        : Mode::HEADLESS);
     Require(RunUntil([] { return Main::titlePage != nullptr; }, 10), "The title page did not appear.");
     Step();
 }

@@ -21,7 +21,8 @@ namespace test {
 class Peer;
 
 struct ClientOptions {
-    bool draw = false; ///< Use real OpenGL, which Screenshot needs.
+    bool draw = false;   ///< Use real OpenGL, which Screenshot needs.
+    bool window = false; ///< Open a real window, which needs a display.
     int width = 1200, height = 800;
     std::vector<std::string> arguments; ///< Launch parameters. Without a gateway= the client gets a lobby of its own.
     lobby::Options lobby{.gatewayPort = 0, .port = 0, .seed = 1};

@@ -15,3 +15,8 @@ extern "C" const char* __ubsan_default_options() {
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// Its guess at where a loaded library keeps its thread-local data is sometimes wrong, and the leak check then crashes.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
