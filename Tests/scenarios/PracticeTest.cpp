@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
+#include <random>
 
 namespace brisq::test {
 namespace {
@@ -137,6 +139,52 @@ TEST_P(EveryControlType, LeavingInMidShotGivesACleanTableNextTime) {
     EXPECT_TRUE(client.FindTile("cue_house.png"));
     player.Play(shot);
     EXPECT_EQ(Rules().m_score1P, 1);
+}
+
+TEST_P(EveryControlType, RandomPokingNeverLocksTheTable) {
+    std::mt19937 random(GetParam());
+    const auto between = [&](double low, double high) { return low + (high - low) * (random() % 1000) / 1000; };
+    const auto somewhere = [&]() -> Point {
+        switch (random() % 5) {
+        case 0:
+            return TableToStage(Player::BallAt(0));
+        case 1:
+            return Player::TipPoint({between(-0.7, 0.7), between(-0.7, 0.7)});
+        case 2:
+            return {1185, between(200, 500)}; // The power bar.
+        default:
+            return {between(60, 1140), between(60, 580)};
+        }
+    };
+    Application& app = client.App();
+    std::array<bool, 2> held{};
+    const auto toggle = [&](size_t button) {
+        held[button] = !held[button];
+        held[button] ? app.MouseDown(MouseButton(button)) : app.MouseUp(MouseButton(button));
+    };
+    for (int poke = 0; poke < 2500; ++poke) {
+        if (const unsigned action = random() % 16; action < 8) {
+            const Point point = somewhere();
+            app.MouseMove(point.x, point.y);
+        } else if (action < 15) {
+            toggle(action == 14);
+        } else {
+            app.MouseWheel(random() % 2 ? 1 : -1);
+        }
+        client.Step(random() % 2);
+    }
+    for (const size_t button : {0, 1}) {
+        if (held[button])
+            toggle(button);
+    }
+    client.Settle();
+    player.WaitForRest();
+    EXPECT_FALSE(client.Sent<wire::StrikeRequest>().empty());
+
+    client.Click({600, 500}, MouseButton::RIGHT);
+    client.ForgetSent();
+    player.Play({physics::Spot(physics::BLUE), 12});
+    EXPECT_NEAR(client.Sent<wire::StrikeRequest>().at(0).stroke.power, 12, 0.01);
 }
 
 TEST_F(Practice, AShotIsHeardFromTheCueToThePocket) {

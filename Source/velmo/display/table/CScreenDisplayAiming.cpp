@@ -10,7 +10,6 @@
 #include "velmo/display/dialogs/CTableSetup.h"
 #include "velmo/display/helpers/CControlsHelper.h"
 #include "velmo/display/iM/CIMCtrl.h"
-#include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/table/ObstacleCourse.h"
@@ -169,7 +168,7 @@ void CScreenDisplay::MouseMoveControlB(Point pointer) {
 void CScreenDisplay::MouseMoveControlC(Point pointer) {
     const Console& console = TableScreen();
     const Cue& cue = *console.cue;
-    if (!console.HasBall(0) || console.balls[0]->m_bMouseOver || cue.select == Cue::STRUCK)
+    if (cue.select == Cue::STRUCK || (Main::g_bMouseOverCueBall && !Main::g_bCueBallGrab))
         return;
     if (cue.select == Cue::SHOT_SET && !console.mouseCtrl->m_bShotLocked) {
         DragPower(pointer);
@@ -200,7 +199,7 @@ void CScreenDisplay::DragPower(Point pointer) {
 
 void CScreenDisplay::WatchPlayingArea() {
     const Console& console = TableScreen();
-    const bool away = !GetActiveCue() || Main::g_bCueBallGrab || Main::g_bMouseOverCueBall ||
+    const bool away = !GetActiveCue() || Main::g_bCueBallGrab ||
                       Main::gameCtrl->tableSetupDlg->visible || Main::commonCtrl->exitTableDlg;
     const bool holdingCue = console.cue->select != Cue::AIMING;
     if (away && holdingCue)

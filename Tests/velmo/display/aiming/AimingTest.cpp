@@ -229,6 +229,15 @@ TEST_F(BasicAiming, TheCueIsHeldOnlyOverTheClothAndAClickWithoutAPullStrikesNoth
     EXPECT_NEAR(client.Sent<wire::StrikeRequest>().at(0).stroke.power, 90, 1e-4);
 }
 
+TEST_F(BasicAiming, PickingTheCueBallUpPutsTheCueDown) {
+    player.Aim(Player::BallAt(1));
+    const Point ball = TableToStage(Player::BallAt(0));
+    client.MoveTo(ball);
+    client.Press();
+    client.MoveTo(ball + CVector{2, 2});
+    EXPECT_FALSE(cue.IsShowing() || table.drawSightLineCueBall->IsShowing());
+}
+
 TEST_F(BasicAiming, WithCallShotsOnTheShotWaitsForAPocket) {
     player.Play(EasyRed());
     table.drawTable->callShotsCtrl->SetCallShots(true);
