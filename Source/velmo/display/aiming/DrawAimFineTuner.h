@@ -7,8 +7,8 @@ namespace brisq {
 
 class Console;
 
-/// The slider that appears under the pointer when the advance type's shot is set. Its knob turns the aim by up to a
-/// quarter of a degree, and it closes itself a while after the pointer has left.
+/// The slider that appears under the pointer when the advance type's shot is set. Its knob turns the aim by a
+/// fraction of a degree, and it closes itself a while after the pointer has left.
 class DrawAimFineTuner {
 public:
     explicit DrawAimFineTuner(Console& console);

@@ -102,7 +102,7 @@ void CPlayerList::Init(double width, double height) {
     } else {
         const double size = playerlistSizeToggle.widthOrig * 0.6 * Main::gameScale;
         Draw(playerlistSizeToggle, baseLayer + 3,
-             {scrollBGRSprite.x - size - 25 * Main::gameScaleY, y - size - 3 * Main::gameScaleY, size, size});
+             {scrollBGRSprite.x - size - 15 * Main::gameScaleY, y - size - 3 * Main::gameScaleY, size, size});
     }
     m_scroll = 0;
     Invalidate();

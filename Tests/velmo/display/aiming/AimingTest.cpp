@@ -112,7 +112,7 @@ TEST_F(AdvanceAiming, TheFineTunerTurnsTheShotALittleAndThenCloses) {
     EXPECT_NEAR(slideTo(-30), 0.033 * Main::gameScale * Main::gameScale, 0.001);
     EXPECT_NEAR(slideTo(0), 0, 1e-9);
     const double turn = slideTo(85);
-    EXPECT_NEAR(turn, -0.26, 0.02);
+    EXPECT_NEAR(turn, -0.24 * Main::gameScale * Main::gameScale, 0.005); // The end of the track.
     client.Release();
     EXPECT_EQ(cue.cuePower, power);
 
