@@ -233,8 +233,10 @@ void CCommonCtrl::CreateInvitelDlg(const std::string& text, const std::string& k
     const int slot = static_cast<int>(std::ranges::find(inviteDlg, nullptr) - inviteDlg.begin());
     if (slot == std::ssize(inviteDlg))
         inviteDlg.emplace_back();
-    Open(inviteDlg[slot], text, CNoticeDlg::INVITE, slot, tableIdx, seatIdx, key).y =
-        slot * INVITE_PITCH * Main::gameScaleY;
+    CNoticeDlg& invite = Open(inviteDlg[slot], text, CNoticeDlg::INVITE, slot, tableIdx, seatIdx, key);
+    invite.y = slot * INVITE_PITCH * Main::gameScaleY;
+    // Invitations overlap, so those beneath must not shine through.
+    invite.DrawBacking(invite.Width(), invite.Height(), 1);
 }
 
 void CCommonCtrl::DestroyInviteDlg(int slot) {

@@ -9,7 +9,6 @@
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace brisq {
@@ -20,7 +19,7 @@ enum SearchStatus { IDLE, SEARCHING };
 
 constexpr int LAYER = 7;
 constexpr int FRAMES_PER_SECOND = 60, MOST_DOTS = 3, ROUNDS_PER_REQUEST = 3;
-constexpr double LABEL_ROOM = 142;
+constexpr double LABEL_ROOM = 140;
 constexpr Point LABEL_INSET{10, 4};
 
 int& MyStatus() {
@@ -80,7 +79,7 @@ void CGameSearch::Resize() {
     background.SetSize(LABEL_ROOM + height, height);
     cross.SetSize(height, height);
     if (Main::commonCtrl->InLobby())
-        background.SetPosition(Main::_screenWidth - std::max(190.0, background.width),
+        background.SetPosition(Main::_screenWidth - background.width - 6,
                                Main::lobbyCtrl->GetHeaderHeight() - 55 * Main::gameScaleY);
     else
         background.SetPosition(370 * Main::gameScaleY + Main::gameCtrl->x, 0);

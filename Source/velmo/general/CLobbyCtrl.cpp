@@ -179,7 +179,7 @@ void CLobbyCtrl::LayOutHeader() {
     const double scale = Stage::Current().StageWidth() / headerRSprite->widthOrig;
     headerRSprite->SetScale(scale, scale);
     m_headerHeight = headerRSprite->height;
-    provisionalRankingsBtn->SetPosition(Main::_screenWidth - provisionalRankingsBtn->width - 5, 65 * Main::gameScaleY);
+    provisionalRankingsBtn->SetPosition(Main::_screenWidth - provisionalRankingsBtn->width - 5, 53 * Main::gameScaleY);
     if (debugText_uid)
         Main::renderEngine->UpdateText(*debugText_uid, fmt::format("[DEBUG] header height: {}", ToInt(m_headerHeight)));
 }

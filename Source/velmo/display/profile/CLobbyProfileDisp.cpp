@@ -57,7 +57,8 @@ CLobbyProfileDisp::CLobbyProfileDisp(double width, double height, bool enableBut
     statsName = Add<Label>("", Font("Arial Black", NAME_SIZE));
     profileImageBG = Add<Sprite>();
     profileImage = Add<Sprite>();
-    m_picture = profileImage->Add<Bitmap>();
+    m_picture = profileImage->Add<Bitmap>("img/noimagem.png");
+    FitInto(*m_picture, {0, 0, PICTURE_SHARE * m_width, PICTURE_SHARE * m_width});
     profileImage->buttonMode = true;
     profileImage->AddEventListener(Event::MOUSE_DOWN, this, [] { Main::lobbyCtrl->ShowAvatarChanger(true); });
     statsTitles = Add<Label>("", Font("Arial", 14));

@@ -140,7 +140,8 @@ void CScreenDisplay::LayOutChat() {
 
     CIMCtrl& conversations = *common.imCtrl;
     conversations.x = TableOrigin().x + Main::gameCtrl->console->drawMiniCam->GetMiniCamWidthAtChat();
-    conversations.y = bOverlay ? _tableViewHeight : _screenHeight - conversations.m_barHeight;
+    const double inputHeight = common.sendEdit ? common.sendEdit->height : 0;
+    conversations.y = bOverlay ? _tableViewHeight + inputHeight : _screenHeight - conversations.m_barHeight;
     conversations.Resize();
     common.friendsList->MoveTo(0, _screenHeight - CFriendsList::m_height);
 }

@@ -96,6 +96,7 @@ void CTableList::Process() {
     const int pitch = RowHeight();
     const int inView = std::min(m_height / pitch, total);
     const double rowWidth = std::max(m_width - SCROLL_BAR_WIDTH - ROW_GAP, 0.0);
+    const double rowHeight = std::max(pitch - ROW_GAP, 0.0);
     scrollBarRSprite.Show({x + m_width - SCROLL_BAR_WIDTH, y + 1, SCROLL_BAR_WIDTH - 2, m_height - 2.0},
                           std::max(static_cast<double>(inView) / total, SHORTEST_GRIP), LIST_LAYER);
 
@@ -103,7 +104,7 @@ void CTableList::Process() {
     const int first = ToInt(scrolled);
     for (int i = 0; i < total; ++i) {
         if (i >= first && i <= first + inView)
-            obj[i]->Show({x, y + ROW_GAP + (i - scrolled) * pitch, rowWidth, pitch - ROW_GAP}, Area());
+            obj[i]->Show({x, y + ROW_GAP + (i - scrolled) * pitch, rowWidth, rowHeight}, Area());
         else
             obj[i]->Hide();
     }

@@ -21,9 +21,10 @@ constexpr double BUTTON_GAP = 10;
 constexpr double PLAIN_ROW_HEIGHT = 44; // The offsets in a row grow with a row that is higher than this.
 
 // Both by game type.
-constexpr const char* GAME_NAMES[] = {
-    "Snooker",       "10 Reds",     "6 Reds",       "Colours", "Respot Black", "Single Red", "Red Black I", "Red Black II",
-    "Red Black III", "Scattered I", "Scattered II", "Line Up", "3 Groups",     "Cushions",   "Tough Challenge"};
+constexpr const char* GAME_NAMES[] = {"Snooker",       "10 Reds",     "6 Reds",         "Colours",
+                                      "Respot Black",  "Single Red",  "Red Black I",    "Red Black II",
+                                      "Red Black III", "Scattered I", "Scattered II",   "Line Up",
+                                      "3 Groups",      "Cushions",    "Tough Challenge"};
 constexpr const char* GAME_ICONS[] = {"tbl_snooker.png", "tbl_10reds.png", "tbl_6reds.png", "tbl_colours.png",
                                       "tbl_black.png"};
 
@@ -51,7 +52,8 @@ CTableListObj::CTableListObj(int idx)
     : m_idx(idx), tableBG("tablebg.png", 50, 50, BACK_LAYER), tableIconRSprite(GAME_ICONS[0], 64, 64, FRONT_LAYER),
       watchRSprite("watch_btn.png", 90, 40, FRONT_LAYER, "watch_btn_mo.png", "watchoff_btn.png"),
       tableNumberText(fmt::format("#{}", idx + 1), 0, 0, 1, 1, FRONT_LAYER),
-      tableDetailsText("", 0, 0, 1, 1, FRONT_LAYER, ALIGN_LEFT, FONT_SET_CHAT), m_seats{Seat("joinp1"), Seat("joinp2")} {
+      tableDetailsText("", 0, 0, 1, 1, FRONT_LAYER, ALIGN_LEFT, FONT_SET_CHAT), m_seats{Seat("joinp1"),
+                                                                                        Seat("joinp2")} {
     Reset();
 }
 
@@ -73,8 +75,9 @@ void CTableListObj::Show(const Rect& place, const Rect& view) {
 
     const double left = place.x + 110 * zoom;
     const double joinWidth = m_seats[0].joinButton.widthOrig;
-    const double scale = std::min(0.58 * place.height / watchRSprite.heightOrig,
-                                  (place.Right() - left - 2 * BUTTON_GAP) / (watchRSprite.widthOrig + 2 * joinWidth));
+    const double scale =
+        std::min(0.58 * place.height / watchRSprite.heightOrig,
+                 std::max(place.Right() - left - 2 * BUTTON_GAP, 0.0) / (watchRSprite.widthOrig + 2 * joinWidth));
     const double buttonHeight = scale * watchRSprite.heightOrig;
     const double top = place.y + 1;
     show(watchRSprite, left, top, scale * watchRSprite.widthOrig, buttonHeight);
