@@ -28,7 +28,7 @@ void PrintLine(const std::string& line) {
 
 bool Set(Options& options, std::string_view name, const std::string& value) {
     const int number = brisq::ParseInt(value).value_or(-1);
-    const bool isPort = number >= 0 && number < 65535;
+    const bool isPort = number >= 0 && number <= 65535;
     if (name == "--admin")
         options.admins.push_back(value);
     else if (name == "--gateway-port" && isPort)

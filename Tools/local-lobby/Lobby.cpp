@@ -10,7 +10,7 @@ Lobby::Lobby(std::string name, const Options& options, Accounts& accounts)
     : m_name(std::move(name)), m_options(options), m_accounts(accounts),
       m_random(options.seed.value_or(std::random_device()())) {
     for (int i = 0; i < TABLES; ++i)
-        m_tables[i].state.tableIdx = i;
+        m_tables[i] = Table::Fresh(i);
 }
 
 int Lobby::Connect(Link link) {

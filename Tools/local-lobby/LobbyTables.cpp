@@ -75,7 +75,7 @@ void Lobby::Leave(User& user) {
     SendToAll(wire::TableExit{table.Index(), table.state.host_uid, {user.Uid()}});
 
     if (!table.state.host_uid) {
-        table = {.state = {.tableIdx = table.Index()}};
+        table = Table::Fresh(table.Index());
         Rack(table);
     }
 }
@@ -233,9 +233,9 @@ void Lobby::On(User& user, const wire::ProposeBetRequest& request) {
     Table* table = SeatOf(user, request.tableIdx);
     if (!table || table->Started() || request.bet < 0 || request.bet > user.account->details.vcash)
         return;
-    if (table->Seat(1 - user.seat)) {
+    if (const auto& opponent = table->Seat(1 - user.seat)) {
         table->proposal = {user.seat, request.bet};
-        SendToTable(*table, wire::BetNotice{table->Index(), user.seat, request.bet, 0});
+        FindUser(*opponent)->Send(wire::BetNotice{table->Index(), user.seat, request.bet, 0});
     } else {
         table->state.bet = request.bet;
         SendToAll(wire::BetNotice{table->Index(), user.seat, request.bet, 1});

@@ -36,6 +36,11 @@ struct Table {
         int seat = 0, bet = 0;
     };
 
+    static constexpr int DEFAULT_BET = 10; ///< Cents; also the least that a client proposes.
+
+    /// A table that nobody is at.
+    static Table Fresh(int tableIdx) { return {.state = {.tableIdx = tableIdx, .bet = DEFAULT_BET}}; }
+
     wire::TableState state;
     std::set<std::string> invited; ///< Who may come in although the table is private.
     std::optional<Proposal> proposal;

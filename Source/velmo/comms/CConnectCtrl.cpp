@@ -31,6 +31,10 @@ std::string CConnectCtrl::GatewayUrl() {
 
 void CConnectCtrl::AutoConnect() {
     Main::commonCtrl->UpdateConnectStatus("Connecting To Gateway");
+    ConnectBusiestLobby();
+}
+
+void CConnectCtrl::ConnectBusiestLobby() {
     // After a failure the banner runs out and opens the lobby selection.
     m_loader.LoadText(GatewayUrl(), [this](const std::optional<std::string>& page) {
         if (page)
@@ -47,6 +51,7 @@ void CConnectCtrl::OnLoadComplete(const std::string& page) {
 }
 
 void CConnectCtrl::OfferUpdate(const std::string& requiredVersion) {
+    Main::commonCtrl->DestroyConnectStatus();
     ChatLine(fmt::format("Version {} is required to login. Please Download from {}", Main::VERSION,
                          Main::settings.downloadSiteName),
              "119911");
@@ -70,11 +75,15 @@ void CConnectCtrl::ConnectToServer(std::string host, int port) {
     Main::commonCtrl->UpdateConnectStatus("Connecting to Lobby");
     if (!Main::clientSocket)
         Main::clientSocket = std::make_shared<MySocket>();
-    m_gHost = std::move(host);
-    m_gPort = port;
+    UpdateLobbyInfo(std::move(host), port);
     Main::clientSocket->Connect(m_gHost, m_gPort);
     Main::UpdateLobbyPortJS(port);
     Main::commonCtrl->DestroyGatewayLayer();
+}
+
+void CConnectCtrl::UpdateLobbyInfo(std::string host, int port) {
+    m_gHost = std::move(host);
+    m_gPort = port;
 }
 
 void CConnectCtrl::CloseSocket() {

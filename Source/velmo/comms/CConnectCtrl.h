@@ -22,8 +22,10 @@ public:
     /// The gateway page's address, with the time in it so that no cache answers.
     static std::string GatewayUrl();
 
-    /// Fetches the gateway page and connects to the busiest lobby that has room, or offers the download page.
+    /// ConnectBusiestLobby, under the connection banner.
     void AutoConnect();
+    /// Fetches the gateway page and connects to the busiest lobby that has room, or offers the download page.
+    void ConnectBusiestLobby();
     /// Does nothing until the player has a uid.
     void ConnectToServer(std::string host, int port);
     /// Ends the connection without a goodbye, and without the lost-connection overlay.
@@ -51,6 +53,7 @@ public:
     // The server connected to last.
     std::string m_gHost;
     int m_gPort = 0;
+    void UpdateLobbyInfo(std::string host, int port);
 
 private:
     void OnLoadComplete(const std::string& page);

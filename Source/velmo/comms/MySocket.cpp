@@ -9,13 +9,16 @@
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/session/CSession.h"
 
+#include <utility>
+
 namespace brisq {
 
 MySocket::MySocket(bool testConnection) {
     if (testConnection) {
         m_socket.onConnect = [this] {
             const Profile& me = *Main::fbProfileData;
-            ShellSendToQueue(wire::Encode(wire::LoginRequest{Main::VERSION, me.fbName, me.fbPass, me.fbUID, me.fbSex, me.fbImageURL, LOGIN_GUEST}));
+            ShellSendToQueue(wire::Encode(wire::LoginRequest{Main::VERSION, me.fbName, me.fbPass, me.fbUID, me.fbSex,
+                                                             me.fbImageURL, LOGIN_GUEST}));
         };
         return;
     }
@@ -51,9 +54,37 @@ void MySocket::ShellSendToQueue(wire::Bytes body, bool sendNow) {
 bool MySocket::SendFromQueue() {
     if (m_dispatching || m_sendQueue.empty())
         return false;
-    m_socket.Write(wire::Frame(m_sendQueue.front()));
-    m_sendQueue.pop_front();
+    SocketSend(m_sendQueue.front());
+    return DeleteFromQueue(SEND_QUEUE);
+}
+
+bool MySocket::DeleteFromQueue(Queue which) {
+    auto& queue = which == SEND_QUEUE ? m_sendQueue : m_receiveQueue;
+    if (queue.empty())
+        return false;
+    queue.pop_front();
     return true;
+}
+
+bool MySocket::SocketSend(wire::ByteView body) {
+    return Write(wire::Frame(body));
+}
+
+bool MySocket::sendBytesDebug(wire::ByteView body) {
+    const auto length = static_cast<int32_t>(sizeof(int32_t) + body.size());
+    wire::Writer writer;
+    writer(length);
+    writer.Rest({body.begin(), body.end()});
+    return Write(writer.bytes);
+}
+
+bool MySocket::writeln(std::string_view text) {
+    return Write(wire::Bytes(text.begin(), text.end()));
+}
+
+bool MySocket::Write(wire::ByteView bytes) {
+    m_socket.Write(bytes);
+    return m_socket.Connected();
 }
 
 void MySocket::Process() {

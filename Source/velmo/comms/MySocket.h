@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 namespace brisq {
 
@@ -29,10 +30,24 @@ public:
     /// Hands the received messages to the Shell in order. They are held back while the player joins a table.
     void TakeOffReceive();
 
+    enum Queue { SEND_QUEUE, RECEIVE_QUEUE };
+    /// Drops the oldest body; false when there is none.
+    bool DeleteFromQueue(Queue which);
+    /// Drops the received messages that have not been handed out.
+    void ClearAll() { m_receiveQueue.clear(); }
+
+    // These overtake the send queue, and give false while there is no connection.
+    bool SocketSend(wire::ByteView body);
+    /// For diagnosing a server: the body after its length alone, with no checksum.
+    bool sendBytesDebug(wire::ByteView body);
+    /// For diagnosing a server: the bare text, with no frame and no ending.
+    bool writeln(std::string_view text);
+
 private:
     void OnConnect();
     void OnData(wire::ByteView bytes);
     bool SendFromQueue();
+    bool Write(wire::ByteView bytes);
 
     Socket m_socket;
     wire::FrameParser m_parser;

@@ -93,6 +93,8 @@ public:
     void SendServerCueBall(const std::string& uid = "all");
     void SendServerGameStrike(int tableIdx, int ballIdx, int simEndIdx, const CVector& aimPoint,
                               const CVector& cueBallPos, const CVector& cueTip, double power, bool ballInHand);
+    /// Sends a body that the caller has encoded.
+    void SendServerGameStrikeBuf(std::vector<uint8_t> body);
     /// The state of the table, to be judged if it is `final`.
     void SendServerBalls(const std::string& uid = "all", bool final = true);
     void SendServerPlayerTurn(int tableIdx, bool turn1P, bool ballInHand = false, bool putBack = false);
@@ -112,6 +114,8 @@ public:
     /// How far the time stamp lies from the server's time, either way. `format` is a TimeFormat.
     std::string GetExpirationTimeStr(double timeStamp, int format = DAYS_HOURS_MINUTES) const;
 
+    /// The last 18 characters of an account id, which is how the administrators are listed.
+    static std::string Shell_GoogleAccountIDFix18(std::string_view id);
     static bool MyselfIsAdmin();
     /// Carries out a chat command. False when the line is ordinary chat.
     bool ProcessServerMessage(const std::string& text);

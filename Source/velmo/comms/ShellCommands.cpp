@@ -36,7 +36,9 @@ struct Line {
     int Number(size_t word) const { return word < words.size() ? LeadingInt(words[word], true).value_or(0) : 0; }
 };
 
-void Say(const std::string& text) { ChatLine(text, NOTICE_COLOUR); }
+void Say(const std::string& text) {
+    ChatLine(text, NOTICE_COLOUR);
+}
 
 template <class Request>
 void Confirm(const std::string& text, Request request) {
@@ -49,7 +51,9 @@ void ConfirmText(const char* label, std::string_view text) {
     Confirm(fmt::format("{}: {}", label, text), Request{std::string(text)});
 }
 
-const Users& Registry() { return Main::clientShell->m_users; }
+const Users& Registry() {
+    return Main::clientShell->m_users;
+}
 
 void ClearTable(const Line& line) {
     const int number = LeadingInt(line.words[1]).value_or(0);
@@ -140,35 +144,50 @@ using enum AdminCommand::Count;
 
 constexpr AdminCommand ADMIN_COMMANDS[] = {
     {"/cleartable", EXACTLY, 1, "[table number]", ClearTable},
-    {"/bc", AT_LEAST, 1, "[message]", [](const Line& line) { ConfirmText<wire::BroadcastRequest>("broadcast", " " + line.From(1)); }},
-    {"/ban", AT_LEAST, 1, "[username or fbuid]", [](const Line& line) { ConfirmText<wire::BanRequest>("ban", line.From(1)); }},
-    {"/unban", AT_LEAST, 1, "[username or fbuid]", [](const Line& line) { ConfirmText<wire::UnbanRequest>("unban", line.From(1)); }},
-    {"/kick", AT_LEAST, 1, "[username]", [](const Line& line) { ConfirmText<wire::KickRequest>("kick", line.From(1)); }},
-    {"/mute", AT_LEAST, 1, "[username]", [](const Line& line) { ConfirmText<wire::MuteRequest>("muting", line.From(1)); }},
-    {"/unmute", EXACTLY, 1, "[username]", [](const Line& line) { ConfirmText<wire::UnmuteRequest>("unmuting", line.From(1)); }},
+    {"/bc", AT_LEAST, 1, "[message]",
+     [](const Line& line) { ConfirmText<wire::BroadcastRequest>("broadcast", " " + line.From(1)); }},
+    {"/ban", AT_LEAST, 1, "[username or fbuid]",
+     [](const Line& line) { ConfirmText<wire::BanRequest>("ban", line.From(1)); }},
+    {"/unban", AT_LEAST, 1, "[username or fbuid]",
+     [](const Line& line) { ConfirmText<wire::UnbanRequest>("unban", line.From(1)); }},
+    {"/kick", AT_LEAST, 1, "[username]",
+     [](const Line& line) { ConfirmText<wire::KickRequest>("kick", line.From(1)); }},
+    {"/mute", AT_LEAST, 1, "[username]",
+     [](const Line& line) { ConfirmText<wire::MuteRequest>("muting", line.From(1)); }},
+    {"/unmute", EXACTLY, 1, "[username]",
+     [](const Line& line) { ConfirmText<wire::UnmuteRequest>("unmuting", line.From(1)); }},
     {"/rating", EXACTLY, 2, "[useridx] [new rating] - note: see user profile for useridx.", SetRating},
     {"/autoinvite", EXACTLY, 2, "[userIdx] [table]", AutoInvite},
     {"/creatematch", EXACTLY, 3, "[userIdx1] [userIdx2] [race]", CreateMatch},
-    {"/logson", EXACTLY, 0, "(enabled error logs)", [](const Line&) { Confirm("logs enabled", wire::LogsOnRequest{}); }},
-    {"/logsoff", EXACTLY, 0, "(disables error logs)", [](const Line&) { Confirm("logs disabled", wire::LogsOffRequest{}); }},
-    {"/messagelog", AT_LEAST, 1, "[filename.xml]", [](const Line& line) { ConfirmText<wire::MessageLogRequest>("messagelog", line.words[1]); }},
-    {"/performance", AT_LEAST, 1, "[filename.xml]", [](const Line& line) { ConfirmText<wire::PerformanceRequest>("performance", line.words[1]); }},
-    {"/lock", EXACTLY, 0, "(locks lobby so only admins can login)", [](const Line&) { Confirm("lobby locked (only Admins can login)", wire::LockRequest{}); }},
-    {"/unlock", EXACTLY, 0, "(unlocks lobby so anyone can login)", [](const Line&) { Confirm("lobby unlocked (anyone can login)", wire::UnlockRequest{}); }},
-    {"/rankson", EXACTLY, 0, "(shows rankings after every game)", [](const Line&) { Confirm("rankings shown after each game", wire::RanksOnRequest{}); }},
-    {"/ranksoff", EXACTLY, 0, "(doesn't show rankings after games)", [](const Line&) { Confirm("rankings not shown after games", wire::RanksOffRequest{}); }},
+    {"/logson", EXACTLY, 0, "(enabled error logs)",
+     [](const Line&) { Confirm("logs enabled", wire::LogsOnRequest{}); }},
+    {"/logsoff", EXACTLY, 0, "(disables error logs)",
+     [](const Line&) { Confirm("logs disabled", wire::LogsOffRequest{}); }},
+    {"/messagelog", AT_LEAST, 1, "[filename.xml]",
+     [](const Line& line) { ConfirmText<wire::MessageLogRequest>("messagelog", line.words[1]); }},
+    {"/performance", AT_LEAST, 1, "[filename.xml]",
+     [](const Line& line) { ConfirmText<wire::PerformanceRequest>("performance", line.words[1]); }},
+    {"/lock", EXACTLY, 0, "(locks lobby so only admins can login)",
+     [](const Line&) { Confirm("lobby locked (only Admins can login)", wire::LockRequest{}); }},
+    {"/unlock", EXACTLY, 0, "(unlocks lobby so anyone can login)",
+     [](const Line&) { Confirm("lobby unlocked (anyone can login)", wire::UnlockRequest{}); }},
+    {"/rankson", EXACTLY, 0, "(shows rankings after every game)",
+     [](const Line&) { Confirm("rankings shown after each game", wire::RanksOnRequest{}); }},
+    {"/ranksoff", EXACTLY, 0, "(doesn't show rankings after games)",
+     [](const Line&) { Confirm("rankings not shown after games", wire::RanksOffRequest{}); }},
     {"/tc", EXACTLY, 0, nullptr, CountTextObjects},
     {"/spam", AT_LEAST, 2, "<amount> <msg>", Spam},
 };
 
 } // namespace
 
+std::string Shell::Shell_GoogleAccountIDFix18(std::string_view id) {
+    constexpr size_t KEPT = 18;
+    return std::string(id.substr(id.size() - std::min(id.size(), KEPT)));
+}
+
 bool Shell::MyselfIsAdmin() {
-    // Only the end of a long account id is listed.
-    constexpr size_t LISTED_LENGTH = 18;
-    const std::string& uid = MyUid();
-    const std::string listed = uid.substr(uid.size() - std::min(uid.size(), LISTED_LENGTH));
-    return std::ranges::count(Main::settings.administrators, listed) > 0;
+    return std::ranges::count(Main::settings.administrators, Shell_GoogleAccountIDFix18(MyUid())) > 0;
 }
 
 bool Shell::ProcessServerMessage(const std::string& text) {

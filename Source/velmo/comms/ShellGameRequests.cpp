@@ -19,9 +19,13 @@ using namespace shell;
 
 namespace {
 
-float Narrow(double value) { return static_cast<float>(value); }
+float Narrow(double value) {
+    return static_cast<float>(value);
+}
 
-wire::Vector3 Narrow(const CVector& v) { return {Narrow(v.x), Narrow(v.y), Narrow(v.z)}; }
+wire::Vector3 Narrow(const CVector& v) {
+    return {Narrow(v.x), Narrow(v.y), Narrow(v.z)};
+}
 
 /// A value above 255 runs into its neighbour's byte; servers expect just that.
 int32_t PackScores(const RulesSnooker& rules) {
@@ -38,9 +42,13 @@ int32_t NewStrikeID() {
 
 } // namespace
 
-void Shell::SendServerStartPressed(int seat, int tableIdx, int pressed) { Send(wire::StartRequest{tableIdx, seat, pressed}); }
+void Shell::SendServerStartPressed(int seat, int tableIdx, int pressed) {
+    Send(wire::StartRequest{tableIdx, seat, pressed});
+}
 
-void Shell::SendServerConcedePressed(int seat, int tableIdx) { Send(wire::ConcedeRequest{tableIdx, seat}); }
+void Shell::SendServerConcedePressed(int seat, int tableIdx) {
+    Send(wire::ConcedeRequest{tableIdx, seat});
+}
 
 void Shell::SendServerPractice(int tableIdx, bool practice, bool challenge, int challengeIdx) {
     constexpr int MATCH_FOUND = 2;
@@ -48,7 +56,9 @@ void Shell::SendServerPractice(int tableIdx, bool practice, bool challenge, int 
         Send(wire::PracticeRequest{tableIdx, challengeIdx, challenge, practice});
 }
 
-void Shell::SendServerPracticeBreak(int gameType, int highBreak) { Send(wire::PracticeBreakRequest{gameType, highBreak}); }
+void Shell::SendServerPracticeBreak(int gameType, int highBreak) {
+    Send(wire::PracticeBreakRequest{gameType, highBreak});
+}
 
 bool Shell::SendServerProposeBet(int bet) {
     if (Main::commonCtrl->InLobby())
@@ -102,6 +112,10 @@ void Shell::SendServerGameStrike(int tableIdx, int ballIdx, int simEndIdx, const
     });
 }
 
+void Shell::SendServerGameStrikeBuf(std::vector<uint8_t> body) {
+    SendBody(std::move(body));
+}
+
 void Shell::SendServerBalls(const std::string& uid, bool final) {
     const CTable* table = Main::tableCtrl->ShownTable();
     if (!table)
@@ -135,11 +149,17 @@ void Shell::SendServerPlayerTurn(int tableIdx, bool turn1P, bool ballInHand, boo
     Send(wire::PlayerTurnRequest{tableIdx, turn1P, ballInHand, putBack, Main::gameCtrl->console->bActiveSim});
 }
 
-void Shell::SendServerPushShot(int tableIdx) { Send(wire::PushShot{{tableIdx}}); }
+void Shell::SendServerPushShot(int tableIdx) {
+    Send(wire::PushShot{{tableIdx}});
+}
 
-void Shell::SendServerTimeUp(int tableIdx) { Send(wire::TimeUp{{tableIdx}}); }
+void Shell::SendServerTimeUp(int tableIdx) {
+    Send(wire::TimeUp{{tableIdx}});
+}
 
-void Shell::SendServerReplayState(int state) { Send(wire::ReplayStateRequest{state}); }
+void Shell::SendServerReplayState(int state) {
+    Send(wire::ReplayStateRequest{state});
+}
 
 void Shell::SendServerGameOver(int tableIdx, int winnerSeat, int result, int highBreaks, int score1P, int score2P) {
     if (m_users.Me().seatIdx == winnerSeat)

@@ -43,12 +43,12 @@ void SetUpLobby(const wire::LoginResult& result) {
 }
 
 void RegisterPlayer(Users& users, const wire::LoginResult& result) {
-    User me = ToUser(result.user);
+    wire::UserDetails me = result.user;
     me.inventory |= User::STARTER_INVENTORY;
-    me.bFirstTimeUser = result.iNewUser == wire::LoginResult::FIRST_TIME;
     if (me.loginType == LOGIN_AWAITING_TOKEN)
         me.loginType = LOGIN_FACEBOOK;
-    users.AddUser(me);
+    Register(users, me);
+    users.setFirstTimeUser(0, result.iNewUser == wire::LoginResult::FIRST_TIME);
     for (const int memberID : result.blocked)
         users.AddBlocked(memberID);
 

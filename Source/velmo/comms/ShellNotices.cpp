@@ -16,9 +16,13 @@ namespace brisq {
 
 namespace {
 
-std::tm LocalTime() { return fmt::localtime(static_cast<std::time_t>(EpochMilliseconds() / 1000)); }
+std::tm LocalTime() {
+    return fmt::localtime(static_cast<std::time_t>(EpochMilliseconds() / 1000));
+}
 
-std::string DateFirstStamp() { return fmt::format("{:%d-%b-%Y %H:%M:%S}", LocalTime()); }
+std::string DateFirstStamp() {
+    return fmt::format("{:%d-%b-%Y %H:%M:%S}", LocalTime());
+}
 
 std::string WholeUnits(double amount, const char* unit) {
     const int whole = ToInt(amount);
@@ -27,15 +31,19 @@ std::string WholeUnits(double amount, const char* unit) {
 
 } // namespace
 
-std::string Shell::GetTimeStr() { return fmt::format("{:%H:%M:%S (%d-%b-%Y)}", LocalTime()); }
+std::string Shell::GetTimeStr() {
+    return fmt::format("{:%H:%M:%S (%d-%b-%Y)}", LocalTime());
+}
 
 std::string Shell::GetLoginStr(std::string_view name) {
     constexpr int MAX_LENGTH = 16;
-    return fmt::format("{}{} logged in {} at {}", utf8::Left(name, MAX_LENGTH),
-                       utf8::Length(name) > MAX_LENGTH ? ".." : "", Main::commonCtrl->myLobbyName, GetTimeStr());
+    return fmt::format("{} logged in {} at {}", utf8::Shorten(name, MAX_LENGTH), Main::commonCtrl->myLobbyName,
+                       GetTimeStr());
 }
 
-std::string Shell::GetLogoutStr(std::string_view name) { return fmt::format("{} signed out at {}", name, DateFirstStamp()); }
+std::string Shell::GetLogoutStr(std::string_view name) {
+    return fmt::format("{} signed out at {}", name, DateFirstStamp());
+}
 
 std::string Shell::GetChangedRoomStr(std::string_view name, std::string_view room) {
     return fmt::format("{} has left this room, to join {} at {}", name, room, DateFirstStamp());

@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "velmo/comms/MySocket.h"
-#include "velmo/comms/datatypes/User.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/comms/wire/UserMessages.h"
 #include "velmo/display/render/TextStyle.h"
 #include "velmo/facebook/Profile.h"
@@ -15,10 +15,14 @@ namespace brisq::shell {
 constexpr const char* NOTICE_COLOUR = "994400";
 inline const ChatOptions ACCOUNT_NOTICE{.fontType = CHARMAP_SYSTEM};
 
+inline void SendBody(wire::Bytes body, bool sendNow = true) {
+    if (Main::clientSocket)
+        Main::clientSocket->ShellSendToQueue(std::move(body), sendNow);
+}
+
 template <class Request>
 void Send(Request request, bool sendNow = true) {
-    if (Main::clientSocket)
-        Main::clientSocket->ShellSendToQueue(wire::Encode(std::move(request)), sendNow);
+    SendBody(wire::Encode(std::move(request)), sendNow);
 }
 
 inline const std::string& MyUid() {
@@ -35,6 +39,7 @@ inline bool IsMyTable(int tableIdx) {
     return !Main::commonCtrl->InLobby() && tableIdx == MyTableIdx();
 }
 
-User ToUser(const wire::UserDetails& details);
+/// Does nothing when the registry is full.
+void Register(Users& users, const wire::UserDetails& details);
 
 } // namespace brisq::shell

@@ -18,7 +18,7 @@ namespace brisq {
 
 using namespace shell;
 
-User shell::ToUser(const wire::UserDetails& details) {
+void shell::Register(Users& users, const wire::UserDetails& details) {
     User user;
     user.socketIdx = details.socketIdx;
     user.name = details.name;
@@ -40,18 +40,6 @@ User shell::ToUser(const wire::UserDetails& details) {
     user.highestStreak = details.highestStreak;
     user.wins = details.wins;
     user.losses = details.losses;
-    user.highestBreak = details.highestBreak;
-    user._50s = details._50s;
-    user._60s = details._60s;
-    user._70s = details._70s;
-    user._80s = details._80s;
-    user._90s = details._90s;
-    user._100s = details._100s;
-    user._147s = details._147s;
-    user.biopos = details.bio_pos;
-    user.biobreak = details.bio_break;
-    user.bioshottime = details.bio_shottime;
-    user.biosafety = details.bio_safety;
     user.invites_sent = details.invites_sent;
 
     user.cueIdx = details.cueidx;
@@ -64,7 +52,8 @@ User shell::ToUser(const wire::UserDetails& details) {
     user.tutorial = details.tutorial;
     user.expirationts = details.expirationts;
     user.boostexpirationts = details.boostexpirationts;
-    return user;
+    if (users.AddUser(user) != -1)
+        users.UpdateUserStatsBrisqSnooker(details);
 }
 
 namespace {
@@ -83,7 +72,9 @@ void AnnouncePresence(const std::string& uid, const std::string& text, const Cha
     conversations.Message(conversations.GetIdx(uid), text, COLOUR, 18);
 }
 
-bool IsOnShow(const std::string& uid) { return Main::commonCtrl->profileData.friendUID == uid; }
+bool IsOnShow(const std::string& uid) {
+    return Main::commonCtrl->profileData.friendUID == uid;
+}
 
 void ShowNewBalance() {
     CPlayerList::PlayCoinsSFX();
@@ -94,9 +85,9 @@ void ShowNewBalance() {
 } // namespace
 
 void Shell::On(const wire::UserLogin& message) {
-    User user = ToUser(message.user);
+    wire::UserDetails user = message.user;
     user.tableIdx = user.seatIdx = -1;
-    m_users.AddUser(user);
+    Register(m_users, user);
     AddToPlayerList(message.user);
     AnnouncePresence(user.uid, GetLoginStr(user.name),
                      {.bScrollToEnd = false, .bFindLinks = false, .fontType = CHARMAP_SERVER});
@@ -111,7 +102,7 @@ void Shell::On(const wire::UserLogout& message) {
 }
 
 void Shell::On(const wire::UserPresent& message) {
-    m_users.AddUser(ToUser(message.user));
+    Register(m_users, message.user);
     AddToPlayerList(message.user);
 }
 

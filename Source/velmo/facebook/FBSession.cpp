@@ -13,13 +13,26 @@
 
 namespace brisq {
 
-FBSession::FBSession(bool local) {
+FBSession::FBSession(bool local) : m_local(local) {
+    Login();
+}
+
+void FBSession::Login() const {
     constexpr int LOCAL_PORT = 1722;
     CConnectCtrl& connection = *Main::commonCtrl->mConnectCtrl;
-    if (local)
+    if (m_local)
         connection.ConnectToServer("127.0.0.1", LOCAL_PORT);
     else
         connection.AutoConnect();
+}
+
+void FBSession::onInit(bool succeeded) {
+    if (succeeded) {
+        facebookConnected = true;
+    } else {
+        Main::fbProfileData->SetGuest();
+        Login();
+    }
 }
 
 void FBSession::UpdateProfile(std::string uid) {

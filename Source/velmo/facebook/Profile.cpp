@@ -15,4 +15,12 @@ void Profile::SetGuest() {
     fbImageURL.clear();
 }
 
+void Profile::CopyProfile(const Profile& other) {
+    fbUID = other.fbUID;
+    fbName = other.fbName;
+    fbPass = other.fbPass;
+    fbSex = other.fbSex;
+    fbImageURL = other.fbImageURL;
+}
+
 } // namespace brisq

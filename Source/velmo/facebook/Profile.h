@@ -14,6 +14,8 @@ struct Profile {
 
     /// Takes the guest identity, with a uid made from the time.
     void SetGuest();
+    /// All but the square picture.
+    void CopyProfile(const Profile& other);
 };
 
 } // namespace brisq

@@ -2,7 +2,6 @@
 
 #include "velmo/general/CGameCtrl.h"
 
-#include "Constants.h"
 #include "Main.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/GameMessages.h"
@@ -13,6 +12,7 @@
 #include "velmo/display/table/BallSet.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
+#include "velmo/facebook/FBSession.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
@@ -58,10 +58,6 @@ struct Scores {
         rules.m_break2P = break2P;
     }
 };
-
-bool AdminMode() {
-    return !Main::settings.adminModeValue.empty() && Constants::_amode == Main::settings.adminModeValue;
-}
 
 } // namespace
 
@@ -205,7 +201,7 @@ void CGameCtrl::StartGame(int tableIdx, int ridx) {
     tables.SetSimEndIdx(tableIdx, 0);
     console->ResetSimStage();
     console->ReRack(table.bTurn1P, ridx, table.gameType);
-    if (AdminMode())
+    if (FBSession::AdminMode())
         ChatLine(fmt::format("ridx: {}", ridx), "a75e00");
 
     // This wipes the table's main line, so the announcement comes after it.

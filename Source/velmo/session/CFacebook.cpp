@@ -31,7 +31,7 @@ void CFacebook::Login(int kind) {
     m_loginAsked = true;
     if (!m_graph->accessToken.empty()) {
         ShowLoginProgress("logging into facebook (please wait) ...");
-        GetMyDetails();
+        onLoggedIn();
     } else if (ExternalInterface::Available()) {
         ExternalInterface::Call(kind == LOGIN_GOOGLE ? "Google_Login()" : "Login()");
     } else {
@@ -43,7 +43,29 @@ void CFacebook::Login(int kind) {
 void CFacebook::Logout() {
     ShowLoginProgress("logging out of facebook.");
     ExternalInterface::Call("Logout");
-    m_loginAsked = false;
+    m_sessionActive = m_loginAsked = false;
+}
+
+void CFacebook::onLoggedIn() {
+    m_sessionActive = true;
+    if (!m_loginAsked)
+        return ShowLoginProgress("facebook session active");
+    ShowLoginProgress(" [DONE]");
+    GetMyDetails();
+}
+
+void CFacebook::onLoginCancel() {
+    ShowLoginProgress("facebook login cancel");
+}
+
+void CFacebook::onLoginError() {
+    ShowLoginProgress("facebook login error");
+}
+
+void CFacebook::onLoggedOut() {
+    if (m_sessionActive)
+        ShowLoginProgress(" [DONE]");
+    m_sessionActive = m_loginAsked = false;
 }
 
 void CFacebook::LoginFromWebsite(const std::string& userId, const std::string& userName) {
@@ -87,7 +109,7 @@ void CFacebook::GetMyDetails() {
         if (me)
             onMyselfSuccess(*me);
         else
-            ShowLoginProgress("facebook login error");
+            onLoginError();
     });
 }
 

@@ -29,6 +29,13 @@ public:
     /// The server hands in a token. Ignored unless the player asked for the social log-in.
     void JoinWithFacebook(const std::string& token);
 
+    // What became of the session with the network; the title page's progress line tells it.
+    /// Goes on to fetch the player's identity if the player asked to log in.
+    void onLoggedIn();
+    static void onLoginCancel();
+    static void onLoginError();
+    void onLoggedOut();
+
     /// The answer goes to CSession::ReturnPicture.
     void GetPicture(const std::string& uid);
     /// The answer goes to the daily challenge leader board. False when nothing was asked.
@@ -42,6 +49,7 @@ private:
 
     std::unique_ptr<FacebookGraph> m_graph;
     bool m_loginAsked = false;
+    bool m_sessionActive = false;
 };
 
 } // namespace brisq

@@ -111,6 +111,20 @@ TEST_F(LocalLobby, ALostConnectionForfeitsTheMatchAndTheBet) {
     EXPECT_GT(result.seats[1].rating, result.seats[0].rating);
 }
 
+TEST_F(LocalLobby, ABetIsProposedToTheOpponentAloneAndEndsWithTheLastToLeave) {
+    EXPECT_EQ(bob.Got<TableGroup>().at(0).tables.at(3).bet, 10);
+    Send(ann, JoinRequest{"ann", 3, 0});
+    Send(bob, JoinRequest{"bob", 3, 1});
+    Send(ann, ProposeBetRequest{3, 0, 250});
+    EXPECT_THAT(ann.Got<BetNotice>(), IsEmpty());
+    EXPECT_EQ(bob.Got<BetNotice>().at(0).bet, 250);
+
+    Send(bob, BetAnswerRequest{3, 1, 250});
+    Send(ann, ExitRequest{});
+    Send(bob, ExitRequest{});
+    EXPECT_EQ(bob.Got<TableDetails>().at(0).table.bet, 10);
+}
+
 TEST_F(LocalLobby, RequestsWithoutTheRightToThemChangeNothing) {
     StartMatch();
     Send(ann, TableDetailsRequest{.tableIdx = 3, .gameType = 2});

@@ -22,9 +22,13 @@ using asio::ip::tcp;
 
 constexpr const char* OVERLAY = "click anywhere to login";
 
-CConnectCtrl& Connection() { return *Main::commonCtrl->mConnectCtrl; }
+CConnectCtrl& Connection() {
+    return *Main::commonCtrl->mConnectCtrl;
+}
 
-bool LoggedIn() { return Main::clientShell->bLoggedIn; }
+bool LoggedIn() {
+    return Main::clientShell->bLoggedIn;
+}
 
 /// A server that does only what the test does, byte by byte.
 struct BareServer {
@@ -40,12 +44,14 @@ struct BareServer {
         return Read().at(0);
     }
 
-    /// The bodies that have arrived.
-    std::vector<wire::Bytes> Read() {
+    wire::Bytes ReadBytes() {
         wire::Bytes bytes(socket.available());
         asio::read(socket, asio::buffer(bytes));
-        return wire::FrameParser().Feed(bytes).bodies;
+        return bytes;
     }
+
+    /// The bodies that have arrived.
+    std::vector<wire::Bytes> Read() { return wire::FrameParser().Feed(ReadBytes()).bodies; }
 
     void Write(const wire::Bytes& bytes) { asio::write(socket, asio::buffer(bytes)); }
 };
@@ -67,11 +73,13 @@ TEST(Connection, TheClientFindsTheLobbyAndSeesAnotherUserArriveAndLeave) {
 
 TEST(Connection, WithNoLobbyForThisVersionTheDownloadIsOffered) {
     HttpStub gateway;
-    gateway.Serve("/netvoral_bq?newver=1&time=", "<tr>head<tr><td><td><td><td>h:1</td><td><td>0</td><td>false</td><td>1.9.07</td>");
+    gateway.Serve("/netvoral_bq?newver=1&time=",
+                  "<tr>head<tr><td><td><td><td>h:1</td><td><td>0</td><td>false</td><td>1.9.07</td>");
     Client client({.arguments = {"gateway=" + gateway.Url()}});
     client.ClickTile("loginguestbtn.png");
     ASSERT_TRUE(client.Await([&] { return client.ShowsText("Update available! v1.9.07"); }));
     EXPECT_THAT(Chat().back(), StartsWith("Version 1.9.05 is required to login."));
+    EXPECT_FALSE(Main::commonCtrl->ConnectBanner()) << "it would run out and open the lobby selection";
     client.Capture("update-notice");
 
     client.ClickText("Download");
@@ -94,6 +102,10 @@ TEST(Connection, ALostConnectionBringsUpTheOverlayUntilAClickHasLoggedInAgain) {
     EXPECT_TRUE(client.ShowsText(OVERLAY)) << "while the lobby is still down";
     client.Capture("lost-connection-retry");
 
+    Main::commonCtrl->CreateGatewayLayer(true); // As when the connection banner runs out.
+    ASSERT_TRUE(client.Await([] { return !Main::commonCtrl->gatewaylayer; }))
+        << "an empty list must not cover the overlay";
+
     client.RestartLobby();
     client.Click({600, 500});
     ASSERT_TRUE(client.Await(LoggedIn));
@@ -109,7 +121,8 @@ TEST(Connection, WhatTheOldServerLeftUnfinishedDoesNotSpoilTheNextLogIn) {
     Client client;
     client.LogIn();
     BareServer server;
-    EXPECT_EQ(server.Adopt(client), Hex("00000001 42525351 '1.9.05' 'Guest' '000000' '" + client.Uid() + "' 'male' '' 00000000"));
+    EXPECT_EQ(server.Adopt(client),
+              Hex("00000001 42525351 '1.9.05' 'Guest' '000000' '" + client.Uid() + "' 'male' '' 00000000"));
 
     // Half a frame, and a join that holds messages back.
     server.Write(Hex("00000100 00001234 00000004"));
@@ -145,6 +158,21 @@ TEST(Connection, ChatLinesLeaveOneAFrameAndMessagesWaitForAJoin) {
     server.Write(stream);
     ASSERT_TRUE(client.Await([] { return !Main::commonCtrl->InLobby(); }));
     EXPECT_EQ(Chat().back(), "Table is full");
+}
+
+TEST(Connection, DiagnosticWritesOvertakeTheQueueUnframed) {
+    Client client;
+    client.LogIn();
+    BareServer server;
+    server.Adopt(client);
+
+    MySocket& socket = *Main::clientSocket;
+    Main::clientShell->SendServerMsgRoom("withdrawn", 0);
+    socket.sendBytesDebug(Hex("AABB"));
+    socket.writeln("Hi");
+    EXPECT_TRUE(socket.DeleteFromQueue(MySocket::SEND_QUEUE));
+    client.Settle();
+    EXPECT_EQ(server.ReadBytes(), Hex("00000006 AABB 4869"));
 }
 
 TEST(Connection, ATestConnectionLogsInButIsNotListenedTo) {

@@ -3,6 +3,7 @@
 #include "Constants.h"
 #include "Main.h"
 #include "velmo/comms/Shell.h"
+#include "velmo/comms/wire/UserMessages.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/clothChanger/CClothChanger.h"
 #include "velmo/display/cueChanger/CueCatalogue.h"
@@ -27,14 +28,19 @@ constexpr int FIRST_CLOTH_BIT = 16;
 
 /// The first user in use with this key, or null.
 auto* FindInUse(auto& users, auto User::*field, const auto& key) {
-    const auto found = std::ranges::find_if(users, [&](const User& user) { return user.InUse() && user.*field == key; });
+    const auto found =
+        std::ranges::find_if(users, [&](const User& user) { return user.InUse() && user.*field == key; });
     return found == users.end() ? nullptr : &*found;
 }
 
-auto* AtSlot(auto& users, int slot) { return slot >= 0 && slot < Users::MAX_USERS ? &users[slot] : nullptr; }
+auto* AtSlot(auto& users, int slot) {
+    return slot >= 0 && slot < Users::MAX_USERS ? &users[slot] : nullptr;
+}
 
 template <class T>
-T Get(const User* user, T User::*field, T otherwise = {}) { return user ? user->*field : otherwise; }
+T Get(const User* user, T User::*field, T otherwise = {}) {
+    return user ? user->*field : otherwise;
+}
 
 std::optional<std::string> GetText(const User* user, std::string User::*field) {
     return user ? std::optional(user->*field) : std::nullopt;
@@ -46,17 +52,27 @@ void Set(User* user, T User::*field, T value) {
         user->*field = value;
 }
 
-int SlotOf(const User* user, const Users& registry) { return user ? static_cast<int>(user - registry.users.data()) : -1; }
+int SlotOf(const User* user, const Users& registry) {
+    return user ? static_cast<int>(user - registry.users.data()) : -1;
+}
 
-int Bit(int number) { return static_cast<int>(1U << (number & 31)); }
+int Bit(int number) {
+    return static_cast<int>(1U << (number & 31));
+}
 
-void SetBit(int& mask, int number, bool on) { mask = on ? mask | Bit(number) : mask & ~Bit(number); }
+void SetBit(int& mask, int number, bool on) {
+    mask = on ? mask | Bit(number) : mask & ~Bit(number);
+}
 
 // The item's bit of the inventory; none for a number outside the catalogue.
 
-int CueBit(int cue) { return cue >= 0 && cue < MAX_CUES ? Bit(cue) : 0; }
+int CueBit(int cue) {
+    return cue >= 0 && cue < MAX_CUES ? Bit(cue) : 0;
+}
 
-int ClothBit(int cloth) { return cloth >= 0 && cloth < CClothChanger::MAX_CLOTHS ? Bit(FIRST_CLOTH_BIT + cloth) : 0; }
+int ClothBit(int cloth) {
+    return cloth >= 0 && cloth < CClothChanger::MAX_CLOTHS ? Bit(FIRST_CLOTH_BIT + cloth) : 0;
+}
 
 bool Purchase(User* user, int itemBit, int price) {
     if (!user || itemBit == 0 || (user->inventory & itemBit) != 0)
@@ -66,13 +82,19 @@ bool Purchase(User* user, int itemBit, int price) {
     return true;
 }
 
-bool AtPlayersTable(const User& user) { return !Main::commonCtrl->InLobby() && user.tableIdx == Main::commonCtrl->myTableIdx; }
+bool AtPlayersTable(const User& user) {
+    return !Main::commonCtrl->InLobby() && user.tableIdx == Main::commonCtrl->myTableIdx;
+}
 
 } // namespace
 
-User* Users::Find(Uid uid) { return FindInUse(users, &User::uid, uid); }
+User* Users::Find(Uid uid) {
+    return FindInUse(users, &User::uid, uid);
+}
 
-const User* Users::Find(Uid uid) const { return FindInUse(users, &User::uid, uid); }
+const User* Users::Find(Uid uid) const {
+    return FindInUse(users, &User::uid, uid);
+}
 
 const User* Users::FindEver(Uid uid) const {
     if (const User* user = Find(uid))
@@ -116,28 +138,46 @@ void Users::RemoveAllOtherUsers() {
         user.socketIdx = User::FREE;
 }
 
-std::string Users::GetUserFromUID(Uid uid) const { return uid == "server" ? "SERVER" : Get(Find(uid), &User::name); }
+std::string Users::GetUserFromUID(Uid uid) const {
+    return uid == "server" ? "SERVER" : Get(Find(uid), &User::name);
+}
 
-int Users::GetUserIdxFromUID(Uid uid) const { return SlotOf(Find(uid), *this); }
+int Users::GetUserIdxFromUID(Uid uid) const {
+    return SlotOf(Find(uid), *this);
+}
 
-int Users::TableIdx(Uid uid) const { return Get(Find(uid), &User::tableIdx, -1); }
+int Users::TableIdx(Uid uid) const {
+    return Get(Find(uid), &User::tableIdx, -1);
+}
 
-int Users::GetMemberIDFromUID(Uid uid) const { return Get(Find(uid), &User::member_id, -1); }
+int Users::GetMemberIDFromUID(Uid uid) const {
+    return Get(Find(uid), &User::member_id, -1);
+}
 
-int Users::GetRatingFromUID(Uid uid) const { return Get(Find(uid), &User::rating); }
+int Users::GetRatingFromUID(Uid uid) const {
+    return Get(Find(uid), &User::rating);
+}
 
 int Users::GetVCashFromUID(Uid uid) const {
     const User* user = Find(uid);
     return user ? std::max(user->vcash, 0) : -1;
 }
 
-std::string Users::GetPlayerType(Uid uid) const { return GetText(Find(uid), &User::playerType).value_or(NON_MEMBER_TAG); }
+std::string Users::GetPlayerType(Uid uid) const {
+    return GetText(Find(uid), &User::playerType).value_or(NON_MEMBER_TAG);
+}
 
-int Users::GetSearchGameStatusFromUID(Uid uid) const { return Get(Find(uid), &User::searchGameStatus); }
+int Users::GetSearchGameStatusFromUID(Uid uid) const {
+    return Get(Find(uid), &User::searchGameStatus);
+}
 
-int Users::LoginType(Uid uid) const { return Get(Find(uid), &User::loginType); }
+int Users::LoginType(Uid uid) const {
+    return Get(Find(uid), &User::loginType);
+}
 
-bool Users::Member(Uid uid) const { return Get(Find(uid), &User::bMember); }
+bool Users::Member(Uid uid) const {
+    return Get(Find(uid), &User::bMember);
+}
 
 bool Users::Boost(Uid uid) const {
     const User* user = Find(uid);
@@ -153,26 +193,45 @@ int Users::GetCueDataLevel(Uid uid, int cue) const {
     return (word >> (BITS_PER_CUE * (cue % CUES_PER_WORD))) & (Bit(BITS_PER_CUE) - 1);
 }
 
-int Users::AvatarData(Uid uid) const { return Get(FindEver(uid), &User::avatarData, 1); }
+int Users::AvatarData(Uid uid) const {
+    return Get(FindEver(uid), &User::avatarData, 1);
+}
 
-int Users::GetShopitems(Uid uid) const { return Get(FindEver(uid), &User::shopitems); }
+int Users::GetShopitems(Uid uid) const {
+    return Get(FindEver(uid), &User::shopitems);
+}
 
-int Users::GetIdx(std::string_view name) const { return SlotOf(FindInUse(users, &User::name, name), *this); }
+int Users::GetIdx(std::string_view name) const {
+    return SlotOf(FindInUse(users, &User::name, name), *this);
+}
 
-std::optional<std::string> Users::GetUID(std::string_view name) const { return GetText(FindInUse(users, &User::name, name), &User::uid); }
+std::optional<std::string> Users::GetUID(std::string_view name) const {
+    return GetText(FindInUse(users, &User::name, name), &User::uid);
+}
 
-std::optional<std::string> Users::GetUser(int socketIdx) const { return GetText(FindInUse(users, &User::socketIdx, socketIdx), &User::name); }
+std::optional<std::string> Users::GetUser(int socketIdx) const {
+    return GetText(FindInUse(users, &User::socketIdx, socketIdx), &User::name);
+}
 
-std::optional<std::string> Users::GetUIDFromSocketIdx(int socketIdx) const { return GetText(FindInUse(users, &User::socketIdx, socketIdx), &User::uid); }
+std::optional<std::string> Users::GetUIDFromSocketIdx(int socketIdx) const {
+    return GetText(FindInUse(users, &User::socketIdx, socketIdx), &User::uid);
+}
 
-int Users::GetUserIdxFromMemberID(int id) const { return SlotOf(FindInUse(users, &User::member_id, id), *this); }
+int Users::GetUserIdxFromMemberID(int id) const {
+    return SlotOf(FindInUse(users, &User::member_id, id), *this);
+}
 
-std::string Users::getNameFromMemberID(int id) const { return getName(GetUserIdxFromMemberID(id)); }
+std::string Users::getNameFromMemberID(int id) const {
+    return getName(GetUserIdxFromMemberID(id));
+}
 
-std::string Users::getName(int slot) const { return Get(AtSlot(users, slot), &User::name); }
+std::string Users::getName(int slot) const {
+    return Get(AtSlot(users, slot), &User::name);
+}
 
 int Users::GetTotalUsersAtTable(int tableIdx) const {
-    return static_cast<int>(std::ranges::count_if(users, [&](const User& user) { return user.InUse() && user.tableIdx == tableIdx; }));
+    return static_cast<int>(
+        std::ranges::count_if(users, [&](const User& user) { return user.InUse() && user.tableIdx == tableIdx; }));
 }
 
 bool Users::GuestByIdx(int slot) const {
@@ -185,19 +244,33 @@ bool Users::HasAccess(int slot, int level) const {
     return user && user->level >= level;
 }
 
-bool Users::NewFeature(int bit) const { return (Me().newfeatures & Bit(bit)) != 0; }
+bool Users::NewFeature(int bit) const {
+    return (Me().newfeatures & Bit(bit)) != 0;
+}
 
-void Users::UpdateFeature(int bit, bool on) { SetBit(Me().newfeatures, bit, on); }
+void Users::UpdateFeature(int bit, bool on) {
+    SetBit(Me().newfeatures, bit, on);
+}
 
-bool Users::MyselfInGame() const { return !InLobby() && Me().seatIdx != -1 && Main::tableCtrl->GameStarted(Me().tableIdx); }
+bool Users::MyselfInGame() const {
+    return !InLobby() && Me().seatIdx != -1 && Main::tableCtrl->GameStarted(Me().tableIdx);
+}
 
-bool Users::MyselfInPractice() const { return !InLobby() && Me().seatIdx != -1 && Main::tableCtrl->GetPractice(); }
+bool Users::MyselfInPractice() const {
+    return !InLobby() && Me().seatIdx != -1 && Main::tableCtrl->GetPractice();
+}
 
-void Users::UpdateTable(Uid uid, int tableIdx) { Set(Find(uid), &User::tableIdx, tableIdx); }
+void Users::UpdateTable(Uid uid, int tableIdx) {
+    Set(Find(uid), &User::tableIdx, tableIdx);
+}
 
-void Users::UpdateSeat(Uid uid, int seatIdx) { Set(Find(uid), &User::seatIdx, seatIdx); }
+void Users::UpdateSeat(Uid uid, int seatIdx) {
+    Set(Find(uid), &User::seatIdx, seatIdx);
+}
 
-void Users::UpdateAvatar(Uid uid, int avatarData) { Set(FindEver(uid), &User::avatarData, avatarData); }
+void Users::UpdateAvatar(Uid uid, int avatarData) {
+    Set(FindEver(uid), &User::avatarData, avatarData);
+}
 
 void Users::SetPlayerType(Uid uid, const std::string& playerType, bool bMember) {
     for (User& user : users) {
@@ -215,24 +288,56 @@ void Users::AddVCash(Uid uid, int amount) {
     }
 }
 
-void Users::UpdateUserRating(int socketIdx, int rating) { Set(FindInUse(users, &User::socketIdx, socketIdx), &User::rating, rating); }
+void Users::UpdateUserRating(int socketIdx, int rating) {
+    Set(FindInUse(users, &User::socketIdx, socketIdx), &User::rating, rating);
+}
 
-void Users::UpdateShopItems(int socketIdx, int shopitems) { Set(FindInUse(users, &User::socketIdx, socketIdx), &User::shopitems, shopitems); }
+void Users::UpdateShopItems(int socketIdx, int shopitems) {
+    Set(FindInUse(users, &User::socketIdx, socketIdx), &User::shopitems, shopitems);
+}
 
-void Users::UpdateTimeStamp(int socketIdx, double timeStamp) { Set(FindInUse(users, &User::socketIdx, socketIdx), &User::expirationts, timeStamp); }
+void Users::UpdateTimeStamp(int socketIdx, double timeStamp) {
+    Set(FindInUse(users, &User::socketIdx, socketIdx), &User::expirationts, timeStamp);
+}
 
-void Users::UpdateBoostTimeStamp(int socketIdx, double timeStamp) { Set(FindInUse(users, &User::socketIdx, socketIdx), &User::boostexpirationts, timeStamp); }
+void Users::UpdateBoostTimeStamp(int socketIdx, double timeStamp) {
+    Set(FindInUse(users, &User::socketIdx, socketIdx), &User::boostexpirationts, timeStamp);
+}
 
-bool Users::PurchasedCue(int slot, int cue) const { return (Get(AtSlot(users, slot), &User::inventory) & CueBit(cue)) != 0; }
+void Users::UpdateUserStatsBrisqSnooker(const wire::UserDetails& details) {
+    User* user = FindInUse(users, &User::socketIdx, details.socketIdx);
+    if (!user)
+        return;
+    user->highestBreak = details.highestBreak;
+    user->_50s = details._50s;
+    user->_60s = details._60s;
+    user->_70s = details._70s;
+    user->_80s = details._80s;
+    user->_90s = details._90s;
+    user->_100s = details._100s;
+    user->_147s = details._147s;
+    user->biopos = details.bio_pos;
+    user->biobreak = details.bio_break;
+    user->bioshottime = details.bio_shottime;
+    user->biosafety = details.bio_safety;
+}
+
+bool Users::PurchasedCue(int slot, int cue) const {
+    return (Get(AtSlot(users, slot), &User::inventory) & CueBit(cue)) != 0;
+}
 
 bool Users::PurchasedCloth(int slot, int cloth) const {
     const User* user = AtSlot(users, slot);
     return user && (cloth == 0 || (user->inventory & ClothBit(cloth)) != 0);
 }
 
-bool Users::PurchaseCue(int slot, int cue, int price) { return Purchase(AtSlot(users, slot), CueBit(cue), price); }
+bool Users::PurchaseCue(int slot, int cue, int price) {
+    return Purchase(AtSlot(users, slot), CueBit(cue), price);
+}
 
-bool Users::PurchaseCloth(int slot, int cloth, int price) { return Purchase(AtSlot(users, slot), ClothBit(cloth), price); }
+bool Users::PurchaseCloth(int slot, int cloth, int price) {
+    return Purchase(AtSlot(users, slot), ClothBit(cloth), price);
+}
 
 bool Users::ChangeCue(int slot, int cue) {
     if (!PurchasedCue(slot, cue))
@@ -258,24 +363,34 @@ void Users::AddBlocked(int id) {
         m_blockedMemberIDs.push_back(id);
 }
 
-void Users::RemovedBlocked(int id) { std::erase(m_blockedMemberIDs, id); }
+void Users::RemovedBlocked(int id) {
+    std::erase(m_blockedMemberIDs, id);
+}
 
 void Users::ToggleBlocked(int id) {
     if (std::erase(m_blockedMemberIDs, id) == 0)
         m_blockedMemberIDs.push_back(id);
 }
 
-bool Users::IsBlocked(int id) const { return std::ranges::find(m_blockedMemberIDs, id) != m_blockedMemberIDs.end(); }
+bool Users::IsBlocked(int id) const {
+    return std::ranges::find(m_blockedMemberIDs, id) != m_blockedMemberIDs.end();
+}
 
-int Users::getTutorial(int slot) const { return Get(AtSlot(users, slot), &User::tutorial); }
+int Users::getTutorial(int slot) const {
+    return Get(AtSlot(users, slot), &User::tutorial);
+}
 
 void Users::setTutorial(int slot, int bit, bool on) {
     if (User* user = AtSlot(users, slot))
         SetBit(user->tutorial, bit, on);
 }
 
-bool Users::getFirstTimeUser(int slot) const { return Get(AtSlot(users, slot), &User::bFirstTimeUser); }
+bool Users::getFirstTimeUser(int slot) const {
+    return Get(AtSlot(users, slot), &User::bFirstTimeUser);
+}
 
-void Users::setFirstTimeUser(int slot, bool firstTime) { Set(AtSlot(users, slot), &User::bFirstTimeUser, firstTime); }
+void Users::setFirstTimeUser(int slot, bool firstTime) {
+    Set(AtSlot(users, slot), &User::bFirstTimeUser, firstTime);
+}
 
 } // namespace brisq

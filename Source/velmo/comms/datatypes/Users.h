@@ -97,6 +97,8 @@ public:
     void UpdateShopItems(int socketIdx, int shopitems);
     void UpdateTimeStamp(int socketIdx, double timeStamp);
     void UpdateBoostTimeStamp(int socketIdx, double timeStamp);
+    /// The best break, the numbers of breaks and the skill values, for the user of that socket index.
+    void UpdateUserStatsBrisqSnooker(const wire::UserDetails& details);
     /// Writes a finished frame into that seat's user, and announces big breaks, new levels and streaks.
     void UpdateGameOver(int tableIdx, const wire::SeatResult& result);
 

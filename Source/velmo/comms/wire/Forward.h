@@ -42,6 +42,7 @@ struct TableSit;
 struct TableStand;
 struct TimeUp;
 struct TourneyData;
+struct UserDetails;
 struct UserGroup;
 struct UserLogin;
 struct UserLogout;

@@ -1,5 +1,7 @@
 #include "velmo/comms/wire/LobbyListPage.h"
 
+#include "velmo/util/Utf8.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -11,14 +13,6 @@ enum Column { NAME = 2, DESCRIPTION, ADDRESS, PLAYERS = 6, LOCKED, VERSION, TYPE
 
 constexpr size_t PREAMBLE_LINES = 2;
 constexpr int MAX_PORT = 65535;
-
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> pieces;
-    for (size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + separator.size()))
-        pieces.push_back(text.substr(0, at));
-    pieces.push_back(text);
-    return pieces;
-}
 
 /// A cell that is not closed loses its last character.
 std::string CellValue(std::string_view piece) {
@@ -52,9 +46,9 @@ LobbyListing ReadListing(const std::vector<std::string_view>& pieces) {
 std::vector<LobbyListing> ReadLobbyList(std::string_view page) {
     std::vector<LobbyListing> lobbies;
     bool headingSeen = false;
-    const auto lines = Split(page, "\n");
+    const auto lines = utf8::Split(page, "\n");
     for (size_t i = PREAMBLE_LINES; i < lines.size(); ++i) {
-        const auto pieces = Split(lines[i], "<td>");
+        const auto pieces = utf8::Split(lines[i], "<td>");
         if (pieces.size() < COLUMNS)
             continue;
         LobbyListing lobby = ReadListing(pieces);

@@ -2,8 +2,10 @@
 
 #include "Main.h"
 #include "velmo/comms/CConnectCtrl.h"
+#include "velmo/comms/CDisconnectCtrl.h"
 #include "velmo/comms/wire/LobbyListPage.h"
 #include "velmo/display/gateway/CGatewayObj.h"
+#include "velmo/general/CCommonCtrl.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -36,6 +38,9 @@ CGateway::CGateway(int width, int height)
     m_loader.LoadText(CConnectCtrl::GatewayUrl(), [this](const std::optional<std::string>& page) {
         for (const wire::LobbyListing& lobby : wire::ReadLobbyList(page.value_or("")))
             Add(lobby);
+        // With nothing to choose, the list would only hide the overlay's offer to log in again.
+        if (const auto& overlay = Main::commonCtrl->mDisconnectCtrl; obj.empty() && overlay && overlay->visible)
+            Main::commonCtrl->DestroyGatewayLayer();
     });
 }
 
