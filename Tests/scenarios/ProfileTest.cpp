@@ -12,6 +12,7 @@
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/CCheckBox.h"
+#include "velmo/display/widgets/Label.h"
 #include "velmo/facebook/FBSession.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
@@ -157,7 +158,7 @@ TEST(FriendsStrip, OrdersItsTilesByRatingAndScrolls) {
     EXPECT_EQ(strip.obj[1]->x, 2);
     EXPECT_EQ(strip.obj[0]->x, 72);
     EXPECT_EQ(strip.obj[2]->x, 142);
-    EXPECT_EQ(strip.Title(), " Login with Facebook to Invite Friends");
+    EXPECT_EQ(strip.titleText->Text(), " Login with Facebook to Invite Friends");
 
     ExternalInterface::SetHost(&page);
     client.Click(*strip.obj[2]);
@@ -183,6 +184,17 @@ TEST(FriendsStrip, OrdersItsTilesByRatingAndScrolls) {
         strip.Process();
     EXPECT_FALSE(strip.obj[0]->visible);
     EXPECT_TRUE(strip.obj[27]->visible);
+
+    // The thumb has followed to the far end, and drags the tiles back.
+    client.Release();
+    strip.AddChild(strip.m_ScrollImg);
+    const Rect thumb = Client::BoundsOf(*strip.m_ScrollImg);
+    EXPECT_NEAR(thumb.Right(), Main::_screenWidth, 1);
+    client.MoveTo(Client::Centre(thumb));
+    strip.ScrollMouseDown();
+    client.MoveTo({0, thumb.y});
+    strip.Process();
+    EXPECT_EQ(strip.obj[0]->x, 2);
 }
 
 } // namespace brisq::test

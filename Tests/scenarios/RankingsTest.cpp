@@ -4,6 +4,7 @@
 #include "support/Client.h"
 #include "support/HttpStub.h"
 #include "support/Peer.h"
+#include "support/Player.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/adverts/CDailyRunoutsBoard.h"
 #include "velmo/display/adverts/ChallengeLeaderBaord.h"
@@ -110,6 +111,28 @@ TEST(ChallengeLeaderBoard, ShowsEightRowsAndTakesPicturesFromTheBottom) {
 
     client.ClickPicture("img/cross.png");
     EXPECT_FALSE(Main::commonCtrl->challengeLeaderBoardDlg);
+}
+
+TEST(ChallengeLeaderBoard, OpensWithTheBreakWhenAChallengeEnds) {
+    Client client({.lobby = {.gatewayPort = 0, .port = 0, .seed = 1, .errorFactor = 0.0F}});
+    client.LogIn();
+    client.Resize(1100, 620); // Lower than the board.
+    client.JoinTable(0, 0);
+    client.ClickTile("challengebtn.png");
+    client.Settle();
+
+    Player player(client);
+    player.Play(Player::FindPot().value());
+    EXPECT_FALSE(Main::commonCtrl->challengeLeaderBoardDlg);
+    player.Strike({Player::BallAt(0) + CVector{100, 0}, 2});
+    ASSERT_TRUE(client.RunUntil([] { return Main::commonCtrl->challengeLeaderBoardDlg != nullptr; }));
+    ASSERT_EQ(Main::commonCtrl->dailyResults.size(), 1u);
+    EXPECT_EQ(Main::commonCtrl->dailyResults[0].score, 1);
+    client.Capture("challenge-ended");
+
+    client.ClickPicture("img/cross.png");
+    EXPECT_FALSE(Main::commonCtrl->challengeLeaderBoardDlg);
+    EXPECT_EQ(Main::mouseOverSpriteLayer, -1);
 }
 
 TEST(DailyBoard, ShowsTheLeadersAndCountsDownToTheTournament) {

@@ -3,6 +3,7 @@
 
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/TableMessages.h"
+#include "velmo/display/awards/CLevel.h"
 #include "velmo/display/bet/CBet.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/dialogs/CTableSetup.h"
@@ -29,7 +30,9 @@ namespace {
 constexpr const char* TABLE_NEWS_COLOUR = "935E00";
 constexpr const char* REFUSAL_COLOUR = "335599";
 
-void RefreshTableList(int tableIdx) { Main::lobbyCtrl->lobbyTableList->RefreshTable(tableIdx); }
+void RefreshTableList(int tableIdx) {
+    Main::lobbyCtrl->lobbyTableList->RefreshTable(tableIdx);
+}
 
 /// One of the two players has left the running game at the player's table.
 void OnPlayerLeftGame(const wire::TableStand& stand, bool seated) {
@@ -99,11 +102,15 @@ void Shell::On(const wire::TableJoin& message) {
         Main::commonCtrl->DestroyNoticeDlg();
         Main::commonCtrl->DestroyProposeBetDlg();
         Main::commonCtrl->DestroyFoulDlg();
+        if (const auto& badge = Main::gameCtrl->myLevel)
+            badge->Init();
     }
     Main::gameCtrl->JoinTableReceive(message);
 }
 
-void Shell::On(const wire::TableExit& message) { Main::gameCtrl->ReceiveExitTable(message); }
+void Shell::On(const wire::TableExit& message) {
+    Main::gameCtrl->ReceiveExitTable(message);
+}
 
 void Shell::On(const wire::TableSit& message) {
     if (!CTableCtrl::IsTable(message.tableIdx))

@@ -144,8 +144,9 @@ void CCommonCtrl::DestroyBetAward() {
 
 void CCommonCtrl::CreateChallengeLeaderBoard() {
     constexpr int WIDTH = 600, HEIGHT = 730;
-    Open(challengeLeaderBoardDlg, WIDTH, HEIGHT)
-        .MoveTo((Main::_screenWidth - WIDTH) / 2, (Main::_screenHeight - HEIGHT) / 2);
+    ChallengeLeaderBaord& board = Open(challengeLeaderBoardDlg, WIDTH, HEIGHT);
+    board.SetScale(std::min(1.0, Main::_screenHeight / HEIGHT)); // Or a low window would cut off its cross.
+    CentreOnScreen(board);
 }
 
 void CCommonCtrl::DestroyChallengeLeaderBoard() {
@@ -364,8 +365,7 @@ void CCommonCtrl::CreateRakeItInDlg(int invitesSent, int type) {
         return;
     DestroyRakeItInDlg();
     rakeitinDlg = std::make_shared<CRakeItIn>(invitesSent, type);
-    const Rect& picture = rakeitinDlg->Area();
-    rakeitinDlg->MoveTo((Main::_screenWidth - picture.width) / 2, (Main::_screenHeight - picture.height) / 2);
+    RakeItInDlgResize();
 }
 
 void CCommonCtrl::DestroyRakeItInDlg() {
@@ -373,8 +373,10 @@ void CCommonCtrl::DestroyRakeItInDlg() {
 }
 
 void CCommonCtrl::RakeItInDlgResize() {
-    if (rakeitinDlg)
-        CentreOnScreen(*rakeitinDlg);
+    if (!rakeitinDlg)
+        return;
+    const Rect& picture = rakeitinDlg->Area();
+    rakeitinDlg->MoveTo((Main::_screenWidth - picture.width) / 2, (Main::_screenHeight - picture.height) / 2);
 }
 
 } // namespace brisq

@@ -18,6 +18,7 @@ class CBetCtrl;
 class CButtonRender;
 class CChallengeCtrl;
 class CCueChangerEx;
+class CLevel;
 class CRenderSprite;
 class CShop;
 class CShotTimer;
@@ -45,6 +46,8 @@ public:
     std::shared_ptr<CCueChangerEx> cueChangerEx;
     std::unique_ptr<Console> console;
     std::shared_ptr<CChallengeCtrl> challengeCtrl;
+
+    std::shared_ptr<CLevel> myLevel; ///< A level badge put here is kept current and in place.
 
     // Null in the lobby.
     std::unique_ptr<CButtonRender> shopButton, cueChangerExButton, undoButton;

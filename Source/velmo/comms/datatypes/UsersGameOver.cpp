@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "platform/Browser.h"
 #include "velmo/comms/wire/GameMessages.h"
+#include "velmo/display/awards/CLevel.h"
 #include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/render/TextStyle.h"
 #include "velmo/display/table/CScreenDisplay.h"
@@ -59,7 +60,8 @@ void CelebratePlay(const wire::SeatResult& result, bool newBestStreak) {
     if (newBestStreak && highBreak >= BIG_BREAK) {
         Offer({CScreenDisplay::SHARE_WIN_STREAK, streak, fmt::format("High Break & New Win Streak +{}.", streak),
                "High Break & Highest Win Streak!",
-               fmt::format("Well Done, you have a high break of {} and set a new best Win Streak + {}", highBreak, streak)});
+               fmt::format("Well Done, you have a high break of {} and set a new best Win Streak + {}", highBreak,
+                           streak)});
     } else if (newBestStreak) {
         Offer({CScreenDisplay::SHARE_WIN_STREAK, streak, fmt::format("New Win Streak +{}.", streak),
                "Highest Win Streak!", fmt::format("Well Done, you set a new best Win Streak + {}", streak)});
@@ -117,6 +119,8 @@ void Users::UpdateGameOver(int tableIdx, const wire::SeatResult& result) {
         CelebrateLevel(result.level);
     if (myself)
         CelebratePlay(result, newBestStreak);
+    if (myself && Main::gameCtrl->myLevel)
+        Main::gameCtrl->myLevel->Init();
 }
 
 } // namespace brisq

@@ -72,7 +72,7 @@ void ProvisRankings::Add(int rank, std::string_view name, int packedRating, bool
     const TextFormat format = RowFormat(13, highlight);
     DrawCells(30, top, highlight);
     AddText(std::to_string(rank), format, 30, top);
-    AddText(utf8::Shorten(name, 27, 28), format, 130, top)->ShrinkToFit(275 * m_scale);
+    AddName(utf8::Shorten(name, 27, 28), format, 130, top, 275);
     AddText(std::to_string(WeeklyHighBreak(packedRating)), format, 410, top);
     AddText(std::to_string(WeeklyRating(packedRating)), format, 500, top);
 

@@ -26,7 +26,7 @@ void Rankings::Add(int rank, std::string_view name, int rating, bool highlight) 
     const double top = 100 + 24.0 * count++;
     DrawCells(40, top, highlight);
     AddText(std::to_string(rank), format, 40, top);
-    AddText(utf8::Shorten(name, 29, 28), format, 160, top)->ShrinkToFit(325 * m_scale);
+    AddName(utf8::Shorten(name, 29, 28), format, 160, top, 325);
     AddText(std::to_string(rating), format, 500, top);
 }
 

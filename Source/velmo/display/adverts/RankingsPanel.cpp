@@ -38,6 +38,13 @@ std::shared_ptr<Label> RankingsPanel::AddText(std::string_view text, const TextF
     return Add<Label>(text, format, left * m_scale, top * m_scale);
 }
 
+void RankingsPanel::AddName(std::string_view name, const TextFormat& format, double left, double top, double width) {
+    const auto label = AddText(name, format, left, top);
+    const double fullHeight = label->Height();
+    label->ShrinkToFit(width * m_scale);
+    label->y += (fullHeight - label->Height()) / 2;
+}
+
 void RankingsPanel::DrawCells(double left, double top, bool highlight) {
     const auto cell = [&](double offset, double width, double corner, uint32_t color) {
         FillRoundRect(graphics, {(left + offset) * m_scale - 2, top * m_scale, width * m_scale, 20 * m_scale}, corner,

@@ -19,6 +19,8 @@ protected:
     TextFormat Format(double size, uint32_t color = 0xFFFFFF, const char* font = "Arial") const;
     TextFormat RowFormat(double size, bool highlight) const;
     std::shared_ptr<Label> AddText(std::string_view text, const TextFormat& format, double left, double top);
+    /// A name wider than `width` is drawn smaller, in the middle of its row.
+    void AddName(std::string_view name, const TextFormat& format, double left, double top, double width);
     /// The cells of a row whose rank is written at `left`.
     void DrawCells(double left, double top, bool highlight);
 

@@ -44,7 +44,7 @@ CAvatarChanger::CAvatarChanger() {
     femaleCheckBox->AddEventListeners();
     // The box has toggled by the time the press bubbles up to it.
     femaleCheckBox->AddEventListener(Event::MOUSE_DOWN, this, [this] {
-        ShowAvatar(Avatar::Decode(Avatar{!femaleCheckBox->bChecked, m_avatar.index}.Encode()));
+        UpdateAvatarImage(Avatar::Decode(Avatar{!femaleCheckBox->bChecked, m_avatar.index}.Encode()));
     });
     const auto genderText = Add<Label>("Female", Font("Arial Bold", 20, 0x222222), MARGIN + box.width + 5);
     genderText->y = HEIGHT - MARGIN - (box.height + genderText->Height()) / 2;
@@ -57,7 +57,8 @@ CAvatarChanger::CAvatarChanger() {
 std::shared_ptr<Sprite> CAvatarChanger::AddArrow(ArrowButton::Direction direction) {
     auto arrow = Add<ArrowButton>(direction);
     arrow->y = PICTURE.y + (PICTURE.height - arrow->Height()) / 2;
-    arrow->AddEventListener(Event::MOUSE_DOWN, this, [this, direction] { ShowAvatar(m_avatar.Stepped(direction)); });
+    arrow->AddEventListener(Event::MOUSE_DOWN, this,
+                            [this, direction] { UpdateAvatarImage(m_avatar.Stepped(direction)); });
     return arrow;
 }
 
@@ -67,8 +68,7 @@ void CAvatarChanger::Show(bool show) {
     if (show) {
         SetScale(std::min(Main::gameScale, 0.6 * Main::stageHeight / HEIGHT));
         MoveTo((Main::stageWidth - Width()) / 2, 0.3 * Main::stageHeight);
-        ShowAvatar(Avatar::Decode(Main::clientShell->m_users.Me().avatarData));
-        femaleCheckBox->Reset(!m_avatar.male);
+        UpdateAvatarData();
     } else {
         cross->ResetHover();
         okBtn->ResetHover();
@@ -76,7 +76,12 @@ void CAvatarChanger::Show(bool show) {
     }
 }
 
-void CAvatarChanger::ShowAvatar(Avatar avatar) {
+void CAvatarChanger::UpdateAvatarData() {
+    UpdateAvatarImage(Avatar::Decode(Main::clientShell->m_users.Me().avatarData));
+    femaleCheckBox->Reset(!m_avatar.male);
+}
+
+void CAvatarChanger::UpdateAvatarImage(Avatar avatar) {
     m_avatar = avatar;
     avatarBmp->bitmapData = AssetLibrary::GetBitmapData(avatar.Picture());
     FitInto(*avatarBmp, PICTURE);

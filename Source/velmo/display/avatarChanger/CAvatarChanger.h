@@ -24,7 +24,8 @@ public:
 
 private:
     std::shared_ptr<Sprite> AddArrow(ArrowButton::Direction direction);
-    void ShowAvatar(Avatar avatar);
+    void UpdateAvatarData();
+    void UpdateAvatarImage(Avatar avatar);
     void OnOkClick();
 
     Avatar m_avatar;

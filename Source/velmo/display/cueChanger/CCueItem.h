@@ -21,7 +21,6 @@ public:
 
     /// Turns the offer into a cue that can be selected.
     void ShowOwned(const CueLevels& levels);
-    bool IsOwned() const { return buttonMode; }
 };
 
 } // namespace brisq

@@ -4,6 +4,8 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/display/clothChanger/CClothChanger.h"
 #include "velmo/display/purchasePacks/CPurchasePacks.h"
+#include "velmo/display/widgets/CNewFeature.h"
+#include "velmo/display/widgets/CNewFeatureSprite.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/general/CGameCtrl.h"
 
@@ -56,10 +58,20 @@ void CShop::Show(bool show) {
         _clothChanger->AddEventListeners();
         Init();
         Main::gameCtrl->ShowSetupDlg(false);
+        MarkSeen();
     } else {
         _purchasePacks->ItemClicked(false);
         _clothChanger->RemoveEventListeners();
     }
+}
+
+void CShop::MarkSeen() {
+    if (!newFeature)
+        return;
+    newFeature->Delete();
+    Retire(newFeature);
+    Main::clientShell->m_users.UpdateFeature(CNewFeature::NEW_FEATURE_SHOPITEM, false);
+    Main::clientShell->SendServerNewFeaturesData();
 }
 
 bool CShop::IsShowing() const {

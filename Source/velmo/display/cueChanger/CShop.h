@@ -5,6 +5,7 @@
 namespace brisq {
 
 class CClothChanger;
+class CNewFeatureSprite;
 class CPurchasePacks;
 
 /// The sheet that slides down over the table with the cloth chooser and the packs.
@@ -18,6 +19,7 @@ public:
     bool _bMouseOver = false;
     std::shared_ptr<CClothChanger> _clothChanger;
     std::shared_ptr<CPurchasePacks> _purchasePacks;
+    std::shared_ptr<CNewFeatureSprite> newFeature; ///< A badge put here is taken away for good when the shop opens.
 
     /// Lays the pages out, with fresh pack tiles.
     void Init();
@@ -28,6 +30,7 @@ public:
 
 private:
     void DrawSheet();
+    void MarkSeen();
 
     std::shared_ptr<Sprite> surface;
     double pos_vy = 0; ///< Pixels a frame, in whichever direction the sheet is going.

@@ -29,10 +29,18 @@ std::string CountTitle(int friends) {
 
 } // namespace
 
-CFriendsList::CFriendsList(int maxFriends) : obj(maxFriends), m_title(CountTitle(0)) {
+CFriendsList::CFriendsList(int maxFriends) : obj(maxFriends) {
     objectSurf = Sprite::Add<Sprite>();
     maskingShape = Sprite::Add<Sprite>();
     objectSurf->SetMask(maskingShape);
+
+    for (auto* part : {&titleBG, &m_ScrollBG, &m_ScrollImg, &m_ScrollGripImg})
+        *part = std::make_shared<Sprite>();
+    titleText = std::make_shared<Label>("", Font("Arial Bold", 20 * Main::gameScale), 4, 4);
+    ShowTitle(CountTitle(0), 0x000000);
+    for (const double left : {-4, 0, 4})
+        FillRoundRect(m_ScrollGripImg->graphics, {left, m_height - 11, 2, 8}, 0, 0x666666);
+    m_ScrollGripImg->mouseEnabled = false;
     AddEventListener(Event::MOUSE_DOWN, this, &CFriendsList::OnMouseDown);
     AddEventListener(Event::MOUSE_UP, this, &CFriendsList::MouseUp);
     AddEventListener(Event::MOUSE_OUT, this, [this] { m_mouseX.reset(); });
@@ -47,6 +55,24 @@ void CFriendsList::Init() {
     graphics.Clear();
     FillRoundRect(graphics, {0, 0, m_width, m_height}, 5, 0x222222);
     FillRoundRect(graphics, {1, 1, m_width - 2, m_height - 2}, 5, 0xEEEEEE);
+    DrawScrollBar();
+}
+
+void CFriendsList::DrawScrollBar() {
+    const double top = m_height - SCROLL_BAND_HEIGHT;
+    m_ScrollBG->graphics.Clear();
+    FillRoundRect(m_ScrollBG->graphics, {0, top, m_width, SCROLL_BAND_HEIGHT}, 0, 0xCCCCCC);
+    m_ScrollImg->graphics.Clear();
+    FillRoundRect(m_ScrollImg->graphics, {0, 0, m_width, SCROLL_BAND_HEIGHT - 2}, 0, 0x666666);
+    FillRoundRect(m_ScrollImg->graphics, {1, 1, m_width - 2, SCROLL_BAND_HEIGHT - 4}, 0, 0xBBBBBB);
+    m_ScrollImg->MoveTo(0, top + 1);
+}
+
+void CFriendsList::ShowTitle(std::string_view title, uint32_t plateColor) {
+    titleText->SetText(title);
+    const Rect plate{titleText->x - 5, titleText->y - 2.5, titleText->Width() + 10, titleText->Height() + 5};
+    titleBG->graphics.Clear();
+    FillRoundRect(titleBG->graphics, plate, 5, plateColor, 0.7);
 }
 
 CFriendsListObj* CFriendsList::Find(std::string_view uid) const {
@@ -104,8 +130,10 @@ void CFriendsList::UpdateTable(std::string_view uid, int tableIdx) {
 }
 
 void CFriendsList::UpdateImage(std::string_view uid, const std::string& url) {
-    if (CFriendsListObj* tile = Find(uid))
+    if (CFriendsListObj* tile = Find(uid)) {
         tile->UpdateImage(url);
+        bUpdate = true;
+    }
 }
 
 void CFriendsList::UpdateAllRatings() {
@@ -116,10 +144,6 @@ void CFriendsList::UpdateAllRatings() {
     bUpdate = true;
 }
 
-const std::string& CFriendsList::Title() const {
-    return m_title;
-}
-
 void CFriendsList::Process() {
     if (!Main::commonCtrl->InLobby())
         return;
@@ -127,20 +151,33 @@ void CFriendsList::Process() {
         UpdateAllRatings();
         visible = true;
     }
-    if (!std::exchange(bUpdate, false) && m_vx == 0)
+    if (!std::exchange(bUpdate, false) && m_vx == 0 && !m_bMouseDownBar)
         return;
     m_total = static_cast<int>(obj.size() - std::ranges::count(obj, nullptr));
     const bool guest = Main::commonCtrl->sessionCtrl->GetMyLoginType() == LOGIN_GUEST;
-    m_title = guest ? " Login with Facebook to Invite Friends" : CountTitle(m_total);
+    ShowTitle(guest ? " Login with Facebook to Invite Friends" : CountTitle(m_total), 0xFFFFFF);
     PlaceTiles(Scroll());
+    PlaceThumb();
 }
 
 /// Returns how many tiles are scrolled out.
 int CFriendsList::Scroll() {
+    if (m_bMouseDownBar) {
+        m_x = -m_ScrollImg->x / m_width * SCROLL_STEP * m_total;
+        m_vx = 0;
+    }
     const double wanted = m_x + m_vx;
     m_x = std::clamp(wanted, -SCROLL_STEP * std::max(m_total - m_viewNum, 0), 0.0);
     m_vx = m_x == wanted && std::abs(m_vx) > 0.01 ? m_vx * 0.93 : 0;
     return ToInt(-m_x / SCROLL_STEP);
+}
+
+void CFriendsList::PlaceThumb() {
+    const double tiles = std::max(m_total, 1);
+    m_ScrollImg->scaleX = std::min(m_viewNum / tiles, 1.0);
+    if (!m_bMouseDownBar)
+        m_ScrollImg->x = -m_x / SCROLL_STEP / tiles * m_width;
+    m_ScrollGripImg->x = m_ScrollImg->x + m_ScrollImg->Width() / 2;
 }
 
 void CFriendsList::PlaceTiles(int first) {
@@ -167,7 +204,18 @@ void CFriendsList::MouseMove(double px) {
     m_mouseX = px;
 }
 
+void CFriendsList::ScrollMouseDown() {
+    m_bMouseDownBar = true;
+    m_ScrollImg->StartDrag(Rect{0, m_ScrollImg->y, m_width - m_ScrollImg->Width(), 0});
+}
+
+void CFriendsList::ScrollMouseUp() {
+    if (std::exchange(m_bMouseDownBar, false))
+        m_ScrollImg->StopDrag();
+}
+
 void CFriendsList::MouseUp() {
+    ScrollMouseUp();
     m_bMouseDownItems = false;
     m_mouseX.reset();
 }

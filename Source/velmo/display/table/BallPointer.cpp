@@ -37,11 +37,12 @@ void RefusePlace() {
 
 void Ball::MouseDown(double px, double py) {
     CGameCtrl& game = *Main::gameCtrl;
-    if (!Under(px, py) || !Main::tableCtrl->MyShot() || (game.shopDlg && game.shopDlg->IsShowing()))
+    if (!Under(px, py) || !Main::tableCtrl->MyShot() || game.shopDlg->IsShowing())
         return;
 
     Console& console = *game.console;
     if (Main::g_bContrlType == Main::CONTROL_TYPE_PC_ADVANCE) {
+        game.shopDlg->Show(false); // It may still be sliding in.
         Click(px, py);
         game.bBallMouseDown = true;
         console.cue->UpdateXY();

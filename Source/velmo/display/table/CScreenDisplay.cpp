@@ -6,6 +6,7 @@
 #include "velmo/display/aiming/CPowerBar.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/aiming/DrawMiniCam.h"
+#include "velmo/display/awards/CLevel.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CPlayerList.h"
@@ -121,6 +122,8 @@ void CScreenDisplay::ReSizeObjectsTable() {
     console.drawMiniCam->Init(_screenHeight - _tableViewHeight);
     LayOutChat();
     console.ReSize();
+    if (const auto& badge = game.myLevel)
+        badge->MoveTo((_tableViewWidth - badge->Width()) / 2, _tableViewHeight - badge->Height() - Main::gameScaleY);
     common.RakeItInDlgResize();
     common.gameSearch->Resize();
     if (Main::b3D)
