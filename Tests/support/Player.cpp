@@ -117,6 +117,11 @@ void Player::Play(const Shot& shot) {
 }
 
 void Player::Strike(const Shot& shot) {
+    Deliver(shot);
+    Require(m_client.RunUntil([] { return Table().SimStage != Console::SIM_IDLE; }, 600), "The shot was not played.");
+}
+
+void Player::Deliver(const Shot& shot) {
     if (Uses(Main::CONTROL_TYPE_PC_BASIC)) {
         m_client.Click(TipPoint(shot.tip));
         Aim(shot.target);
@@ -126,7 +131,6 @@ void Player::Strike(const Shot& shot) {
         SetPowerOnBar(shot.power);
         m_client.Drag(TipPoint({}), TipPoint(shot.tip));
     }
-    Require(m_client.RunUntil([] { return Table().SimStage != Console::SIM_IDLE; }, 600), "The shot was not played.");
 }
 
 void Player::WaitForRest() {

@@ -45,6 +45,8 @@ public:
     void Play(const Shot& shot);
     /// Returns with the balls on the move.
     void Strike(const Shot& shot);
+    /// Returns once the strike is sent, before the server has answered.
+    void Deliver(const Shot& shot);
     /// Until the shot has been judged.
     void WaitForRest();
 

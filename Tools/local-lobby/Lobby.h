@@ -120,7 +120,7 @@ private:
     void On(User& user, const wire::PlayerTurnRequest& request);
     void On(User& user, const wire::GameOverRequest& request);
     void On(User& user, const wire::ConcedeRequest& request);
-    void On(User& user, const wire::CueBallPlaced& message) { Relay(user, message); }
+    void On(User& user, const wire::CueBallPlaced& message);
     void On(User& user, const wire::CueMoved& message) { Relay(user, message); }
     void On(User& user, const wire::ShotCancelled& message) { Relay(user, message); }
     void On(User& user, const wire::PushShot& message) { Relay(user, message); }
@@ -130,6 +130,8 @@ private:
             SendIf(wire::Encode(message),
                    [&](const User& user) { return user.tableIdx == sender.tableIdx && &user != &sender; });
     }
+    void SendPlay(Table& table, const wire::Bytes& body, const User* except = nullptr) const;
+    void BringUpToDate(Table& table, const wire::BallState& state);
     static void AfterShot(Table& table, const std::function<void()>& action);
     void FinishShotIfReported(Table& table);
     void CompareReports(const Table& table, const wire::BallState& first, const wire::BallState& second) const;

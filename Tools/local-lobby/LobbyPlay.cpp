@@ -2,6 +2,8 @@
 
 #include "local-lobby/Lobby.h"
 
+#include "velmo/rules/Referee.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -14,7 +16,20 @@ using namespace std::chrono_literals;
 
 constexpr auto WAIT_FOR_OPPONENT = 2s, WAIT_FOR_STRIKER = 10s; // After the other's report.
 constexpr auto LONGEST_SHOT = 60s;
-constexpr size_t UNDO_DEPTH = 100, BALLS = 22;
+constexpr size_t UNDO_DEPTH = 100, LONGEST_REPLAY = 100;
+
+/// Whom the clients will give the turn when they judge this final state.
+std::optional<int> NextOnTurn(const wire::BallState& state, int strikerSeat) {
+    rules::Frame played{.ballOn = state.nextBall,
+                        .players = {{{state.score1P}, {state.score2P}}},
+                        .striker = static_cast<size_t>(strikerSeat)};
+    for (const wire::BallRecord& record : state.balls)
+        if (record.ballIdx >= 0 && record.ballIdx < physics::MAX_BALLS)
+            played.balls[record.ballIdx] = {
+                .m_colour = record.m_colour, .m_flags = record.m_flags, .m_InsidePocketIdx = record.m_InsidePocketIdx};
+    const rules::Verdict verdict = rules::Judge(played, state.firstHit);
+    return verdict.frameOver ? std::nullopt : std::optional(static_cast<int>(verdict.next.striker));
+}
 
 wire::SeatResult ResultOf(const Account& account, int highBreak) {
     const wire::UserDetails& user = account.details;
@@ -57,7 +72,8 @@ void Lobby::On(User& user, const wire::StartRequest& request) {
 
 void Lobby::On(User& user, const wire::StrikeRequest& request) {
     Table* table = SeatOf(user, request.tableIdx);
-    if (!table || !table->InPlay() || table->shot || request.SimEndIdx != table->shotIdx)
+    // The echo names no seat, so a strike that has crossed a time-up or a decision would count as the opponent's.
+    if (!table || !table->MayPlay(user.seat) || table->shot || request.SimEndIdx != table->shotIdx)
         return;
     table->shot = {.strikerSeat = user.seat, .struck = m_now};
     table->timeUp.reset();
@@ -66,20 +82,40 @@ void Lobby::On(User& user, const wire::StrikeRequest& request) {
         table->history.pop_front();
 
     const float errorFactor = m_options.errorFactor.value_or(std::uniform_real_distribution<float>(-1, 1)(m_random));
-    SendToTable(*table, wire::StrikeEcho{table->Index(), request.ballIdx, request.SimEndIdx, request.stroke,
-                                         errorFactor, request.pocketIdx});
+    SendPlay(*table, wire::Encode(wire::StrikeEcho{table->Index(), request.ballIdx, request.SimEndIdx, request.stroke,
+                                                   errorFactor, request.pocketIdx}));
+}
+
+void Lobby::On(User& user, const wire::CueBallPlaced& message) {
+    if (Table* table = SeatOf(user, message.tableIdx))
+        SendPlay(*table, wire::Encode(message), &user);
+}
+
+void Lobby::SendPlay(Table& table, const wire::Bytes& body, const User* except) const {
+    SendIf(body, [&](const User& user) { return user.tableIdx == table.Index() && &user != except; });
+    for (auto& [uid, sent] : table.newcomers)
+        if (sent.size() < LONGEST_REPLAY)
+            sent.push_back(body);
+}
+
+/// The host's state is from the moment of the join, so it undoes the play since, which is therefore sent again.
+void Lobby::BringUpToDate(Table& table, const wire::BallState& state) {
+    const auto waiting = table.newcomers.extract(state.uid);
+    if (!waiting)
+        return;
+    const User& newcomer = *FindUser(state.uid);
+    newcomer.Send(state);
+    for (const wire::Bytes& body : waiting.mapped())
+        newcomer.link.send(body);
 }
 
 void Lobby::On(User& user, const wire::BallState& report) {
     Table* table = TableOf(user, report.tableIdx);
-    if (!table || report.balls.size() > BALLS)
+    if (!table || report.balls.size() > physics::MAX_BALLS)
         return;
     if (report.uid != wire::EVERYONE) {
-        const User* newcomer = FindUser(report.uid);
-        // A state from before the last shot would undo what the newcomer has been sent since.
-        if (newcomer && newcomer->tableIdx == user.tableIdx && table->state.host_uid == user.Uid() &&
-            report.SimEndIdx >= table->shotIdx)
-            newcomer->Send(report);
+        if (table->state.host_uid == user.Uid())
+            BringUpToDate(*table, report);
         return;
     }
     if (!user.Seated())
@@ -112,7 +148,9 @@ void Lobby::FinishShotIfReported(Table& table) {
     if (own && other)
         CompareReports(table, *own, *other);
     if (own || other) {
-        SendToTable(table, own ? *own : *other);
+        SendToTable(table, *table.position);
+        table.newcomers.clear(); // A final state holds all that they need.
+        table.seatOnTurn = NextOnTurn(*table.position, striker);
         ++table.shotIdx;
     }
     const auto afterwards = std::move(table.shot->afterwards);
@@ -140,8 +178,8 @@ void Lobby::AfterShot(Table& table, const std::function<void()>& action) {
 
 void Lobby::On(User& user, const wire::PlayerTurnRequest& request) {
     Table* table = SeatOf(user, request.tableIdx);
-    // In a match, a decision that comes after the next strike is too late.
-    if (table && (table->state.practice || (table->Started() && !table->shot)))
+    // In a match, a decision that comes after the next strike or a time-up is too late.
+    if (table && table->MayPlay(user.seat) && (table->state.practice || !table->shot))
         AfterShot(*table, [this, table, request] { ChangeTurn(*table, request); });
 }
 
@@ -156,7 +194,8 @@ void Lobby::ChangeTurn(Table& table, const wire::PlayerTurnRequest& request) {
         turn.previous = table.position = undone.before;
         table.history.pop_back();
     }
-    SendToTable(table, turn);
+    table.seatOnTurn = request.turn1P ? 0 : 1;
+    SendPlay(table, wire::Encode(turn));
     RestartShotClock(table);
 }
 
@@ -218,7 +257,9 @@ void Lobby::Tick(Clock::time_point now) {
     for (Table& table : m_tables) {
         FinishShotIfReported(table);
         if (table.timeUp && now >= *table.timeUp) {
-            SendToTable(table, wire::TimeUp{{table.Index()}});
+            SendPlay(table, wire::Encode(wire::TimeUp{{table.Index()}}));
+            if (table.seatOnTurn)
+                table.seatOnTurn = 1 - *table.seatOnTurn;
             RestartShotClock(table);
         }
     }

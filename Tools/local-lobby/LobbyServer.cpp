@@ -154,9 +154,9 @@ struct LobbyServer::Impl {
         return page + "</table>\n</body></html>\n";
     }
 
-    void Tick() {
-        main.lobby.Tick(Clock::now());
-        side.lobby.Tick(Clock::now());
+    void Tick(Clock::time_point now) {
+        main.lobby.Tick(now);
+        side.lobby.Tick(now);
     }
 
     asio::io_context io;
@@ -191,12 +191,12 @@ void LobbyServer::Run() {
     signals.async_wait([this](auto, int) { m_impl->io.stop(); });
     while (!m_impl->io.stopped()) {
         m_impl->io.run_for(std::chrono::milliseconds(50));
-        m_impl->Tick();
+        m_impl->Tick(Clock::now());
     }
 }
 
-void LobbyServer::Poll() {
-    m_impl->Tick();
+void LobbyServer::Poll(Clock::time_point now) {
+    m_impl->Tick(now);
     m_impl->io.poll();
 }
 

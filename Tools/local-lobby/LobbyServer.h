@@ -2,6 +2,7 @@
 
 #include "local-lobby/Options.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,8 @@ public:
 
     /// Serves until the process is interrupted or terminated.
     void Run();
-    /// Does what is due, without waiting.
-    void Poll();
+    /// Does what is due at that time, without waiting. A test can make the time up.
+    void Poll(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
 
 private:
     struct Impl;

@@ -56,6 +56,8 @@ void Lobby::Join(User& user, Table& table, int seat) {
     user.seat = seat;
     if (user.Seated())
         table.Seat(seat) = user.Uid();
+    if (table.InPlay())
+        table.newcomers[user.Uid()] = {};
     ChooseHost(table);
     SendToAll(wire::TableJoin{user.Uid(), table.Index(), seat, table.state.host_uid.value_or(""), table.Pressed(0),
                               table.Pressed(1)});
@@ -71,6 +73,7 @@ void Lobby::Leave(User& user) {
     Table& table = m_tables[user.tableIdx];
     Stand(user);
     user.tableIdx = -1;
+    table.newcomers.erase(user.Uid());
     ChooseHost(table);
     SendToAll(wire::TableExit{table.Index(), table.state.host_uid, {user.Uid()}});
 
@@ -221,11 +224,12 @@ Table* Lobby::Pair(User& first, User& second) {
     if (!table)
         return nullptr;
 
-    On(first, wire::SearchStatusRequest{0});
-    On(second, wire::SearchStatusRequest{0});
     if (first.tableIdx != table->Index())
         Join(first, *table, 0);
     Join(second, *table, 1 - first.seat);
+    // Only now: a client ends its search when the table fills, provided that it still counts as searching.
+    On(first, wire::SearchStatusRequest{0});
+    On(second, wire::SearchStatusRequest{0});
     return table;
 }
 

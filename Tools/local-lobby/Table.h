@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -16,7 +17,7 @@ namespace brisq::lobby {
 struct Account;
 using Clock = std::chrono::steady_clock;
 
-/// One table. The lobby does not know the rules or whose turn it is: the clients judge, and it keeps them in step.
+/// One table. The clients judge and keep the score; the lobby keeps them in step.
 struct Table {
     /// From a strike until its final state has been passed on.
     struct Shot {
@@ -51,19 +52,25 @@ struct Table {
 
     // The frame.
     int shotIdx = 0;
+    std::optional<int> seatOnTurn; ///< Nobody once the frame is decided.
     std::optional<Shot> shot;
     std::optional<wire::BallState> position; ///< After the last shot.
     std::deque<Stroke> history;
+    /// Who waits for the host's ball state, by uid, and the play that they have been sent since they joined.
+    std::map<std::string, std::vector<wire::Bytes>> newcomers;
 
     int Index() const { return state.tableIdx; }
     bool Started() const { return players[0] != nullptr; }
     bool InPlay() const { return Started() || state.practice; }
+    bool MayPlay(int seat) const { return state.practice || (Started() && seatOnTurn == seat); }
     std::optional<std::string>& Seat(int seat) { return seat == 0 ? state.seat1P_uid : state.seat2P_uid; }
     bool& Pressed(int seat) { return seat == 0 ? state.pressedStartP1 : state.pressedStartP2; }
     int32_t& Frames(int seat) { return seat == 0 ? state.racksP1 : state.racksP2; }
 
     void ClearFrame() {
         shotIdx = 0;
+        seatOnTurn = state.turn1P ? 0 : 1;
+        newcomers.clear();
         shot.reset();
         position.reset();
         history.clear();

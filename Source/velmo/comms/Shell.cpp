@@ -58,12 +58,15 @@ void Shell::Receive(std::span<const uint8_t> body) {
         return QueueBallStates(body);
 
     wire::ServerMessages::Dispatch(body, [this, bounced]<class Message>(const Message& message) {
-        if constexpr (std::is_same_v<Message, wire::StrikeEcho>)
-            On(message, bounced);
-        else if constexpr (requires(CGameCtrl game) { game.ReceiveQueue(message); })
+        if constexpr (requires(CGameCtrl game) { game.ReceiveQueue(message); }) {
             Main::gameCtrl->ReceiveQueue(message);
-        else
-            On(message);
+        } else {
+            Main::gameCtrl->DrainQueue();
+            if constexpr (std::is_same_v<Message, wire::StrikeEcho>)
+                On(message, bounced);
+            else
+                On(message);
+        }
     });
 }
 

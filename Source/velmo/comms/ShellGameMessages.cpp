@@ -38,7 +38,6 @@ void Shell::On(const wire::StrikeEcho& echo, bool bounced) {
     const bool anyTable = echo.tableIdx == -1;
     if (Main::commonCtrl->InLobby() || (!anyTable && !IsMyTable(echo.tableIdx)))
         return;
-    Main::gameCtrl->DrainQueue();
     if (console.bActiveSim || (!bounced && !anyTable && echo.SimEndIdx != tables.GetSimEndIdx(echo.tableIdx)))
         return;
 
@@ -91,10 +90,9 @@ void Shell::On(const wire::BetNotice& message) {
 }
 
 void Shell::On(const wire::TimeUp& message) {
-    if (!IsMyTable(message.tableIdx))
-        return;
-    Main::gameCtrl->DrainQueue(); // What came before it decides whose time ran out.
-    Main::tableCtrl->rulesCtrl->SimEndShotTimeExpired();
+    // What came before it decides whose time ran out.
+    if (IsMyTable(message.tableIdx))
+        Main::gameCtrl->AfterQueue([] { Main::tableCtrl->rulesCtrl->SimEndShotTimeExpired(); });
 }
 
 void Shell::On(const wire::ShotCancelled&) {

@@ -207,6 +207,7 @@ void Shell::On(const wire::TableDetails& message) {
         return;
 
     CGameCtrl& game = *Main::gameCtrl;
+    game.DropQueuedPlay();
     game.tableSetupDlg->Reset(state.callshots, state.raceTo, state.gameType, state.tableType);
     tables.rulesCtrl->SetGameType(state.gameType);
     game.console->ReRack(table->bTurn1P, message.ridx, state.gameType);

@@ -193,6 +193,17 @@ void CGameCtrl::DrainQueue() {
     }
 }
 
+void CGameCtrl::AfterQueue(std::function<void()> action) {
+    if (bufToDo.empty())
+        action();
+    else
+        bufToDo.push_back({.apply = std::move(action), .movesBalls = true});
+}
+
+void CGameCtrl::DropQueuedPlay() {
+    std::erase_if(bufToDo, [](const QueuedMessage& message) { return message.movesBalls; });
+}
+
 bool CGameCtrl::AddPlayer(const std::string& uid) {
     const auto slot = std::ranges::find(m_player, false, &CPlayer::m_bStatus);
     if (slot == m_player.end())

@@ -85,9 +85,12 @@ public:
     void ReceiveQueue(const wire::BallState& message);
     void ReceiveQueue(const wire::CueBallPlaced& message);
     void ReceiveQueue(const wire::PlayerTurn& message);
-    /// Applies what is queued, as far as the table is idle. Call it before a strike's echo, which is not queued and
-    /// must not overtake them.
+    /// Applies what is queued, as far as the table is idle. Call it before any other message, lest that overtake them.
     void DrainQueue();
+    /// For what must follow the queued messages even on a client that has fallen behind. At once when none waits.
+    void AfterQueue(std::function<void()> action);
+    /// Forgets the queued messages about balls that are no longer on the screen.
+    void DropQueuedPlay();
 
     // Joins, seats and exits as the server reports them.
     /// The player's own join waits for the next message step.

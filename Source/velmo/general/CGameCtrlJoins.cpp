@@ -130,11 +130,17 @@ void CGameCtrl::ApplyOwnJoin(const wire::TableJoin& notice) {
 }
 
 void CGameCtrl::ApplyOtherJoin(const wire::TableJoin& notice) {
-    RecordStartPresses(notice);
-    // The host brings a newcomer to a running table up to date.
-    const CTable* table = Main::tableCtrl->Table(notice.tableIdx);
-    if (table && (table->bGameStarted || table->IsPractice()) && table->IsHost(Main::clientShell->m_users.Me().uid))
-        Main::clientShell->SendServerBalls(notice.uid, false);
+    if (notice.tableIdx == Main::commonCtrl->myTableIdx) {
+        // The newcomer was not sent what is queued here, so the state must have that in it.
+        AfterQueue([notice, host = Main::tableCtrl->CheckHostOurself()] {
+            RecordStartPresses(notice);
+            const CTable* table = Main::tableCtrl->Table(notice.tableIdx);
+            if (host && (table->bGameStarted || table->IsPractice()))
+                Main::clientShell->SendServerBalls(notice.uid, false);
+        });
+    } else {
+        RecordStartPresses(notice);
+    }
     RecordJoin(notice);
 }
 
@@ -266,7 +272,7 @@ void CGameCtrl::ExitTableReceived() {
     // Only the table's frame ends a shot, and that no longer runs.
     console->bActiveSim = false;
     console->ResetSimStage();
-    std::erase_if(bufToDo, [](const QueuedMessage& message) { return message.movesBalls; });
+    DropQueuedPlay();
     m_nextPlace.reset();
 
     CloseTableDialogs();
