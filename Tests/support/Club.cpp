@@ -83,7 +83,12 @@ void Member::Leave() {
 
 void Member::Strike(Intent intent) {
     PlayOn();
-    Do([intent](Client& client) { Player(client).Deliver(ChooseShot(intent)); });
+    Do([intent](Client& client) {
+        // The click that set an earlier shot towards the top left pocket may have fallen on the options icon.
+        if (Main::gameCtrl->bAddedSetupDlg)
+            client.ClickPicture("img/cross.png");
+        Player(client).Deliver(ChooseShot(intent));
+    });
 }
 
 void Member::PlaceCueBall(double x, double y) {

@@ -23,6 +23,7 @@ namespace brisq {
 namespace {
 
 constexpr double LINE_HEIGHT = 20, TEXT_INSET = 3;
+constexpr double TEXT_RISE = 3;   // A text is higher than its line, and the last one must keep its descenders.
 constexpr double WRAP_MARGIN = 8; // For the inset, and for the space that a wrapped line may begin with.
 constexpr double SCROLL_BAR_WIDTH = 40, SHORTEST_GRIP = 0.2;
 constexpr int LOBBY_LAYER = 3, TABLE_LAYER = 2, OVERLAY_LAYER = 5;
@@ -98,7 +99,7 @@ void CChatField::UpdateRender() {
             text.RemoveFromRender();
             continue;
         }
-        text.SetPosition(x + TEXT_INSET, y + LINE_HEIGHT * (i - m_scroll));
+        text.SetPosition(x + TEXT_INSET, y - TEXT_RISE + LINE_HEIGHT * (i - m_scroll));
         text.SetClip({x, y, width, height});
         text.AddToRenderEx(m_lines[i].fontType);
     }

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int MAX_NAME_LENGTH = 17;
 constexpr double NAME_INSET = 0.155, TURN_ARROW_INSET = 0.35; // Shares of the table's width.
+constexpr double SEAT_2_INSET = 134;                          // Clear of the player list's toggle.
 constexpr int HOP_INTERVAL = 200;                             // Frames.
 
 const User& Me() {
@@ -158,9 +159,9 @@ void DrawTable::UpdateTableButtons() {
     const int mySeat = Me().seatIdx;
     const bool mayStand = CTableCtrl::IsSeat(mySeat) && !table->BothPressedStart();
     const bool maySit = mySeat == -1 && !table->IsPractice();
-    ShowSeatButton(*standButton, mayStand, mySeat, 120);
+    ShowSeatButton(*standButton, mayStand, mySeat, mySeat == 1 ? SEAT_2_INSET : 120);
     ShowSeatButton(*sit1PButton, maySit && !table->seat1P_uid, 0, 125);
-    ShowSeatButton(*sit2PButton, maySit && !table->seat2P_uid, 1, 124);
+    ShowSeatButton(*sit2PButton, maySit && !table->seat2P_uid, 1, SEAT_2_INSET);
     UpdateTableName(0, table->seat1P_uid);
     UpdateTableName(1, table->seat2P_uid);
 }
