@@ -5,6 +5,7 @@
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/hud/CScoreStats.h"
+#include "velmo/display/hud/CTutorial.h"
 #include "velmo/display/hud/DrawSnookerStats.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/BallSet.h"
@@ -64,6 +65,11 @@ void CloseFoulDialogs() {
     Main::commonCtrl->DestroyFoulMissDlg();
 }
 
+void UpdateTutorial() {
+    if (const auto& tutorial = Screen().drawTable->tutorialCtrl)
+        tutorial->Update();
+}
+
 /// Only the client of the player on turn has the ball in hand.
 void SetBallInHand(bool inHand) {
     if (inHand && Main::tableCtrl->MyShot())
@@ -90,6 +96,7 @@ void RulesSnooker::ReRack(bool turn1P, int score1P, int score2P, int nextBall) {
     SetTurn(turn1P);
     CloseFoulDialogs();
     StartVisit();
+    UpdateTutorial();
 }
 
 void RulesSnooker::SimEnd(bool practice) {
@@ -106,8 +113,10 @@ void RulesSnooker::SimEnd(bool practice) {
         Main::commonCtrl->CreateFoulMissDlg();
 
     Apply(verdict);
-    if (practice)
+    if (practice) {
+        UpdateTutorial();
         FinishPracticeStroke(verdict);
+    }
 }
 
 void RulesSnooker::AdoptState() {

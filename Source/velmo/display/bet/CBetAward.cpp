@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "platform/Bitmap.h"
 #include "velmo/display/widgets/Label.h"
+#include "velmo/display/widgets/Layout.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/util/Numbers.h"
 
@@ -43,8 +44,7 @@ void CBetAward::CreateAward(int amount) {
     const Pile& pile = *std::ranges::find_if(PILES, [amount](const Pile& p) { return amount >= p.leastAmount; });
     const auto coins = Add<Bitmap>(pile.picture);
 
-    const TextFormat format{.font = "Arial Black", .size = std::trunc(40 * Main::gameScaleX), .color = 0xFFFFFF};
-    const auto label = Add<Label>("$" + CentsText(amount), format);
+    const auto label = Add<Label>("$" + CentsText(amount), Font("Arial Black", 40 * Main::gameScaleX));
     label->glow = GlowFilter{.color = 0x000000};
     label->CentreOn(coins->Width() / 2);
     label->y = coins->Height() - label->Height();

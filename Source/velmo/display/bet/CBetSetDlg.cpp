@@ -6,6 +6,7 @@
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/bet/CVCashBox.h"
 #include "velmo/display/widgets/CButtonImage.h"
+#include "velmo/display/widgets/Layout.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
@@ -26,9 +27,7 @@ void Close() {
 } // namespace
 
 CBetSetDlg::CBetSetDlg() {
-    graphics.BeginFill(0x000000, 0.85);
-    graphics.DrawRoundRect(0, 0, WIDTH, HEIGHT, 20);
-    graphics.EndFill();
+    FillRoundRect(graphics, {0, 0, WIDTH, HEIGHT}, 20, 0x000000, 0.85);
 
     cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", Close);
     cross->SetScale(0.8);

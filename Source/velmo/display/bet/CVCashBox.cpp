@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "platform/Bitmap.h"
 #include "velmo/display/render/FontEngine.h"
+#include "velmo/display/widgets/Layout.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -29,9 +30,7 @@ CVCashBox::CVCashBox(int minimum, int maximum, double width)
     arrowR = AddArrow("img/numbox_arrowr", 1);
 
     const double trackY = Height() + 50;
-    graphics.BeginFill(0xFFFFFF);
-    graphics.DrawRoundRect(0, trackY - TRACK_HEIGHT / 2, width, TRACK_HEIGHT, 3);
-    graphics.EndFill();
+    FillRoundRect(graphics, {0, trackY - TRACK_HEIGHT / 2, width, TRACK_HEIGHT}, 3, 0xFFFFFF);
 
     sliderSpr = Add<Sprite>();
     sliderSpr->graphics.BeginFill(0xFFFFFF);

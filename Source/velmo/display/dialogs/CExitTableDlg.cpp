@@ -49,11 +49,19 @@ void CExitTableDlg::Destroy() {
 }
 
 void CExitTableDlg::MouseDown(double px, double py) {
-    const bool leave = _yes_btn.MouseDown(px, py);
-    if (leave || _no_btn.MouseDown(px, py))
-        Main::commonCtrl->DestroyExitTableDlg();
-    if (leave)
-        Main::gameCtrl->OnTableExitPressed();
+    if (_yes_btn.MouseDown(px, py))
+        ExitTableOk();
+    else if (_no_btn.MouseDown(px, py))
+        ExitTableCancel();
+}
+
+void CExitTableDlg::ExitTableOk() {
+    Main::commonCtrl->DestroyExitTableDlg();
+    Main::gameCtrl->OnTableExitPressed();
+}
+
+void CExitTableDlg::ExitTableCancel() {
+    Main::commonCtrl->DestroyExitTableDlg();
 }
 
 void CExitTableDlg::MouseMove(double px, double py) {

@@ -24,6 +24,9 @@ public:
     void MouseUp();
 
 private:
+    static void ExitTableOk();
+    static void ExitTableCancel();
+
     CRenderSprite _backgroundRSprite;
     CRenderText _label;
     CButtonRender _yes_btn, _no_btn;

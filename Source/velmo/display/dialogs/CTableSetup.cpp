@@ -14,6 +14,7 @@
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/CCheckBox.h"
 #include "velmo/display/widgets/CNumBox.h"
+#include "velmo/display/widgets/Layout.h"
 #include "velmo/display3D/CRender3D.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
@@ -40,7 +41,8 @@ void Place(Sprite& control, int rowY) {
     control.MoveTo(ToInt(Scaled(CONTROLS_X)), rowY - Scaled(8));
 }
 
-void SetEnabled(CNumBox& box, bool enabled) {
+template <class Box>
+void SetEnabled(Box& box, bool enabled) {
     box.SetAlpha(enabled ? 1 : DIMMED);
     // Showing the dialog gives some boxes their listeners back; a dimmed one must stay dead.
     box.mouseEnabled = box.mouseChildren = enabled;
@@ -65,12 +67,8 @@ std::string CTableSetup::GameTypeName(int gameType) {
     return gameType >= 0 && gameType < std::ssize(gameTypesArr) ? gameTypesArr[gameType] : "";
 }
 
-CTableSetup::CTableSetup()
-    : texturesCheckBox(std::make_shared<CCheckBox>(CHECK_BOX_SCALE)),
-      callShotsCheckBox(std::make_shared<CCheckBox>(CHECK_BOX_SCALE)) {
-    graphics.BeginFill(0x000000, 0.85);
-    graphics.DrawRoundRect(0, 0, Scaled(WIDTH), Scaled(HEIGHT), Scaled(20));
-    graphics.EndFill();
+CTableSetup::CTableSetup() : texturesCheckBox(std::make_shared<CCheckBox>(CHECK_BOX_SCALE)) {
+    FillRoundRect(graphics, {0, 0, Scaled(WIDTH), Scaled(HEIGHT)}, Scaled(20), 0x000000, 0.85);
     AddOptionRows();
 
     cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [] { Main::gameCtrl->ShowSetupDlg(false); });
@@ -103,6 +101,10 @@ void CTableSetup::AddOptionRows() {
     graphicsDetailNumBox = AddNumBox(row("Graphics Detail"), 1, 5);
     racetoText = AddLabel("Race To", rowY += pitch);
     racetoNumBox = AddNumBox(rowY, 1, 9);
+    // Snooker has no called shots, so this pair is hidden and takes no row of its own.
+    callShotsText = AddLabel("Call Shots (8-Ball Only)", rowY);
+    callShotsCheckBox = AddCheckBox(rowY);
+    callShotsText->visible = callShotsCheckBox->visible = false;
     gametypeNumBox =
         AddNumBox(row("Game Type"), 0, std::ssize(gameTypesArr) - 1, {gameTypesArr.begin(), gameTypesArr.end()}, 200);
     tabletypeNumBox = AddNumBox(row("Table Type"), 0, 0, {"Club", "Tourney.", "Pro"}, 110);
@@ -115,6 +117,7 @@ void CTableSetup::AddOptionRows() {
     tableSecurityNumBox = AddNumBox(row("Table Security"), 0, 1, {"Public", "Private"}, 160);
     messageRestrictionNumBox = AddNumBox(row("Message Block"), 0, 1, {"None", "Guests"}, 160);
 
+    gametypeNumBox->AddEventListener(Event::MOUSE_DOWN, this, [this] { UpdateCallShotsActive(); });
     // These two act at once and are not stored.
     showframerateCheckBox->AddEventListener(Event::CLICK, this,
                                             [this] { Main::commonCtrl->ShowFPS(showframerateCheckBox->bChecked); });
@@ -186,12 +189,19 @@ void CTableSetup::SetActive(bool active) {
     const bool member = users.MemberMyself();
 
     racetoText->SetAlpha(active ? 1 : DIMMED);
+    UpdateCallShotsActive(active);
     SetEnabled(*gametypeNumBox, active && users.MemberOrStarterPack());
     for (const auto& box : {racetoNumBox, tabletypeNumBox, tableSecurityNumBox})
         SetEnabled(*box, active && member);
     if (active)
         for (const auto& box : {shadowModeNumBox, messageRestrictionNumBox})
             SetEnabled(*box, member);
+}
+
+void CTableSetup::UpdateCallShotsActive(bool allowed) {
+    const bool enabled = allowed && gametypeNumBox->GetValue() == 0;
+    callShotsText->SetAlpha(enabled ? 1 : DIMMED);
+    SetEnabled(*callShotsCheckBox, enabled);
 }
 
 void CTableSetup::Refresh() {
@@ -206,6 +216,7 @@ void CTableSetup::Refresh() {
 void CTableSetup::Reset(bool callShots, int raceTo, int gameType, int tableType) {
     infoText->visible = !Main::clientShell->m_users.MemberMyself();
     ShowTableOptions(callShots, raceTo, gameType, tableType);
+    UpdateCallShotsActive();
     Main::gameCtrl->console->drawTable->callShotsCtrl->SetCallShots(callShots && gametypeNumBox->GetValue() == 0);
 }
 

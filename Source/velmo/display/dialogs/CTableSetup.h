@@ -60,6 +60,8 @@ private:
     void ShowPersonalOptions();
     void ShowTableOptions(bool callShots, int raceTo, int gameType, int tableType);
 
+    void UpdateCallShotsActive(bool allowed = true);
+
     void OnOkClick();
     void OnHidden();
     bool MayKeepGameType() const;
@@ -67,7 +69,7 @@ private:
     void SendTableDetails();
     PersonalOptions ChosenOptions() const;
 
-    std::shared_ptr<FontEngine> racetoText, infoText;
+    std::shared_ptr<FontEngine> racetoText, callShotsText, infoText;
     std::shared_ptr<CHelperMessage> gameTypeHelperMsg;
     int gameTypeOnTimer = 0; ///< Frames before the hint fades.
 };

@@ -89,14 +89,14 @@ bool CGameButtons::MouseDown(double x, double y) {
         return true;
 
     if (gameStartRSprite.MouseDown(x, y))
-        Main::gameCtrl->OnTableStartPressed();
+        OnGameStartClick();
     else if (gamePracticeRSprite.MouseDown(x, y))
-        RequestPractice(false);
+        OnGamePracticeClick();
     else if (gameSearchRSprite.MouseDown(x, y))
         OnGameSearchClick();
     else if (gameChallengeRSprite.MouseDown(x, y))
-        RequestPractice(true);
-    else
+        OnGameChallengeClick();
+    else // How to Play takes the press, and has nothing to open.
         return gameHowToPlayRSprite.MouseDown(x, y);
     return true;
 }
@@ -106,6 +106,22 @@ void CGameButtons::MouseMove(double x, double y) {
         return;
     for (CRenderSprite* button : Buttons())
         button->MouseMove(x, y);
+}
+
+void CGameButtons::OnGameStartClick() {
+    Main::gameCtrl->OnTableStartPressed();
+}
+
+void CGameButtons::OnGamePracticeClick() {
+    RequestPractice(false);
+}
+
+void CGameButtons::OnGameChallengeClick() {
+    RequestPractice(true);
+}
+
+void CGameButtons::OnGameOptionsClick() {
+    Main::gameCtrl->OnTableSetupPressed();
 }
 
 void CGameButtons::OnGameSearchClick() {

@@ -27,10 +27,16 @@ public:
     /// Follows the seats, start presses and match search. For a watcher it has the table screen drop this object.
     void UpdateButtons();
 
+    // The buttons' actions. The stack has no button for the options; the table's own icon opens them.
+    static void OnGameStartClick();
+    static void OnGamePracticeClick();
+    static void OnGameChallengeClick();
+    static void OnGameOptionsClick();
+    void OnGameSearchClick();
+
 private:
     std::array<CRenderSprite*, 5> Buttons();
     void Layout(double gap);
-    void OnGameSearchClick();
 };
 
 } // namespace brisq

@@ -3,17 +3,16 @@
 #include "Main.h"
 #include "platform/Bitmap.h"
 #include "platform/Browser.h"
-#include "platform/Sound.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Label.h"
+#include "velmo/display/widgets/Layout.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <cstdlib>
 
 namespace brisq {
@@ -47,14 +46,14 @@ CGamesRemaining::CGamesRemaining() {
     const auto invite = surface->Add<CButtonImage>("img/invitebtn.png", "img/invitebtn_mo.png", InviteFriends);
     invite->SetScale(0.5);
     invite->MoveTo((width - invite->Width()) / 2, height - invite->Height() - 8 * Main::gameScale);
-    invite->AddEventListener(Event::MOUSE_OVER, this, [] { Sound::Play("sfx/click.ogg", 0.8); });
+    ClickOnHover(*invite);
 
     const auto addText = [this](std::string_view text, const char* font, double size, double left, double top) {
-        auto label = surface->Add<Label>(text, TextFormat{.font = font, .size = size, .color = 0xFFFFFF}, left, top);
+        auto label = surface->Add<Label>(text, Font(font, size), left, top);
         label->glow = OUTLINE;
         return label;
     };
-    level_tf = addText("1", "Arial Black", std::trunc(60 * Main::gameScaleY), 0.6 * width, 8 * Main::gameScaleY);
+    level_tf = addText("1", "Arial Black", 60 * Main::gameScaleY, 0.6 * width, 8 * Main::gameScaleY);
     level_tf->SetAutoSize(TextField::AutoSize::CENTER);
     friendscount_tf = addText("Friends: 0", "Arial Bold", 16, 20, 0.65 * height);
     friendscount_tf->glow.reset();

@@ -2,14 +2,13 @@
 
 #include "Main.h"
 #include "velmo/display/widgets/Label.h"
-
-#include <cmath>
+#include "velmo/display/widgets/Layout.h"
 
 namespace brisq {
 namespace {
 
 TextFormat Format() {
-    return {.font = "Arial Black", .size = std::trunc(18 * Main::gameScaleBaseY), .color = 0xEEEEEE};
+    return Font("Arial Black", 18 * Main::gameScaleBaseY, 0xEEEEEE);
 }
 
 } // namespace
@@ -28,10 +27,8 @@ void CHelperMessage::Layout(double verticalScale) {
     const Point margin{10 * Main::gameScaleBaseY, 4 * verticalScale};
     access_tf->MoveTo(margin.x, margin.y);
     graphics.Clear();
-    graphics.BeginFill(0x000000, 0.6);
-    graphics.DrawRoundRect(0, 0, access_tf->Width() + 2 * margin.x, access_tf->Height() + 2 * margin.y,
-                           10 * Main::gameScaleBaseY);
-    graphics.EndFill();
+    FillRoundRect(graphics, {0, 0, access_tf->Width() + 2 * margin.x, access_tf->Height() + 2 * margin.y},
+                  10 * Main::gameScaleBaseY, 0x000000, 0.6);
 }
 
 } // namespace brisq

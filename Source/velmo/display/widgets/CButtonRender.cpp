@@ -12,7 +12,7 @@ namespace brisq {
 namespace {
 
 constexpr double TILE_SIZE = 20;
-constexpr double INSET = 1;
+constexpr double INSET = 1, LABEL_MARGIN = 2;
 
 /// Null in the lobby, where the state that the cue was left in means nothing.
 const Console* TableScreen() {
@@ -84,9 +84,11 @@ void CButtonRender::SetSize(double newWidth, double newHeight) {
 }
 
 void CButtonRender::CentreLabel() {
-    if (buttonRSprite && buttonText)
-        buttonText->SetPosition(buttonRSprite->x + buttonRSprite->width / 2,
-                                buttonRSprite->y + buttonRSprite->height / 2 - 0.45 * buttonText->th);
+    if (!buttonRSprite || !buttonText)
+        return;
+    buttonText->SetScaleToFit(1, buttonRSprite->width - 2 * LABEL_MARGIN);
+    buttonText->SetPosition(buttonRSprite->x + buttonRSprite->width / 2,
+                            buttonRSprite->y + buttonRSprite->height / 2 - 0.45 * buttonText->th);
 }
 
 void CButtonRender::SetActive(bool active) {

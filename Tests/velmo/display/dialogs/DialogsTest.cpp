@@ -141,6 +141,7 @@ TEST_F(Dialogs, ChatShortCutsWrapComeBackAndSendTheirLines) {
     client.Step();
     client.Capture("short-cuts");
 
+    EXPECT_LE(client.FindText("Oops!").value().width, 43) << "the inner width of its button";
     row.OnClick({.type = Event::CLICK, .stageX = 120, .stageY = 334});
     const auto lines = client.Sent<wire::RoomLineRequest>();
     ASSERT_THAT(lines, SizeIs(1));
