@@ -35,9 +35,7 @@ protected:
     }
 
     void MoveTo(Point point) {
-        // The cue follows one move late, so the pointer comes in two.
-        for (const double before : {1.0, 0.0})
-            Mouse(fmt::format("mousemove --window %1 {:.0f} {:.0f}", point.x + before, point.y), Event::MOUSE_MOVE);
+        Mouse(fmt::format("mousemove --window %1 {:.0f} {:.0f}", point.x, point.y), Event::MOUSE_MOVE);
     }
     void Press() { Mouse("mousedown 1", Event::MOUSE_DOWN); }
     void Release() { Mouse("mouseup 1", Event::MOUSE_UP); }

@@ -16,6 +16,9 @@
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace brisq {
 namespace {
 
@@ -23,9 +26,8 @@ constexpr double FIRST_CLICK_POWER = 20, MOBILE_START_POWER = 15;
 /// A basic-type release with no more power than this was no pull at all.
 constexpr double MIN_STRIKE_POWER = 0.5;
 
-void ShowHint(std::optional<CRenderText>& hint, const char* text, Point position, TextAlign align) {
-    constexpr int FRAMES = 120, LAYER = 7;
-    hint.emplace(text, position.x, position.y, 0.7, 0.7, LAYER, align, FONT_SET_SMALL, 0, FRAMES).AddToRender();
+bool ShotIsOpen(const Cue& cue) {
+    return PlayersTurn() && (cue.select == Cue::AIMING || cue.select == Cue::AIM_CHOSEN);
 }
 
 } // namespace
@@ -79,6 +81,22 @@ void MouseCtrl::SetShot(double x, double y) {
     }
     if (CallShotsApply())
         m_console.drawTable->callShotsCtrl->Check();
+}
+
+void MouseCtrl::ShowHint(std::optional<CRenderText>& hint, const char* text, Point position, TextAlign align) const {
+    if (gHelpCount == 0)
+        return;
+    constexpr int FRAMES = 120, LAYER = 7;
+    CRenderText& line = hint.emplace(text, position.x, position.y, 0.7, 0.7, LAYER, align, FONT_SET_SMALL, 0, FRAMES);
+    // Near a cushion it would run off the stage.
+    const Rect box = line.Bounds();
+    const double left = std::max(0.0, std::min(box.x, Main::_screenWidth - box.width));
+    line.SetPosition(position.x + left - box.x, std::max(position.y, 0.0));
+    line.AddToRender();
+}
+
+void MouseCtrl::UpdateHelpCount() {
+    gHelpCount = std::max(gHelpCount - 1, 0);
 }
 
 void MouseCtrl::ShowCueInfo(const char* text) {
@@ -147,7 +165,7 @@ void MouseCtrl::MouseWheel(int delta) {
 void MouseCtrl::ResetClick(bool reselect, bool hideAtPractice, bool resetSpin) {
     if (!Main::tableCtrl)
         return;
-    m_bShotLocked = false;
+    m_bShotLocked = bStrike = false;
     cueInfoText.reset();
     m_console.cue->ResetClick();
     m_console.HideSightLines();
@@ -181,6 +199,7 @@ void MouseCtrl::ResetMobile() {
     cue.ball_select = 0;
     SelectCueBall();
     cue.ProcessTriggered();
+    ScreenDisplay().InitMouseMove();
     m_console.powerBar->Enable(true);
 }
 
@@ -216,11 +235,23 @@ void MouseCtrl::SelectCueBall() {
     TakeUpCue();
 }
 
+void MouseCtrl::MouseOverCueBall() {
+    if (ShotIsOpen(*m_console.cue))
+        ResetClick(false);
+}
+
+void MouseCtrl::MouseOutCueBall() {
+    if (ShotIsOpen(*m_console.cue) && Main::g_bContrlType == Main::CONTROL_TYPE_PC_BASIC)
+        SelectCueBall();
+}
+
 void MouseCtrl::StrikeBall() {
-    m_console.drawMiniCam->StrikeBall();
+    if (!std::exchange(bStrike, true))
+        m_console.drawMiniCam->StrikeBall();
 }
 
 void MouseCtrl::StrikeDone() {
+    bStrike = false;
     cueInfoText.reset();
     m_console.cue->ball_select = Cue::NO_BALL;
     m_console.cue->HideCuePowerText();

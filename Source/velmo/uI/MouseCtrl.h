@@ -30,11 +30,17 @@ public:
     /// `hideAtPractice` hides the cue at a practice table.
     void ResetClick(bool reselect = true, bool hideAtPractice = false, bool resetSpin = true);
     void SelectCueBall();
-    /// Plays the set shot.
+    /// Put the cue down and take it up again as the pointer crosses the cue ball, unless the shot is set.
+    void MouseOverCueBall();
+    void MouseOutCueBall();
+    /// Plays the set shot, once.
     void StrikeBall();
     void StrikeDone();
+    void SetStrikeState(bool on) { bStrike = on; }
 
     void Process();
+    /// Uses up one of the shots for which the hints are shown.
+    void UpdateHelpCount();
     void RemoveFineTunerInfoText() { fineTunerInfoText.reset(); }
 
 private:
@@ -44,11 +50,14 @@ private:
     void ResetMobile();
     void ResetBasic(bool reselect, bool resetSpin);
     void TakeUpCue();
+    void ShowHint(std::optional<CRenderText>& hint, const char* text, Point position, TextAlign align) const;
     void ShowCueInfo(const char* text);
     bool CallShotsApply() const;
 
     Console& m_console;
     std::optional<CRenderText> cueInfoText, fineTunerInfoText;
+    int gHelpCount = 2;
+    bool bStrike = false; ///< A strike is being made.
 };
 
 } // namespace brisq

@@ -42,7 +42,7 @@ void CMobileStrike::LayOutDisc() {
 
 void CMobileStrike::Process() {
     if (Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE && PlayersTurn())
-        ballStrike.AddToRender();
+        Show();
     else if (IsShowing())
         Hide();
 }

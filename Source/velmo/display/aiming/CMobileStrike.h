@@ -15,6 +15,7 @@ public:
 
     bool bActive = false; ///< Armed.
 
+    void Show() { ballStrike.AddToRender(); }
     void Hide();
     bool IsShowing() const { return ballStrike.IsDrawn(); }
     Point Centre() const { return m_centre; }

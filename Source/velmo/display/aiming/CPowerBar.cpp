@@ -49,7 +49,7 @@ void CPowerBar::Destroy() {
     PowerBarBg.RemoveFromRender();
     PowerBarImg.RemoveFromRender();
     pbarText.RemoveFromRender();
-    g_mouseDown = false;
+    MouseUp();
 }
 
 void CPowerBar::SetPositionLeft(bool left) {
@@ -67,6 +67,11 @@ void CPowerBar::Resize() {
     pbarText.SetPosition(PowerBarBg.x + (PowerBarBg.width - pbarText.th) / 2,
                          bLeft ? 245 * unit : PowerBarBg.y + PowerBarBg.height - 50 * unit);
     UpdatePowerBar();
+    UpdateBorderWidth();
+}
+
+void CPowerBar::UpdateBorderWidth() {
+    borderWidth = (Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE ? 60 : 30) * Main::gameScaleY;
 }
 
 bool CPowerBar::Adjustable() const {
@@ -88,11 +93,19 @@ void CPowerBar::MouseDown(double x, double y) {
     SetPowerAt(y);
 }
 
-void CPowerBar::ProcessTriggered(double y) {
-    if (!bEnabled)
+void CPowerBar::MouseMove(double x, double y) {
+    if (!bEnabled || !PowerBarBg.IsDrawn())
         return;
+    const CRenderSprite& frame = PowerBarBg;
+    const double borderHeight = 70 * Main::gameScaleY;
+    bMouseOver = y > frame.y - borderHeight && y < frame.y + frame.height + borderHeight &&
+                 (bLeft ? x < frame.x + frame.width + borderWidth : x > frame.x - borderWidth);
+}
+
+void CPowerBar::ProcessTriggered(double y) {
+    // Even while disabled, as it stays under the basic type: the cue may have been changed on the opponent's turn.
     MAX_POWER_AVAILABLE = Main::gameCtrl->cueChangerEx->GetCuePowerMax();
-    if (g_mouseDown && Adjustable())
+    if (bEnabled && g_mouseDown && Adjustable())
         SetPowerAt(y);
 }
 

@@ -23,6 +23,7 @@ public:
     CRenderSprite PowerBarBg, PowerBarImg;
     CRenderText pbarText;
     bool g_mouseDown = false; ///< The bar is being dragged.
+    bool bMouseOver = false;  ///< The pointer is near enough to leave the aim alone.
 
     /// Shows the bar, with the scale of the player's cue.
     void Init(bool resetPower = false);
@@ -34,17 +35,21 @@ public:
     void MouseDown(double x, double y);
     /// A pointer move on the player's turn.
     void ProcessTriggered(double y);
-    void MouseUp() { g_mouseDown = false; }
+    /// The hover test, which reaches a little beyond the bar.
+    void MouseMove(double x, double y);
+    void MouseUp() { g_mouseDown = bMouseOver = false; }
 
     void UpdatePower();
     void UpdatePowerBar();
 
 private:
+    void UpdateBorderWidth();
     bool Adjustable() const;
     void SetPowerAt(double y);
 
     Console& m_console;
     bool bLeft = false, bEnabled = true;
+    double borderWidth = 0; ///< How far towards the table the hover reaches.
     int m_captionPower = 0;
 };
 

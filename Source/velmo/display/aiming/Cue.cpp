@@ -166,6 +166,10 @@ void Cue::ServerUpdateCue(double angle, double power, double tipX, int ballIdx, 
     ShowCue();
 }
 
+double Cue::GetAngleDeg(const CVector& direction) {
+    return AngleOf(-direction);
+}
+
 double Cue::GetShortAngle(double from, double to) {
     return std::remainder(to - from, 360);
 }
@@ -214,7 +218,7 @@ void Cue::Resize() {
 
 void Cue::ShowStrike(const CVector& direction, double power, double tipX, int ballIdx) {
     select = STRUCK;
-    ServerUpdateCue(AngleOf(-direction), power, tipX, ballIdx, true);
+    ServerUpdateCue(GetAngleDeg(direction), power, tipX, ballIdx, true);
     cueStrikeTimer = STROKE_FRAMES;
     cueing_strikedist = 0;
     cueing_strikedist_vel = 0.01;

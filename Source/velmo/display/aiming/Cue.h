@@ -59,6 +59,8 @@ public:
     void UpdatePlayersCue();
     void Resize();
 
+    /// The angle at which the cue lies for a shot along `direction`.
+    static double GetAngleDeg(const CVector& direction);
     /// The signed shortest turn between two angles, in degrees.
     static double GetShortAngle(double from, double to);
 

@@ -32,7 +32,11 @@ DrawAimFineTuner::DrawAimFineTuner(Console& console)
 
 void DrawAimFineTuner::CentreOn(Point centre) {
     finetuner_bg.SetPosition(centre.x - finetuner_bg.width / 2, centre.y - finetuner_bg.height / 2);
-    finetuner.SetPosition(centre.x - finetuner.width / 2, centre.y - finetuner.height / 2);
+    Reset();
+}
+
+void DrawAimFineTuner::Reset() {
+    finetuner.SetPosition(finetuner_bg.x + 1, finetuner_bg.y + (finetuner_bg.height - finetuner.height) / 2);
 }
 
 void DrawAimFineTuner::MouseDown(double x, double y) {

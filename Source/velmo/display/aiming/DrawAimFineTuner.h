@@ -18,6 +18,8 @@ public:
 
     /// Centres the track on a point of the stage, and the knob on the track.
     void CentreOn(Point centre);
+    /// Returns the knob to the middle of the track.
+    void Reset();
 
     void MouseDown(double x, double y);
     void MouseMove(double x, double y);

@@ -56,10 +56,11 @@ int SideLevel() {
 } // namespace
 
 DrawMiniCam::DrawMiniCam(Console& console)
-    : minicamRSprite("minicam.jpg", 256, 256, 2), raiseCueRSprite("scrollbar.png", 50, 50, 4, "scrollbar_mo.png"),
+    : minicamRSprite("minicam.jpg", 256, 256, 2), raiseCueRSprite("raisecue.png", 16, 48, 4, "raisecue_mo.png"),
       m_console(console), beetleRSprite("beetle.png", 64, 64, 3), arrowRSprite("arrowcueball.png", 128, 128, 4),
       raiseCueText("", 0, 0, 1, 1, 4, ALIGN_CENTER, FONT_SET_SMALL),
-      strikeBallText("Strike", 0, 0, 1, 1, 4, ALIGN_CENTER, FONT_SET_SMALL) {}
+      strikeBallText("Strike", 0, 0, 1, 1, 4, ALIGN_CENTER, FONT_SET_SMALL),
+      m_strikePlate("strikeplate.png", 96, 28, 2) {}
 
 // Layout and drawing.
 
@@ -70,26 +71,41 @@ void DrawMiniCam::InitRenderEngine() {
 }
 
 void DrawMiniCam::Init(double side) {
-    ShowTiles(!IsMobile());
-    if (IsMobile())
+    if (IsMobile()) {
+        RemoveMiniCam();
         return;
+    }
+    AddMiniCam();
     _width = _height = side;
     minicamRSprite.SetSize(side, side);
     minicamRSprite.SetPosition(TableOrigin().x, TableOrigin().y + Main::_tableHeight);
     beetleRSprite.SetScale(0.25 * Main::gameScaleY, 0.25 * Main::gameScaleY);
     raiseCueRSprite.SetSize(0.1 * side, 0.3 * side);
-    strikeBallText.SetScaleEx(0.8 * Main::gameScaleY);
-    strikeBallText.SetPosition(Centre().x, minicamRSprite.y + Main::gameScaleY);
-    PlaceMarker();
+    LayOutStrikeLabel();
+    UpdateNoZone();
+    ProcessBeetle();
     PlaceSlider();
 }
 
-void DrawMiniCam::ShowTiles(bool show) {
-    minicamRSprite.SetDrawn(show);
-    beetleRSprite.SetDrawn(show);
-    raiseCueRSprite.SetDrawn(show);
-    raiseCueRSprite.SetAlpha(0.5);
+void DrawMiniCam::LayOutStrikeLabel() {
+    const double scale = Main::gameScaleY;
+    strikeBallText.SetScaleEx(0.8 * scale);
+    strikeBallText.SetPosition(Centre().x, minicamRSprite.y + scale);
+    m_strikePlate.SetSize(strikeBallText.tw + 14 * scale, strikeBallText.th);
+    m_strikePlate.SetPosition(Centre().x - m_strikePlate.width / 2, strikeBallText.y);
+}
+
+void DrawMiniCam::AddMiniCam() {
+    for (CRenderSprite* tile : {&minicamRSprite, &beetleRSprite, &raiseCueRSprite})
+        tile->AddToRender();
     raiseCueText.RemoveFromRender();
+}
+
+void DrawMiniCam::RemoveMiniCam() {
+    for (CRenderSprite* tile : {&minicamRSprite, &beetleRSprite, &raiseCueRSprite, &arrowRSprite})
+        tile->RemoveFromRender();
+    raiseCueText.RemoveFromRender();
+    ProcessStrikeCueBallText(false);
 }
 
 void DrawMiniCam::SetTableColour() {
@@ -105,7 +121,7 @@ Point DrawMiniCam::Centre() const {
     return {minicamRSprite.x + _width / 2, minicamRSprite.y + _height / 2};
 }
 
-void DrawMiniCam::PlaceMarker() {
+void DrawMiniCam::ProcessBeetle() {
     const CVector onBall{m_cuetip.x / SIDE_AT_EDGE, -m_cuetip.y / TOP_AT_EDGE};
     const Point centre = Centre() + onBall * (BALL_RADIUS * _width);
     beetleRSprite.SetPosition(centre.x - beetleRSprite.width / 2, centre.y - beetleRSprite.height / 2);
@@ -124,10 +140,7 @@ void DrawMiniCam::Process() {
     if (!myTurn) // The release will not come here.
         bMouseDown = m_raiseCueSliderDown = false;
     const bool shown = minicamRSprite.IsDrawn() && !m_console.bActiveSim && myTurn;
-    if (shown && strikeCueBallTextOn)
-        strikeBallText.AddToRender();
-    else
-        strikeBallText.RemoveFromRender();
+    ProcessStrikeCueBallText(shown);
 
     const Cue::State state = m_console.cue->select;
     const bool mayChooseSpin = state == Cue::SHOT_SET || (state == Cue::AIM_CHOSEN && IsBasic());
@@ -139,15 +152,19 @@ void DrawMiniCam::Process() {
     }
 }
 
+void DrawMiniCam::ProcessStrikeCueBallText(bool mayShow) {
+    m_strikePlate.SetDrawn(mayShow && strikeCueBallTextOn);
+    if (m_strikePlate.IsDrawn())
+        strikeBallText.AddToRender();
+    else
+        strikeBallText.RemoveFromRender();
+}
+
 // The pointer.
 
 void DrawMiniCam::MouseDown(double x, double y) {
-    if (raiseCueRSprite.MouseDown(x, y)) {
-        m_raiseCueSliderDown = true;
-        relY = raiseCueRSprite.y - y;
-        if (SideLevel() != CueLevels::TOP)
-            ShowRaiseText("Upgrade Cue Spin", 120);
-    }
+    if (raiseCueRSprite.MouseDown(x, y))
+        SliderMouseDown(y);
     if (!minicamRSprite.MouseDown(x, y))
         return;
     bMouseDown = true;
@@ -159,14 +176,25 @@ void DrawMiniCam::MouseDown(double x, double y) {
 void DrawMiniCam::MouseMove(double x, double y) {
     raiseCueRSprite.MouseMove(x, y);
     minicamRSprite.MouseMove(x, y);
-    if (!minicamRSprite.bMouseOver || !IsAdvance() || m_console.cue->select == Cue::SHOT_SET) {
-        bMouseOver = minicamRSprite.bMouseOver;
-        strikeCueBallTextOn = bArrowWhiteOn = !bMouseOver;
-    }
+    if (!minicamRSprite.bMouseOver)
+        MouseOut();
+    else if (!IsAdvance() || m_console.cue->select == Cue::SHOT_SET)
+        MouseOver();
+    UpdateNoZone();
     if (m_raiseCueSliderDown)
         ProcessRaisedCue(y);
     else
         ChooseSpin(x, y);
+}
+
+void DrawMiniCam::MouseOver() {
+    bMouseOver = true;
+    strikeCueBallTextOn = bArrowWhiteOn = false;
+}
+
+void DrawMiniCam::MouseOut() {
+    bMouseOver = false;
+    strikeCueBallTextOn = bArrowWhiteOn = true;
 }
 
 void DrawMiniCam::MouseUp(double x, double y) {
@@ -174,12 +202,17 @@ void DrawMiniCam::MouseUp(double x, double y) {
         m_console.drawTable->mobileBallStrike->MouseUp();
     const bool clicked =
         bMouseDown && !m_raiseCueSliderDown && Rect{minicamRSprite.x, minicamRSprite.y, _width, _height}.Contains(x, y);
-    bMouseDown = m_raiseCueSliderDown = false;
+    bMouseDown = false;
+    SliderMouseUp();
     if (clicked && IsAdvance())
         StrikeBall();
 }
 
 // Spin and raise.
+
+void DrawMiniCam::UpdateNoZone() {
+    noZoneY = minicamRSprite.y + _height * (1 - m_console.cushionErr);
+}
 
 void DrawMiniCam::ChooseSpin(double x, double y) {
     // The basic type drags the marker. The advance type's marker follows the pointer, since a click there strikes.
@@ -191,8 +224,8 @@ void DrawMiniCam::ChooseSpin(double x, double y) {
     CVector offset = Point{x, y} - Centre();
     if (const double limit = TIP_RADIUS * _width; offset.Magnitude() > limit)
         offset = offset.Normalized() * limit;
-    if (IsAdvance()) // A cushion behind the ball hides its lower part from the cue.
-        offset.y = std::min(offset.y, _height * (0.5 - m_console.cushionErr));
+    if (IsAdvance())
+        offset.y = std::min(offset.y, noZoneY - Centre().y);
     UpdateCueTip(offset.x, offset.y, _width, _height);
 }
 
@@ -201,12 +234,19 @@ void DrawMiniCam::UpdateCueTip(double dx, double dy, double w, double h) {
     m_sideError = SIDE_ERROR.at(SideLevel()) * side * side;
     m_cuetip.x = SIDE_AT_EDGE * side;
     m_cuetip.y = TOP_AT_EDGE * top;
-    PlaceMarker();
+    ProcessBeetle();
 }
 
 void DrawMiniCam::ResetSpin() {
     m_cuetip.x = m_cuetip.y = m_sideError = 0;
-    PlaceMarker();
+    ProcessBeetle();
+}
+
+void DrawMiniCam::SliderMouseDown(double y) {
+    m_raiseCueSliderDown = true;
+    relY = raiseCueRSprite.y - y;
+    if (SideLevel() != CueLevels::TOP)
+        ShowRaiseText("Upgrade Cue Spin", 120);
 }
 
 void DrawMiniCam::ProcessRaisedCue(double y) {

@@ -51,9 +51,18 @@ public:
     void StrikeBall();
 
 private:
-    void ShowTiles(bool show);
-    void PlaceMarker();
+    void AddMiniCam();
+    void RemoveMiniCam();
+    void LayOutStrikeLabel();
+    void ProcessStrikeCueBallText(bool mayShow);
+    /// Puts the marker on the chosen point.
+    void ProcessBeetle();
     void PlaceSlider();
+    void MouseOver();
+    void MouseOut();
+    void SliderMouseDown(double y);
+    void SliderMouseUp() { m_raiseCueSliderDown = false; }
+    void UpdateNoZone();
     void ChooseSpin(double x, double y);
     void ProcessRaisedCue(double y);
     void ShowRaiseText(std::string text, int frames);
@@ -62,9 +71,11 @@ private:
     Console& m_console;
     CRenderSprite beetleRSprite, arrowRSprite; ///< The marker of the chosen point, and the hint that points here.
     CRenderText raiseCueText, strikeBallText;
+    CRenderSprite m_strikePlate; ///< Behind the label, whose white letters would be lost on the ball.
 
     CVector m_cuetip;
     double m_sideError = 0;
+    double noZoneY = 0; ///< Below this, a cushion behind the ball hides it from the cue.
 
     bool m_raiseCueSliderDown = false;
     double relY = 0; ///< The slider's top less the pointer's y.

@@ -19,6 +19,13 @@ CCallShots::CCallShots(Console& console) : m_console(console), _pocket(physics::
         marker = std::make_shared<CCallShotPocket>();
 }
 
+void CCallShots::Init() {
+    SetCallShots(false);
+    _pocketIdx = NO_POCKET;
+    Clear();
+    Show();
+}
+
 void CCallShots::SetCallShots(bool on) {
     _bCallShots = on;
     RemoveChildren();

@@ -20,6 +20,8 @@ public:
     bool _bCallShots = false;
     int _pocketIdx = NO_POCKET; ///< The called pocket.
 
+    /// For a new table: call shots are off, and nothing is called.
+    void Init();
     void SetCallShots(bool on);
     /// Calls the pocket on the sight line, or prompts for one; once until the next Clear.
     void Check();

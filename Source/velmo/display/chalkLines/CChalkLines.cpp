@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "velmo/display/aiming/Angles.h"
+#include "velmo/display/aiming/Cue.h"
 #include "velmo/display/chalkLines/CChalkLinesObj.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/TableArea.h"
@@ -45,7 +46,8 @@ void CChalkLines::Resize() {
 }
 
 void CChalkLines::OnMouseDown(const Event& event) {
-    m_console.mouseCtrl->Click(event.stageX, event.stageY);
+    if (m_console.cue->select != Cue::SHOT_SET)
+        m_console.mouseCtrl->Click(event.stageX, event.stageY);
 }
 
 } // namespace brisq

@@ -181,6 +181,11 @@ void CScreenDisplay::ToggleFullScreen() {
     Main::RequestDisplayState(Main::displayState);
 }
 
+void CScreenDisplay::OnFullScreenClick() {
+    ToggleFullScreen();
+    newFeature.MarkSeen();
+}
+
 void CScreenDisplay::RunWaitingActions() {
     if (std::exchange(_bExitTableOnSizeChange, false))
         Main::clientShell->SendServerTableExit();

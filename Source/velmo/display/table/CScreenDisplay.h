@@ -47,6 +47,8 @@ public:
 
     void OnMouseDown(double x, double y);
     void MouseMove(double x, double y);
+    /// The basic type's move. Unless `mayReset`, leaving the cloth does not put the cue down.
+    void MouseMoveControlCEx(double x, double y, bool mayReset = true) { MouseMoveControlC({x, y}, mayReset); }
     void MouseUp(double x, double y);
     void Process();
 
@@ -54,6 +56,10 @@ public:
     bool GetActiveCue() const;
     /// Keeps the power for the mobile type's next move, and puts `Cue::epos` on the line of the cue.
     void SetPowerDistance(double power);
+    /// Starts the mobile type's aim from the selected ball, at full power.
+    void InitMouseMove();
+    /// Shows the mobile type's strike disc.
+    static void UpdateMobileStrike();
     /// Works the basic type's aim out again, from where the pointer is.
     void Refresh();
     void Reset() { bMouseDown = false; }
@@ -64,15 +70,16 @@ private:
     double FittingTableWidth() const;
     void LayOutChat();
     void PlaceFullScreenIcon();
+    void OnFullScreenClick();
     void RunWaitingActions();
     void PostShare();
 
     void MouseMoveControlA(Point pointer);
     void MouseMoveControlB(Point pointer);
-    void MouseMoveControlC(Point pointer);
+    void MouseMoveControlC(Point pointer, bool mayReset = true);
     void FollowBasicAim(Point pointer);
     void DragPower(Point pointer);
-    void WatchPlayingArea();
+    void WatchPlayingArea(bool mayReset);
     void MoveFollower(Point pointer, std::optional<int> dampingExponent);
     bool AcceptAimingMove(Point pointer);
 

@@ -59,10 +59,8 @@ void CScreenDisplay::Process() {
 }
 
 void CScreenDisplay::OnMouseDown(double x, double y) {
-    if (_fullScreenSpr.MouseDown(x, y)) {
-        ToggleFullScreen();
-        newFeature.MarkSeen();
-    }
+    if (_fullScreenSpr.MouseDown(x, y))
+        OnFullScreenClick();
     if (!PlayersTurn())
         return;
     bMouseDown = true;
@@ -123,6 +121,15 @@ void CScreenDisplay::MouseMoveControlA(Point pointer) {
     SetAimPoint(ball + along * (dist / FULL_DIST * CPowerBar::FULL_POWER_DISTANCE / unitsPerPixel));
 }
 
+void CScreenDisplay::InitMouseMove() {
+    dist = FULL_DIST;
+    TableScreen().cue->UpdateXY();
+}
+
+void CScreenDisplay::UpdateMobileStrike() {
+    TableScreen().drawTable->mobileBallStrike->Show();
+}
+
 void CScreenDisplay::SetPowerDistance(double power) {
     const Console& console = TableScreen();
     Cue& cue = *console.cue;
@@ -147,7 +154,8 @@ void CScreenDisplay::MoveFollower(Point pointer, std::optional<int> dampingExpon
 bool CScreenDisplay::AcceptAimingMove(Point pointer) {
     const Console& console = TableScreen();
     const auto& tuner = console.drawAimFineTuner;
-    if (console.cue->select != Cue::AIM_CHOSEN || PointerIsTaken() || (tuner && tuner->bMouseOver))
+    const bool overControl = console.powerBar->bMouseOver || (tuner && tuner->bMouseOver);
+    if (console.cue->select != Cue::AIM_CHOSEN || PointerIsTaken() || overControl)
         return false;
     m_reference = pointer;
     console.controlsHelper->OnMouseMove();
@@ -165,7 +173,7 @@ void CScreenDisplay::MouseMoveControlB(Point pointer) {
 
 // The basic type: the follower gives the direction alone, and a drag the power.
 
-void CScreenDisplay::MouseMoveControlC(Point pointer) {
+void CScreenDisplay::MouseMoveControlC(Point pointer, bool mayReset) {
     const Console& console = TableScreen();
     const Cue& cue = *console.cue;
     if (cue.select == Cue::STRUCK || (Main::g_bMouseOverCueBall && !Main::g_bCueBallGrab))
@@ -174,7 +182,7 @@ void CScreenDisplay::MouseMoveControlC(Point pointer) {
         DragPower(pointer);
         return;
     }
-    WatchPlayingArea();
+    WatchPlayingArea(mayReset);
     FollowBasicAim(pointer);
 }
 
@@ -197,12 +205,12 @@ void CScreenDisplay::DragPower(Point pointer) {
     bar.UpdatePower();
 }
 
-void CScreenDisplay::WatchPlayingArea() {
+void CScreenDisplay::WatchPlayingArea(bool mayReset) {
     const Console& console = TableScreen();
-    const bool away = !GetActiveCue() || Main::g_bCueBallGrab ||
-                      Main::gameCtrl->tableSetupDlg->visible || Main::commonCtrl->exitTableDlg;
+    const bool away = !GetActiveCue() || Main::g_bCueBallGrab || Main::gameCtrl->tableSetupDlg->visible ||
+                      Main::commonCtrl->exitTableDlg;
     const bool holdingCue = console.cue->select != Cue::AIMING;
-    if (away && holdingCue)
+    if (away && holdingCue && mayReset)
         console.mouseCtrl->ResetClick(false, false, false);
     else if (!away && !holdingCue)
         console.mouseCtrl->SelectCueBall();

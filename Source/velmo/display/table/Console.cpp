@@ -189,6 +189,11 @@ void Console::ShowFineTuner(bool show) {
     }
 }
 
+void Console::ResetFineTuner() {
+    if (drawAimFineTuner)
+        drawAimFineTuner->Reset();
+}
+
 void Console::AddControlsHelper() {
     if (!controlsHelper->Parent())
         Main::_contentLayer->AddChild(controlsHelper);

@@ -6,6 +6,8 @@
 #include "velmo/util/CVector.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace brisq {
@@ -83,8 +85,10 @@ public:
     /// Gives the balls their spheres again, for a new graphics context.
     void Setup();
     void Setup3D();
-    /// Makes a fresh set of balls.
+    /// Makes a fresh set of balls, and gives the rules the table's game type.
     void InitTable();
+    /// Makes a fresh set of balls.
+    void InitBalls();
     void InitRenderEngineGame();
     void ReSize();
 
@@ -99,8 +103,7 @@ public:
     /// Lays out a frame. `rval` picks the jitter, and is the same on every client.
     void ReRack(bool bTurn1P, int rval, int gameType);
     /// Sets the balls going and shows the stroke: the cue, the power bar, the sight lines, the chalk mark and the end
-    /// of ball in hand. False, and no change, when the ball does not exist, a number is not finite or a shot
-    /// is running.
+    /// of ball in hand. False, and no change, when the ball does not exist, a number is not finite or a shot runs.
     bool StartShot(const Shot& shot);
     void ResetSimStage() { SimStage = SIM_IDLE; }
     void HitCushionBallsInit();
@@ -123,6 +126,11 @@ public:
     /// Redraws the last prediction's line for a new power.
     void TestBallQuick();
     void CalculateError();
+    /// Where a ball that moves from `start` first touches one at `target`; nothing if it never does, or has already.
+    static std::optional<CVector> DetectLineTraget(const CVector& start, const CVector& direction,
+                                                   const CVector& target, double radius);
+    /// The roots of a t^2 + b t + c, the smaller first when `a` is positive.
+    static std::optional<std::pair<double, double>> SolveQuadratic(double a, double b, double c);
     /// Brings the prediction and the cue up to date with the aim point.
     void ResetCueUpdate();
     /// Draws a shown aim again after a layout.
@@ -140,9 +148,12 @@ public:
     void Enable3D(bool on);
     void Show3D(bool show);
     void SetTextures(bool on);
+    /// Lets every ball be drawn as a sphere.
+    void Set2DActive();
 
     // Parts that come and go.
     void ShowFineTuner(bool show);
+    void ResetFineTuner();
     void ShowEndPracticeButton(bool show) { gameEndpracticeRSprite.SetDrawn(show); }
     void AddControlsHelper();
     void RemoveControlsHelper();
@@ -156,6 +167,9 @@ public:
     void PlaySFX_Ball2Ball(double volume);
 
 private:
+    void CreateBalls();
+    void DestroyBalls();
+    void Init3DBalls();
     void ProcessBalls();
     void DrawBalls();
     void SimEndReceive();

@@ -20,6 +20,7 @@
 #include "velmo/physics/Simulation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brisq {
 namespace {
@@ -84,6 +85,23 @@ void Console::CalculateError() {
                                                .cushionError = cushionErr,
                                                .cueMultiplier = Main::gameCtrl->cueChangerEx->GetCueErrorMultiplier(),
                                                .sideError = drawMiniCam->SideError()});
+}
+
+std::optional<CVector> Console::DetectLineTraget(const CVector& start, const CVector& direction, const CVector& target,
+                                                 double radius) {
+    const CVector apart{start.x - target.x, start.y - target.y}, step{direction.x, direction.y};
+    const auto times = SolveQuadratic(step.Magnitude2(), 2 * apart.Dot(step), apart.Magnitude2() - 4 * radius * radius);
+    if (!times || times->first < 0)
+        return std::nullopt;
+    return start + step * times->first;
+}
+
+std::optional<std::pair<double, double>> Console::SolveQuadratic(double a, double b, double c) {
+    const double discriminant = b * b - 4 * a * c;
+    if (discriminant < 0 || a == 0)
+        return std::nullopt;
+    const double root = std::sqrt(discriminant);
+    return std::pair{(-b - root) / (2 * a), (root - b) / (2 * a)};
 }
 
 void Console::ShowGhostBall(bool legal) {

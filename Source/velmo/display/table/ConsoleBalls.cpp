@@ -27,16 +27,28 @@ namespace brisq {
 // The set of balls.
 
 void Console::InitTable() {
+    InitBalls();
+    if (const CTable* table = Main::tableCtrl->ShownTable())
+        Main::tableCtrl->rulesCtrl->SetGameType(table->gameType);
+}
+
+void Console::InitBalls() {
+    DestroyBalls();
+    CreateBalls();
+}
+
+void Console::DestroyBalls() {
+    balls.clear();
+}
+
+void Console::CreateBalls() {
     // The join that asks for the balls racks them too; a full frame stands in for a game type that has no rack.
     const physics::Position frame = physics::RackUp(physics::GAME_15_REDS, 0).value();
-    balls.clear();
     for (const physics::BallState& state : frame)
         balls.push_back(std::make_unique<Ball>(state.m_P.x, state.m_P.y, 0, state.m_colour, int(balls.size())));
     ball_count = MAX_TOTALBALLS;
     Setup();
     ApplyGraphicsOptions();
-    if (const CTable* table = Main::tableCtrl->ShownTable())
-        Main::tableCtrl->rulesCtrl->SetGameType(table->gameType);
 }
 
 bool Console::HasBall(int ballIdx) const {
@@ -107,8 +119,7 @@ bool Console::StartShot(const Shot& shot) {
     SimStage = SIM_RUNNING;
     drawTable->ToggleBallInHand(true);
     HitCushionBallsInit();
-    for (const auto& ball : balls)
-        ball->Set2DActive(false);
+    Set2DActive();
     balls[shot.ballIdx]->Strike(shot.aim, shot.ballPosition, shot.tip, shot.error, shot.power, shot.rollOff);
 
     cue->ShowStrike(shot.aim - shot.ballPosition, shot.power, shot.tip.x, shot.ballIdx);
@@ -161,8 +172,11 @@ void Console::SimEndReceive() {
 // The 3D view.
 
 void Console::Setup() {
-    if (!Main::b3D || balls.empty())
-        return;
+    if (Main::b3D && !balls.empty())
+        Init3DBalls();
+}
+
+void Console::Init3DBalls() {
     for (const auto& ball : balls) {
         ball->Init3D();
         if (ball->m_idx != 0 && ball->Potted())
@@ -192,6 +206,11 @@ void Console::Show3D(bool show) {
     if (!show)
         render3D->Clear();
     render3D->ShowView(show);
+}
+
+void Console::Set2DActive() {
+    for (const auto& ball : balls)
+        ball->Set2DActive(false);
 }
 
 void Console::SetTextures(bool on) {

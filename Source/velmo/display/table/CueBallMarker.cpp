@@ -25,10 +25,18 @@ bool Wanted(const Console& console) {
 
 CueBallMarker::CueBallMarker() : imgArrow("arrowwhite.png", 32, 32, 5, {}, "bih_hand.png"), counter(2 * Random()) {}
 
+void CueBallMarker::Show(bool asHand) {
+    imgArrow.AddToRender();
+    if (imgArrow.IsOn() == asHand)
+        imgArrow.SetOn(!asHand);
+}
+
 void CueBallMarker::Process(const Console& console) {
-    imgArrow.SetDrawn(Wanted(console));
-    if (!imgArrow.IsDrawn())
+    if (!Wanted(console)) {
+        imgArrow.RemoveFromRender();
         return;
+    }
+    Show(console.bBallInHand);
 
     counter += 0.07;
     const CVector bob = CVector{1, -1} * std::abs(std::cos(counter));
@@ -39,8 +47,6 @@ void CueBallMarker::Process(const Console& console) {
     else if (console.bBallInHand)
         offset = CVector{0, -36} + bob * 4;
 
-    if (imgArrow.IsOn() == console.bBallInHand)
-        imgArrow.SetOn(!console.bBallInHand);
     const Point corner = TableToStage(console.balls[0]->m_P) + offset;
     imgArrow.SetPosition(corner.x, corner.y);
     imgArrow.SetAlpha(held ? 0.5 : 1);

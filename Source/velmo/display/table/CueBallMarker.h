@@ -14,6 +14,7 @@ public:
     CRenderSprite imgArrow; ///< On for the arrow, off for the hand.
 
     void Process(const Console& console);
+    void Show(bool asHand);
 
 private:
     double counter; ///< The phase of the bob.

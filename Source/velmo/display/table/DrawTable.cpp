@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/aiming/CMobileStrike.h"
+#include "velmo/display/aiming/Cue.h"
 #include "velmo/display/callShots/CCallShots.h"
 #include "velmo/display/chalkLines/CChalkLines.h"
 #include "velmo/display/hud/CScoreStats.h"
@@ -50,7 +51,8 @@ DrawTable::DrawTable(Console& console)
       mobileBallStrike(std::make_unique<CMobileStrike>(console)), marker(std::make_unique<CueBallMarker>()),
       cross_spr("cross.png", 44, 44, 5, "cross_mo.png"), options_spr("settings.png", 44, 44, 5, "settings_mo.png"),
       imgTurnP1("turn_p1.png", 32, 29, 5), imgTurnP2("turn_p2.png", 32, 29, 5), m_console(console),
-      tableRSprite("table1699x900.png", 1699, 900, 4),
+      tableRSprite("table1699x900.png", 1699, 900, 4), m_leftSurround("surround_left.png", 64, 256, 0),
+      m_rightSurround("surround_right.png", 64, 256, 0),
       newFeature(std::make_unique<FeatureBadge>(CNewFeature::NEW_FEATURE_OPTIONS)) {}
 
 DrawTable::~DrawTable() = default;
@@ -65,14 +67,15 @@ void DrawTable::InitRenderEngine() {
     cross_spr.AddToRender();
     options_spr.AddToRender();
 
-    callShotsCtrl->SetCallShots(false);
+    callShotsCtrl->Init();
     Main::_contentLayer->AddChild(chalkLines);
     Main::_contentLayer->AddChild(callShotsCtrl);
     bounce_x = bounce_vx = 0;
 }
 
 void DrawTable::DestroyRender() {
-    for (CRenderSprite* tile : {&tableRSprite, &cross_spr, &options_spr, &imgTurnP1, &imgTurnP2, &marker->imgArrow})
+    for (CRenderSprite* tile : {&tableRSprite, &m_leftSurround, &m_rightSurround, &cross_spr, &options_spr, &imgTurnP1,
+                                &imgTurnP2, &marker->imgArrow})
         tile->RemoveFromRender();
     for (auto& name : playerNames)
         name.reset();
@@ -119,6 +122,7 @@ void DrawTable::Resize() {
         return;
     tableRSprite.SetSize(Main::_tableWidth, Main::_tableHeight);
     tableRSprite.SetPosition(TableOrigin().x, TableOrigin().y);
+    LayOutSurround();
     mobileBallStrike->Resize();
     chalkLines->Resize();
     callShotsCtrl->ReSize();
@@ -130,6 +134,15 @@ void DrawTable::Resize() {
     imgTurnP1.SetScale(0.75 * Main::gameScaleY, 0.75 * Main::gameScaleY);
     imgTurnP2.SetScale(0.75 * Main::gameScaleY, 0.75 * Main::gameScaleY);
     PlaceTurnArrows();
+}
+
+void DrawTable::LayOutSurround() {
+    const double margin = TableOrigin().x;
+    for (CRenderSprite* side : {&m_leftSurround, &m_rightSurround}) {
+        side->SetDrawn(margin > 0);
+        side->SetSize(margin, Main::_screenHeight);
+    }
+    m_rightSurround.SetPosition(margin + Main::_tableWidth, 0);
 }
 
 void DrawTable::LayOutIcons() {
@@ -264,6 +277,11 @@ void DrawTable::BallInHandOff() {
     m_console.bBallInHand = false;
     if (m_console.HasBall(0))
         m_console.balls[0]->CancelGrab();
+}
+
+void DrawTable::SetArrowType(int type) {
+    if (m_console.cue->select == Cue::AIMING)
+        marker->Show(type != 0);
 }
 
 // The pointer.

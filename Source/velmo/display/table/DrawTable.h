@@ -69,6 +69,8 @@ public:
     void ToggleBallInHand(bool off);
     /// Also lets go of the ball, and leaves `Console::bBallInHandPrev` alone.
     void BallInHandOff();
+    /// Until an aim is chosen, shows the cue ball's marker as the arrow (0) or the hand.
+    void SetArrowType(int type);
 
     /// Returns whether a button or an icon took the press.
     bool MouseDown(double x, double y);
@@ -77,6 +79,7 @@ public:
     void OnOptionsClick();
 
 private:
+    void LayOutSurround();
     void LayOutIcons();
     void ShowSeatButton(CButtonRender& button, bool show, int seat, double inset);
     void UpdateTableName(int seat, const std::optional<std::string>& uid);
@@ -87,6 +90,7 @@ private:
 
     Console& m_console;
     CRenderSprite tableRSprite;
+    CRenderSprite m_leftSurround, m_rightSurround; ///< What lies beside a table that is narrower than the stage.
     std::unique_ptr<FeatureBadge> newFeature;
 
     double mx = 0, my = 0; ///< The pointer, for a button that appears under it.

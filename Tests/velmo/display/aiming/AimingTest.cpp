@@ -164,6 +164,17 @@ TEST_F(AdvanceAiming, TheTipStaysOnTheBallAndClearOfACushion) {
     EXPECT_GT(table.drawMiniCam->GetSpin().y, 0);
 }
 
+TEST_F(AdvanceAiming, TheHintsStayOnTheStageBesideACushion) {
+    player.Arrange({{0, {physics::BED_LEFT + 30, 500}}});
+    client.Click(TableToStage(Player::BallAt(0)));
+    client.Click({1160, 38});
+    client.Capture("hints-at-cushions");
+    EXPECT_GE(client.FindText("Right Click to Cancel").value().x, -0.01);
+    const Rect adjust = client.FindText("Adjust Shot").value();
+    EXPECT_GE(adjust.y, 0);
+    EXPECT_LE(adjust.Right(), 1200.01);
+}
+
 TEST_F(AdvanceAiming, ADoubleClickStrikesOnce) {
     player.SetShot(EasyRed().target);
     client.Click(Player::TipPoint({}));
@@ -225,6 +236,26 @@ TEST_F(BasicAiming, TheCueIsHeldOnlyOverTheClothAndAClickWithoutAPullStrikesNoth
     EXPECT_EQ(cue.select, Cue::AIM_CHOSEN);
     EXPECT_TRUE(client.Sent<wire::StrikeRequest>().empty());
 
+    client.Drag({500, 400}, {1100, 400});
+    EXPECT_NEAR(client.Sent<wire::StrikeRequest>().at(0).stroke.power, 90, 1e-4);
+}
+
+TEST_F(BasicAiming, APullIsTakenBackByReturningOrByARightClick) {
+    for (const bool rightClick : {false, true}) {
+        client.MoveTo({500, 400});
+        client.Press();
+        client.MoveTo({600, 450});
+        rightClick ? client.Click({600, 450}, MouseButton::RIGHT) : client.MoveTo({500, 400});
+        client.Release();
+        EXPECT_EQ(cue.select, Cue::AIM_CHOSEN) << rightClick;
+    }
+    EXPECT_TRUE(client.Sent<wire::StrikeRequest>().empty());
+}
+
+TEST_F(BasicAiming, ACueChangedOutOfTurnGivesItsOwnPower) {
+    player.Play(EasyRed());
+    table.powerBar->MAX_POWER_AVAILABLE = 100; // The last cue's.
+    client.ForgetSent();
     client.Drag({500, 400}, {1100, 400});
     EXPECT_NEAR(client.Sent<wire::StrikeRequest>().at(0).stroke.power, 90, 1e-4);
 }
