@@ -14,6 +14,7 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/tableList/CTableList.h"
+#include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
@@ -64,10 +65,12 @@ void Equip(Users& users) {
     Main::gameCtrl->shopDlg->_clothChanger->SetDefaultCloth(users.Me().clothIdx);
 }
 
-void ShowOwnProfile() {
+/// Under the name that the server gave, which need not be the one asked for.
+void ShowOwnProfile(const User& me) {
     CProfile& shown = Main::commonCtrl->profileData;
     shown.friendUID = MyUid();
-    shown.friendName = Main::fbProfileData->fbName;
+    shown.friendName = me.name;
+    Main::lobbyCtrl->_chatBtn->visible = Main::lobbyCtrl->_blockBtn->visible = false;
     if (const auto& panel = Main::lobbyCtrl->lobbyProfileDisp) {
         panel->UpdateProfileImage();
         panel->UpdateStats();
@@ -169,7 +172,7 @@ void Shell::On(const wire::LoginResult& result) {
     Welcome(*this, result.lastBonusTime);
     GreetNewUser(result);
     Equip(m_users);
-    ShowOwnProfile();
+    ShowOwnProfile(m_users.Me());
     if (result.tourney.tid != wire::TourneyData::NONE)
         On(result.tourney);
     ReportAccount(*this);

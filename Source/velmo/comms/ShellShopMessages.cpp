@@ -140,7 +140,7 @@ void Shell::On(const wire::WeeklyRanks& ranks) {
     const int64_t myRow = int64_t{ranks.myRank} - ranks.offset - 1;
     const bool listed = myRow >= 0 && myRow < std::ssize(ranks.rows);
     if (ranks.myRank >= FIRST_UNLISTED_RANK && !listed)
-        dialog.Add(ranks.myRank, Main::fbProfileData->fbName, m_users.GetMyRatingProv(), true);
+        dialog.Add(ranks.myRank, m_users.Me().name, m_users.GetMyRatingProv(), true);
 }
 
 void Shell::On(const wire::DailyBoard& board) {

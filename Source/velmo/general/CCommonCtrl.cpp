@@ -97,6 +97,8 @@ void CCommonCtrl::ReCreateChat() {
 void CCommonCtrl::Resize() {
     imCtrl->Resize();
     gameSearch->Resize();
+    if (m_connectBanner)
+        m_connectBanner->Resize();
     if (InLobby()) {
         PlaceAlongBottom(*friendsList);
         PlaceLobbyTabs();

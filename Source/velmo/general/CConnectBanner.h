@@ -7,13 +7,14 @@
 
 namespace brisq {
 
-/// Says what the client is connecting to, with growing dots, and times the wait.
+/// Dims the screen, says what the client is connecting to, with growing dots, and times the wait.
 class CConnectBanner {
 public:
     CConnectBanner();
 
     /// The wait goes on from where it was.
     void SetMessage(const std::string& message);
+    void Resize();
     /// Once a frame. False when the wait has been too long.
     bool Process();
 
@@ -24,6 +25,7 @@ private:
     CRenderSprite m_background;
     FontEngineEx m_label;
     std::string m_message;
+    double m_messageWidth = 0;
     int m_frames = 0;
 };
 

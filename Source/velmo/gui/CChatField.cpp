@@ -56,12 +56,16 @@ void CChatField::AddLine(std::string_view text, uint32_t colour, const ChatOptio
     if (m_messages.size() == MAX_LINES)
         m_messages.pop_front();
     m_messages.push_back({std::string(text), colour, options.fontType, options.tag});
-    Wrap(m_messages.back(), options.bFindLinks, options.bScrollToEnd);
+    AddLineEx(m_messages.back(), options.bFindLinks, options.bScrollToEnd);
     UpdateRender();
     showTime = SHOWTIME_TOTAL;
 }
 
-void CChatField::Wrap(const Message& message, bool findLinks, bool scrollToEnd) {
+std::string CChatField::RemoveHTML(std::string_view text) {
+    return ChatText::WithoutMarkup(text, bSkip);
+}
+
+void CChatField::AddLineEx(const Message& message, bool findLinks, bool scrollToEnd) {
     const auto measure = [](std::string_view text) { return Main::renderEngine->GetCharWidth(text); };
     for (ChatText::Line& line : ChatText::Wrap(message.text, findLinks, message.tag, width - WRAP_MARGIN, measure))
         Add({std::move(line.text), message.fontType, std::move(line.links)}, scrollToEnd);
@@ -154,7 +158,7 @@ void CChatField::Resize() {
     textLineRSprite.clear();
     m_scroll = 0;
     for (const Message& message : m_messages)
-        Wrap(message, true, true);
+        AddLineEx(message, true, true);
     UpdateRender();
 }
 

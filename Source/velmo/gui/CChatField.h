@@ -45,6 +45,8 @@ public:
     double x, y, width, height; ///< The text area; the scroll bar lies to its right.
 
     void AddLine(std::string_view text, uint32_t colour, const ChatOptions& options = {});
+    /// Drops everything in angle brackets. A tag that is left open goes on in the next text. AddLine does not do this.
+    std::string RemoveHTML(std::string_view text);
     /// Takes its place on the current screen and wraps the messages again.
     void Resize();
     /// Once a frame while the chat lies over the table.
@@ -62,7 +64,7 @@ public:
     int StartLine() const { return static_cast<int>(m_scroll); }
 
 private:
-    void Wrap(const Message& message, bool findLinks, bool scrollToEnd);
+    void AddLineEx(const Message& message, bool findLinks, bool scrollToEnd);
     void Add(Line line, bool scrollToEnd);
     void TakePlace();
     int VisibleLines() const;
@@ -78,6 +80,7 @@ private:
     ScrollGrip scrollBar;
     double m_scroll = 0; ///< Lines scrolled out at the top.
     int showTime = 0;
+    bool bSkip = false;
     bool m_destroyed = false;
 };
 

@@ -1,5 +1,6 @@
 #include "velmo/gui/CTextFieldEx.h"
 
+#include "velmo/gui/ChatText.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
 
@@ -23,26 +24,17 @@ CTextFieldEx::CTextFieldEx(double x, double y, double width, double height)
 }
 
 void CTextFieldEx::AddLine(std::string_view text, bool stripMarkup) {
-    Wrap(textLineOrig.emplace_back(stripMarkup ? RemoveHTML(text) : std::string(text)));
+    AddLineEx(textLineOrig.emplace_back(stripMarkup ? RemoveHTML(text) : std::string(text)));
     scrollBar.SetPosition(1);
     UpdateRender();
 }
 
 std::string CTextFieldEx::RemoveHTML(std::string_view text) {
-    std::string plain;
-    for (const char character : text) {
-        if (character == '<')
-            bSkip = true;
-        if (!bSkip)
-            plain += character;
-        else if (character == '>')
-            bSkip = false;
-    }
-    return plain;
+    return ChatText::WithoutMarkup(text, bSkip);
 }
 
 /// A line ends with the first space after its characters have filled the width.
-void CTextFieldEx::Wrap(std::string_view text) {
+void CTextFieldEx::AddLineEx(std::string_view text) {
     const double limit = m_area.width - SCROLL_BAR_WIDTH;
     std::string line;
     for (int characters = 0; !text.empty(); ++characters) {
@@ -93,7 +85,7 @@ void CTextFieldEx::Resize(double width, double height) {
     m_area.height = height;
     textLine.clear();
     for (const std::string& text : textLineOrig)
-        Wrap(text);
+        AddLineEx(text);
     scrollBar.SetPosition(1);
     UpdateRender();
 }

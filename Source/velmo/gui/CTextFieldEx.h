@@ -32,7 +32,7 @@ public:
     const std::vector<std::string>& Lines() const { return textLine; }
 
 private:
-    void Wrap(std::string_view text);
+    void AddLineEx(std::string_view text);
     int VisibleLines() const;
     int HiddenLines() const;
     void UpdateRender();

@@ -58,6 +58,19 @@ std::optional<Span> FindAddress(std::string_view text, size_t from) {
     return Span{begin, std::min(text.find(' ', begin), text.size())};
 }
 
+std::string WithoutMarkup(std::string_view text, bool& inTag) {
+    std::string plain;
+    for (const char character : text) {
+        if (character == '<')
+            inTag = true;
+        if (!inTag)
+            plain += character;
+        else if (character == '>')
+            inTag = false;
+    }
+    return plain;
+}
+
 std::vector<Line> Wrap(std::string_view message, bool findLinks, std::string_view tag, double width,
                        const std::function<double(std::string_view)>& measure) {
     std::string text(message);

@@ -4,6 +4,7 @@
 #include "support/Client.h"
 #include "support/Crowd.h"
 #include "velmo/display/adverts/CDailyRunoutsBoard.h"
+#include "velmo/display/dialogs/CJoinTableDlg.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
@@ -69,6 +70,23 @@ TEST_F(LobbyCtrl, ItsButtonsActOnTheUserOnShow) {
     EXPECT_THAT(client.openedLinks, testing::ElementsAre(Main::TourneyUrl()));
     client.ClickText("Weekly Ranks");
     EXPECT_EQ(client.Sent<wire::WeeklyRanksRequest>().size(), 1U);
+}
+
+TEST(LobbyProfile, ALogInShowsThePlayerUnderTheServersName) {
+    Client client;
+    client.AddPeer("Guest", "earlier");
+    client.LogIn();
+    EXPECT_EQ(Main::commonCtrl->profileData.friendName, "Guest 2");
+}
+
+TEST_F(LobbyCtrl, ADialogKeepsItsPressesFromThePlayerList) {
+    client.Receive(wire::UserPresent{MakeUser(0, "Ada")});
+    client.Step();
+    const Point row = Client::Centre(client.FindText("Ada").value());
+    Main::commonCtrl->CreateJoinTableDlg(0, 0, "Table Bet is $5.00", 0);
+    Main::commonCtrl->joinTableDlg->MoveTo(row.x - 10, row.y - 10);
+    client.Click(row);
+    EXPECT_EQ(Main::commonCtrl->profileData.friendUID, client.Uid());
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 
 #include <fmt/format.h>
@@ -36,7 +35,7 @@ void CCueChangerStats::Init(int cueIdx, const CueLevels& levels) {
     }
 
     const double width = m_details->Width();
-    const std::string funds = fmt::format("{}, you have {} vCash", Main::fbProfileData->fbName,
+    const std::string funds = fmt::format("{}, you have {} vCash", Main::clientShell->m_users.Me().name,
                                           CCommonCtrl::VCashFormat(Main::clientShell->m_users.GetMyVCash()));
     const auto myVirtualCashText = m_details->Add<Label>(funds, Font("Arial Bold", 20 * s, 0xAAFFAA), 0, top);
     myVirtualCashText->ShrinkToFit(width);

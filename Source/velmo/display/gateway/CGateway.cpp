@@ -5,6 +5,7 @@
 #include "velmo/comms/CDisconnectCtrl.h"
 #include "velmo/comms/wire/LobbyListPage.h"
 #include "velmo/display/gateway/CGatewayObj.h"
+#include "velmo/display/widgets/Layout.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/util/Numbers.h"
 
@@ -12,29 +13,22 @@
 
 namespace brisq {
 
-namespace {
-
-void FillRect(Graphics& graphics, uint32_t color, const Rect& rect, double corner = 0) {
-    graphics.BeginFill(color);
-    graphics.DrawRoundRect(rect.x, rect.y, rect.width, rect.height, corner);
-    graphics.EndFill();
-}
-
-} // namespace
-
 CGateway::CGateway(int width, int height)
     : m_width(width), m_height(height), m_barWidth(ToInt(20 * Main::gameScaleX)), m_objectHeight(40 * Main::gameScaleY),
       m_ScrollImg(Sprite::Add<Sprite>()), m_surface(Sprite::Add<Sprite>()) {
     const double w = width, h = height, bar = m_barWidth;
-    FillRect(graphics, 0x222222, {0, 0, w, h}, 5);
-    FillRect(graphics, 0xEEEEEE, {1, 1, w - 2, h - 2}, 5);
-    FillRect(graphics, 0xDDDDDD, {w - bar, 0, bar, h - 2});
+    FillRoundRect(graphics, {0, 0, w, h}, 5, 0x222222);
+    FillRoundRect(graphics, {1, 1, w - 2, h - 2}, 5, 0xEEEEEE);
+    FillRoundRect(graphics, {w - bar, 0, bar, h - 2}, 0, 0xDDDDDD);
 
     m_ScrollImg->x = w - bar - 1;
     m_ScrollImg->AddEventListener(Event::MOUSE_DOWN, this, &CGateway::OnBarPressed);
     Stage::Current().AddEventListener(Event::MOUSE_UP, this, [this] { m_ScrollImg->StopDrag(); });
     DrawScrollBar();
+    GetGatewayData();
+}
 
+void CGateway::GetGatewayData() {
     m_loader.LoadText(CConnectCtrl::GatewayUrl(), [this](const std::optional<std::string>& page) {
         for (const wire::LobbyListing& lobby : wire::ReadLobbyList(page.value_or("")))
             Add(lobby);
@@ -60,10 +54,10 @@ void CGateway::DrawScrollBar() {
 
     Graphics& bar = m_ScrollImg->graphics;
     bar.Clear();
-    FillRect(bar, 0x666666, {0, 0, width, m_barHeight});
-    FillRect(bar, 0xBBBBBB, {1, 1, width - 2, m_barHeight - 2});
+    FillRoundRect(bar, {0, 0, width, m_barHeight}, 0, 0x666666);
+    FillRoundRect(bar, {1, 1, width - 2, m_barHeight - 2}, 0, 0xBBBBBB);
     for (const double offset : {-gripPitch, 0.0, gripPitch})
-        FillRect(bar, 0x666666, {width / 2 - gripPitch, m_barHeight / 2 + offset, 2 * gripPitch, gripHeight});
+        FillRoundRect(bar, {width / 2 - gripPitch, m_barHeight / 2 + offset, 2 * gripPitch, gripHeight}, 0, 0x666666);
 }
 
 void CGateway::OnBarPressed() {

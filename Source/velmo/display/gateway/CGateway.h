@@ -28,6 +28,7 @@ public:
     void Process();
 
 private:
+    void GetGatewayData();
     void DrawScrollBar();
     void OnBarPressed();
     void LayOut();

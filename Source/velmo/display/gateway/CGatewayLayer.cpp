@@ -26,7 +26,8 @@ CGatewayLayer::CGatewayLayer(bool bForce) : m_bForce(bForce) {
     titleBar->graphics.DrawRect(0, 0, width, titleHeight);
     titleBar->graphics.EndFill();
     const TextFormat titleFormat{.font = "Arial Black", .size = std::trunc(24 * Main::gameScale), .color = 0xFFFFFF};
-    Add<Label>("Select Lobby", titleFormat, 20 * scale, 1);
+    const auto title = Add<Label>("Select Lobby", titleFormat);
+    title->MoveTo(20 * scale, (titleHeight - title->Height()) / 2);
 
     if (bForce)
         return;

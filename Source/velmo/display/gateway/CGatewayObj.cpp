@@ -4,6 +4,7 @@
 #include "velmo/comms/CConnectCtrl.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/widgets/Label.h"
+#include "velmo/display/widgets/Layout.h"
 #include "velmo/general/CCommonCtrl.h"
 
 #include <fmt/format.h>
@@ -22,6 +23,9 @@ CGatewayObj::CGatewayObj(int idx, double width, double height, wire::LobbyListin
     graphics.BeginFill(0xF1F1F1);
     graphics.DrawRect(3, 1, width - 2, height - 2);
     graphics.EndFill();
+    highlight = Add<Sprite>();
+    FillRoundRect(highlight->graphics, {0, 0, width + 3, height}, 0, 0x4A97D2, 0.15);
+    highlight->visible = false;
 
     TextFormat format{.size = std::trunc(20 * scale), .color = open ? 0x222222U : 0x888888U, .italic = !open};
     const auto details = Add<Label>(Details(), format, 64 * scale, 4 * scale);

@@ -16,10 +16,15 @@ public:
     /// The description, the players online and the state.
     std::string Details() const;
 
+    /// Show and hide a highlight. No listener calls them at present.
+    void OnMouseOver() { highlight->visible = true; }
+    void OnMouseOut() { highlight->visible = false; }
+
 private:
     void OnClick() const;
 
     wire::LobbyListing m_lobby;
+    std::shared_ptr<Sprite> highlight;
 };
 
 } // namespace brisq

@@ -25,7 +25,6 @@ namespace {
 constexpr double ROW_HEIGHT = 55;
 constexpr double SCROLL_BAR_WIDTH = 40, SHORTEST_GRIP = 0.1;
 constexpr double WIDTH_AT_TABLE = 300, ENLARGED_SHARE = 0.8;
-constexpr size_t SHORTEST_ADDRESS = 8;
 
 struct Layers {
     int list, sortButtons;
@@ -61,6 +60,11 @@ void Draw(CRenderSprite& tile, int layer, const Rect& place) {
     tile.SetSize(place.width, place.height);
     tile.SetPosition(place.x, place.y);
     tile.AddToRender();
+}
+
+/// Whether the pointer is on a pop-up or a dialog rather than on what lies beneath.
+bool Covered() {
+    return Main::mouseOverSpriteLayer != -1 || Main::commonCtrl->bMouseOverDialog;
 }
 
 void RefreshRoster() {
@@ -201,8 +205,7 @@ bool CPlayerList::Add(const std::string& uid, int socketIdx, const std::string& 
     // Whoever has never chosen an avatar keeps the placeholder.
     if (Main::clientShell->m_users.AvatarData(uid) != User().avatarData)
         row.ShowAvatar();
-    if (pictureUrl.size() >= SHORTEST_ADDRESS)
-        row.UpdateAvatar();
+    row.InitImage(pictureUrl);
     Invalidate();
     return true;
 }
@@ -341,6 +344,13 @@ void CPlayerList::ReloadProfileImagesToRender() {
             row->ReloadProfileImageToRender();
 }
 
+void CPlayerList::CloseProfileDisplay() {
+    if (const auto& popUp = Main::commonCtrl->listProfileDisp) {
+        popUp->visible = false;
+        popUp->ReleasePointer();
+    }
+}
+
 void CPlayerList::PlayClickSFX() {
     Sound::Play("sfx/click.ogg");
 }
@@ -351,7 +361,7 @@ void CPlayerList::PlayCoinsSFX() {
 
 void CPlayerList::MouseDown(double px, double py) {
     if (Area().Contains(px, py)) {
-        if (Main::mouseOverSpriteLayer != -1)
+        if (Covered())
             return;
         for (const auto& row : obj)
             if (row)
@@ -379,7 +389,7 @@ void CPlayerList::OnPressElsewhere() {
 }
 
 void CPlayerList::MouseMove(double px, double py) {
-    const bool overRows = Area().Contains(px, py) && Main::mouseOverSpriteLayer == -1;
+    const bool overRows = Area().Contains(px, py) && !Covered();
     for (const auto& row : obj)
         if (row)
             row->MouseMove(overRows ? px : -1, py);

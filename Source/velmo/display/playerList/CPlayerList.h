@@ -76,6 +76,8 @@ public:
     void RemoveProfileImagesFromRender();
     void ReloadProfileImagesToRender();
 
+    /// Hides the profile pop-up, which stays open.
+    static void CloseProfileDisplay();
     static void PlayClickSFX();
     static void PlayCoinsSFX();
 

@@ -31,6 +31,7 @@ constexpr double COMPACT_BELOW = 55; // A lower row has a layout of one line.
 constexpr double LINE_PITCH = 17;
 constexpr int NAME_LIMIT = 14, COMPACT_NAME_LIMIT = 10;
 constexpr int DOUBLE_PRESS_FRAMES = 25;
+constexpr size_t SHORTEST_ADDRESS = 8;
 
 const Users& Registry() {
     return Main::clientShell->m_users;
@@ -120,7 +121,8 @@ void CPlayerListObj::ResizeEx(const Rect& place) {
     const bool blocked = memberId != -1 && Registry().IsBlocked(memberId);
     const double left = place.x + m_spr.width + 8;
     const double nameRight = compact ? left + 108 : tableDetailsText.x - tableDetailsText.tw - 3;
-    Write(nameText, utf8::Shorten(m_name, compact ? COMPACT_NAME_LIMIT : NAME_LIMIT) + (blocked ? " [B]" : ""), CHARMAP_BLACK);
+    Write(nameText, utf8::Shorten(m_name, compact ? COMPACT_NAME_LIMIT : NAME_LIMIT) + (blocked ? " [B]" : ""),
+          CHARMAP_BLACK);
     nameText.SetScaleToFit(0.9, nameRight - left);
     nameText.SetPosition(left, compact ? place.y - 2 : place.y - 1);
 
@@ -161,6 +163,11 @@ void CPlayerListObj::SetTable(int tableIdx, bool isHost) {
 void CPlayerListObj::UpdateBackground() {
     UpdateRating(m_rating);
     bg_spr.SetImage(BackgroundOf(m_uid), bg_spr.width, bg_spr.height, baseLayer);
+}
+
+void CPlayerListObj::InitImage(const std::string& url) const {
+    if (url.size() >= SHORTEST_ADDRESS)
+        UpdateAvatar();
 }
 
 void CPlayerListObj::UpdateAvatar() const {
@@ -215,18 +222,22 @@ void CPlayerListObj::RemoveProfileImage() {
 void CPlayerListObj::MouseDown(double px, double py) {
     if (Main::gameCtrl->cueChangerEx->bCreated || !bg_spr.MouseDown(px, py))
         return;
-    CCommonCtrl& common = *Main::commonCtrl;
-    const bool secondPress = frameAtLastMouseDown && common.frameCount - *frameAtLastMouseDown < DOUBLE_PRESS_FRAMES;
-    frameAtLastMouseDown = common.frameCount;
-    if (secondPress && m_uid != Main::fbProfileData->fbUID)
-        common.imCtrl->CreateIM(m_uid, true);
+    const int now = Main::commonCtrl->frameCount;
+    if (frameAtLastMouseDown && now - *frameAtLastMouseDown < DOUBLE_PRESS_FRAMES)
+        OnDoubleClick();
+    frameAtLastMouseDown = now;
     OpenProfile();
+}
+
+void CPlayerListObj::OnDoubleClick() const {
+    if (m_uid != Main::fbProfileData->fbUID)
+        Main::commonCtrl->imCtrl->CreateIM(m_uid, true);
+    Main::commonCtrl->DestroyListProfileDisp();
 }
 
 void CPlayerListObj::OpenProfile() const {
     CCommonCtrl& common = *Main::commonCtrl;
     if (common.InLobby()) {
-        common.DestroyListProfileDisp();
         Main::_fbSession->UpdateProfile(m_uid);
         return;
     }

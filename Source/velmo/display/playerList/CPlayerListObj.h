@@ -44,6 +44,9 @@ public:
     void UpdateLevel(int level);
     void SetTable(int tableIdx, bool isHost);
     void UpdateBackground();
+    /// UpdateAvatar, if the user came with a picture's address. The address is not kept.
+    void InitImage(const std::string& url) const;
+    /// Refreshes the lobby's profile panel if it shows this user.
     void UpdateAvatar() const;
     /// Lets the user's avatar stand in until a picture has arrived.
     void ShowAvatar();
@@ -62,6 +65,7 @@ public:
 private:
     std::array<RenderHandle*, 8> Foreground();
     void ResizeEx(const Rect& place);
+    void OnDoubleClick() const;
     void OpenProfile() const;
     void SetPicture(const std::string& name, const BitmapData& picture);
 

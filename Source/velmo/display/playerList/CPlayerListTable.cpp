@@ -32,7 +32,7 @@ void CPlayerListTable::Resize() {
 }
 
 void CPlayerListTable::UpdatePlayerList() {
-    _playerListObj.clear();
+    Destroy();
     double top = bgSpr.y + MARGIN;
     for (const auto& row : Main::commonCtrl->playerList->obj) {
         if (!row || row->m_tableIdx != _tblIdx)

@@ -16,6 +16,8 @@ public:
     /// Takes the table and its place from the current screen.
     void Resize();
     void UpdatePlayerList();
+    /// Removes the lines. The background goes with the roster itself.
+    void Destroy() { _playerListObj.clear(); }
 
 private:
     CRenderSprite bgSpr;

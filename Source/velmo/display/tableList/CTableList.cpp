@@ -31,9 +31,10 @@ std::string TickerMessage() {
 
 /// What a row shows for a seat; nothing offers it. Someone the registry does not know has left, and is stood up.
 std::optional<std::string> SeatName(int tableIdx, const std::optional<std::string>& uid) {
+    if (!uid && Main::tableCtrl->m_tables[tableIdx].IsPractice())
+        return CTableListObj::PRACTICE_SEAT;
     if (!uid)
-        return Main::tableCtrl->m_tables[tableIdx].IsPractice() ? std::optional<std::string>("*practice")
-                                                                : std::nullopt;
+        return std::nullopt;
     std::string name = Main::clientShell->m_users.GetUserFromUID(*uid);
     if (!name.empty())
         return name;

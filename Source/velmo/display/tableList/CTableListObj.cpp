@@ -116,8 +116,8 @@ void CTableListObj::Hide() {
 }
 
 void CTableListObj::Reset() {
-    for (Seat& seat : m_seats)
-        seat.taken = false;
+    SetSeatName(0, std::nullopt);
+    SetSeatName(1, std::nullopt);
     Describe(0, "Snooker, Bet: $0.10");
 }
 
@@ -125,6 +125,12 @@ void CTableListObj::SetSeatName(int seatIdx, const std::optional<std::string>& n
     Seat& seat = m_seats.at(seatIdx);
     seat.taken = name.has_value();
     seat.name.UpdateText(utf8::Shorten(name.value_or(""), NAME_LIMIT));
+}
+
+int CTableListObj::GetNumPlayersSeated() const {
+    if (std::ranges::any_of(m_seats, [](const Seat& seat) { return seat.name.str == PRACTICE_SEAT; }))
+        return 1;
+    return static_cast<int>(std::ranges::count_if(m_seats, [](const Seat& seat) { return seat.name.IsDrawn(); }));
 }
 
 void CTableListObj::DescribeBriefly() {

@@ -12,6 +12,8 @@ namespace brisq {
 /// One table's row in the lobby: its game, its two seats with a name or a Join button each, and Watch.
 class CTableListObj {
 public:
+    static constexpr const char* PRACTICE_SEAT = "*practice"; ///< The name in a practice table's free seat.
+
     explicit CTableListObj(int idx);
 
     /// Draws the row at `place`, as far as that lies within `view`. The changes below show with the next call.
@@ -29,6 +31,8 @@ public:
     void RefreshJoinButtons();
 
     const std::string& Description() const { return tableDetailsText.str; }
+    /// The names on show; a practice table counts as one player.
+    int GetNumPlayersSeated() const;
 
     void MouseDown(double px, double py);
     void MouseMove(double px, double py);
