@@ -16,6 +16,9 @@ namespace {
 
 using asio::ip::tcp;
 
+/// A peer that leaves this much unread is given up.
+constexpr size_t MAX_UNSENT_BYTES = 16 << 20;
+
 asio::io_context& Network() {
     static backend::Immortal<asio::io_context> context;
     return context.value;
@@ -128,6 +131,11 @@ void Socket::Write(std::span<const uint8_t> bytes) {
     if (!Connected())
         return;
     auto& unsent = m_connection->unsent;
+    if (unsent.size() + bytes.size() > MAX_UNSENT_BYTES) {
+        std::error_code ignored;
+        m_connection->socket.close(ignored); // The reader reports it.
+        return;
+    }
     const bool waiting = !unsent.empty();
     unsent.insert(unsent.end(), bytes.begin(), bytes.end());
     if (!waiting)

@@ -1,8 +1,8 @@
 #include "platform/StageFixture.h"
 
-#include "platform/PackagedAssets.h"
 #include "platform/BitmapData.h"
 #include "platform/Browser.h"
+#include "platform/PackagedAssets.h"
 #include "platform/Socket.h"
 #include "platform/URLLoader.h"
 #include "support/HttpStub.h"
@@ -67,6 +67,14 @@ TEST_F(SocketTest, KeepsWhatThePeerIsNotReadyFor) {
     EXPECT_TRUE(received == sent);
 }
 
+TEST_F(SocketTest, GivesUpAPeerThatNeverReads) {
+    const tcp::socket peer = Connect();
+    const std::vector<uint8_t> mebibyte(1 << 20);
+    for (int i = 0; i < 64; ++i)
+        socket->Write(mebibyte);
+    EXPECT_EQ(Next(), "close");
+}
+
 TEST_F(SocketTest, SurvivesAClosedPeerAndConnectsAgain) {
     Connect().close();
     for (int i = 0; i < 3; ++i)
@@ -125,8 +133,8 @@ TEST_F(URLLoaderTest, FollowsRedirectsButOnlyOnTheWebAndWithinLimits) {
     server.Serve("/local", "", 302, "Location: " + file + "\r\n");
     server.Serve("/huge", std::string(9 << 20, 'x'));
     EXPECT_EQ(Get(server.Url("/moved")), "hello");
-    for (const std::string& url : {server.Url("/missing"), server.Url("/loop"), server.Url("/local"), server.Url("/huge"),
-                                   file, server.Url("/text") + '\0', std::string()})
+    for (const std::string& url : {server.Url("/missing"), server.Url("/loop"), server.Url("/local"),
+                                   server.Url("/huge"), file, server.Url("/text") + '\0', std::string()})
         EXPECT_EQ(Get(url), std::nullopt) << url;
 }
 
@@ -157,8 +165,8 @@ TEST_F(URLLoaderTest, TheBlockingRequestNeverGoesUnencrypted) {
 TEST(BrowserTest, OpensOnlyWebAddresses) {
     std::vector<std::string> opened;
     SetLinkHandler([&](const std::string& address) { opened.push_back(address); });
-    for (const char* refused : {"", "http://", "file:///etc/passwd", "javascript:alert(1)", "--help", " http://a.example",
-                                "http://a.example/\n"})
+    for (const char* refused : {"", "http://", "file:///etc/passwd", "javascript:alert(1)", "--help",
+                                " http://a.example", "http://a.example/\n"})
         EXPECT_FALSE(OpenLink(refused)) << refused;
     EXPECT_TRUE(OpenLink("WWW.a.example"));
     EXPECT_TRUE(OpenLink("https://a.example/" + PercentEncode("é /&~")));

@@ -88,6 +88,10 @@ bool MySocket::Write(wire::ByteView bytes) {
 }
 
 void MySocket::Process() {
+    // Requests go out one to a frame, unless the server provokes them faster than that for long.
+    constexpr size_t MAX_BACKLOG = 256;
+    for (size_t waiting = m_sendQueue.size(); waiting > MAX_BACKLOG; --waiting)
+        SendFromQueue();
     if (!SendFromQueue() && std::exchange(m_reconnecting, false))
         Main::commonCtrl->mConnectCtrl->ReConnectToServer();
 }

@@ -43,6 +43,7 @@ namespace {
 
 constexpr double TAB_WIDTH = 150, TAB_HEIGHT = 25, TAB_PITCH = 160;
 constexpr double INVITE_PITCH = 40;
+constexpr int MAX_INVITES = 16; ///< Any further one would hang off the bottom of the window.
 constexpr int EXIT_DIALOG_LAYER = 5;
 
 /// Replaces the pop-up in `member` with a new one on top of the content layer.
@@ -232,6 +233,8 @@ void CCommonCtrl::CreateInvitelDlg(const std::string& text, const std::string& k
     if (std::ranges::any_of(inviteDlg, [&](const auto& invite) { return invite && invite->ExtraS() == key; }))
         return;
     const int slot = static_cast<int>(std::ranges::find(inviteDlg, nullptr) - inviteDlg.begin());
+    if (slot == MAX_INVITES)
+        return;
     if (slot == std::ssize(inviteDlg))
         inviteDlg.emplace_back();
     CNoticeDlg& invite = Open(inviteDlg[slot], text, CNoticeDlg::INVITE, slot, tableIdx, seatIdx, key);

@@ -229,7 +229,7 @@ void CGameCtrl::ReceiveExitTable(const wire::TableExit& notice) {
 }
 
 void CGameCtrl::ProcessExitTableReceive() {
-    while (!m_exits.empty()) {
+    while (!m_exits.empty() && !bMessageBusy) {
         if (TakesPlayerOffTable(m_exits.front()) && Main::displayState != DisplayState::NORMAL) {
             // The screen layout lifts this once the window is back.
             bMessageBusy = true;

@@ -98,14 +98,16 @@ void CFacebook::LoginGetAccessToken(int socketIdx) {
 }
 
 void CFacebook::JoinWithFacebook(const std::string& token) {
-    if (!m_loginAsked)
+    if (!m_loginAsked || m_detailsPending)
         return;
     m_graph->accessToken = token;
     GetMyDetails();
 }
 
 void CFacebook::GetMyDetails() {
+    m_detailsPending = true;
     m_graph->Get("me", IDENTITY_FIELDS, [this](const std::optional<GraphUser>& me) {
+        m_detailsPending = false;
         if (me)
             onMyselfSuccess(*me);
         else

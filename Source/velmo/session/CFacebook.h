@@ -49,6 +49,7 @@ private:
 
     std::unique_ptr<FacebookGraph> m_graph;
     bool m_loginAsked = false;
+    bool m_detailsPending = false; ///< So that a stream of tokens cannot open a connection for each.
     bool m_sessionActive = false;
 };
 

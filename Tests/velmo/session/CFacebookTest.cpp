@@ -24,7 +24,8 @@ using namespace testing;
 struct SocialLogin : Test {
     SocialLogin() {
         Main::settings.socialGraph = graph.Url("/");
-        graph.Serve("/me?", R"({"id": "123", "name": "Ann", "picture": {"data": {"url": ")" + graph.Url("/ann.png") + R"("}}})");
+        graph.Serve("/me?", R"({"id": "123", "name": "Ann", "picture": {"data": {"url": ")" + graph.Url("/ann.png") +
+                                R"("}}})");
     }
 
     static CSession& session() { return *Main::commonCtrl->sessionCtrl; }
@@ -44,13 +45,20 @@ TEST_F(SocialLogin, TheTokenFromTheServerLeadsToASecondLogInEvenFromATable) {
     EXPECT_THAT(client.openedLinks, IsEmpty());
     client.Receive(wire::UserGroup{});
     client.Receive(wire::UserGroup{});
-    EXPECT_THAT(client.openedLinks,
-                ElementsAre(fmt::format("https://www.social.example/dialog/oauth?client_id=0&redirect_uri=https%3A%2F%2Fwww.brisq.example%2Ffblogin2.php&state=7%24127.0.0.1%24{}", client.Server().Port())));
+    EXPECT_THAT(
+        client.openedLinks,
+        ElementsAre(fmt::format(
+            "https://www.social.example/dialog/"
+            "oauth?client_id=0&redirect_uri=https%3A%2F%2Fwww.brisq.example%2Ffblogin2.php&state=7%24127.0.0.1%24{}",
+            client.Server().Port())));
 
     client.JoinTable(3, 0);
-    client.Receive(wire::AccessToken{client.Uid(), "s3cret&x"});
+    for (const char* token : {"s3cret&x", "one too many"})
+        Main::clientShell->Receive(wire::Encode(wire::AccessToken{client.Uid(), token}));
     ASSERT_TRUE(client.Await([] { return users().Me().uid == "123"; }));
-    EXPECT_EQ(graph.Requests().at(0), "/me?fields=id%2Cname%2Cpicture.width%28200%29.height%28200%29&access_token=s3cret%26x");
+    EXPECT_EQ(graph.Requests().at(0),
+              "/me?fields=id%2Cname%2Cpicture.width%28200%29.height%28200%29&access_token=s3cret%26x");
+    EXPECT_THAT(graph.Requests(), Each(Not(HasSubstr("many"))));
     EXPECT_EQ(users().Me().name, "Ann");
     EXPECT_EQ(session().GetMyLoginType(), LOGIN_FACEBOOK);
     EXPECT_EQ(Main::fbProfileData->fbPass, "");
@@ -90,7 +98,8 @@ TEST_F(SocialLogin, AHostingPagesTokenLogsInFromTheTitlePageOnceTheNetworkNamesT
     EXPECT_EQ(users().Me().uid, "123");
 
     const auto answer = GraphUser::Parse(R"({"id": "123", "friends": {"data": [{"id": "1"}, {}, {"id": "2"}]}})");
-    EXPECT_THAT(Printed([&] { session().facebookSession->onGetFriendsSuccess(answer.value()); }), ElementsAre("2 friends have played Brisq Pool"));
+    EXPECT_THAT(Printed([&] { session().facebookSession->onGetFriendsSuccess(answer.value()); }),
+                ElementsAre("2 friends have played Brisq Pool"));
 }
 
 TEST_F(SocialLogin, TheProfilePanelOffersChatAndBlockOnlyForOtherMembers) {

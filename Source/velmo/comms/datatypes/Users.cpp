@@ -359,7 +359,8 @@ bool Users::ChangeCloth(int slot, int cloth) {
 }
 
 void Users::AddBlocked(int id) {
-    if (!IsBlocked(id))
+    constexpr int MAX_BLOCKED = 4096;
+    if (GetTotalBlocked() < MAX_BLOCKED && !IsBlocked(id))
         m_blockedMemberIDs.push_back(id);
 }
 

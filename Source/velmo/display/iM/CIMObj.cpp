@@ -24,6 +24,7 @@ namespace {
 
 constexpr int IMAGE_SIZE = 90;
 constexpr double MIN_THUMB_HEIGHT = 16;
+constexpr size_t MAX_HISTORY_BYTES = 200'000; ///< A single line can be as long as a message.
 
 CIMCtrl& Conversations() {
     return *Main::commonCtrl->imCtrl;
@@ -95,14 +96,17 @@ void CIMObj::AddLine(std::string_view text, const TextFormat& format, const std:
 
 void CIMObj::Append(std::string_view text, const TextFormat& format) {
     const int begin = chatEdit->Length();
-    chatEdit->AppendText(std::string(text) + '\n');
+    std::string line(text);
+    std::ranges::replace(line, '\r', '\n'); // It breaks a line too, and so must count as one.
+    chatEdit->AppendText(line + '\n');
     chatEdit->SetTextFormat(format, begin);
 }
 
 void CIMObj::DropOldLines() {
     const std::string_view history = chatEdit->Text();
     size_t cut = 0;
-    for (auto lines = std::ranges::count(history, '\n'); lines > MAX_LINES; --lines)
+    for (auto lines = std::ranges::count(history, '\n'); lines > MAX_LINES || history.size() - cut > MAX_HISTORY_BYTES;
+         --lines)
         cut = history.find('\n', cut) + 1;
     if (cut > 0)
         chatEdit->ReplaceText(0, utf8::Length(history.substr(0, cut)), "");

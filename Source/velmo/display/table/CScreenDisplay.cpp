@@ -110,8 +110,7 @@ void CScreenDisplay::ReSizeObjectsTable() {
     Console& console = *game.console;
 
     PlaceFullScreenIcon();
-    if (!_bFullScreenMode)
-        game.SetMessageBusy(false);
+    game.SetMessageBusy(false); // An exit that waits for the window asks again if that is still full screen.
     common.Resize();
     console.drawTable->Resize();
     game.betDlg->MoveTo(120 * Main::gameScaleY, 0);
