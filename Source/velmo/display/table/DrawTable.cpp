@@ -290,6 +290,8 @@ bool DrawTable::MouseDown(double x, double y) {
     const auto pressed = [&](const std::unique_ptr<CButtonRender>& button) {
         return button && button->MouseDown(x, y);
     };
+    // The options icon reaches over the jaws of a pocket, where the cue ball must stay playable.
+    const bool onCueBall = Main::g_bMouseOverCueBall && Main::tableCtrl->MyShot();
     if (pressed(sit1PButton)) {
         ClickSit(0);
     } else if (pressed(sit2PButton)) {
@@ -298,7 +300,7 @@ bool DrawTable::MouseDown(double x, double y) {
         ClickStand();
     } else if (cross_spr.MouseDown(x, y)) {
         OnCrossClick();
-    } else if (options_spr.MouseDown(x, y)) {
+    } else if (!onCueBall && options_spr.MouseDown(x, y)) {
         OnOptionsClick();
     } else {
         mobileBallStrike->MouseDown(x, y);
