@@ -97,10 +97,26 @@ void BitmapData::ApplyMask(const BitmapData& mask) {
 }
 
 void BitmapData::ApplyColorTransform(const Rect& rect, const ColorTransform& t) {
-    ApplyFilter(rect, {{t.redMultiplier, 0, 0, 0, t.redOffset,     //
-                        0, t.greenMultiplier, 0, 0, t.greenOffset, //
-                        0, 0, t.blueMultiplier, 0, t.blueOffset,   //
-                        0, 0, 0, t.alphaMultiplier, t.alphaOffset}});
+    ApplyFilter(rect, {{t.redMultiplier,
+                        0,
+                        0,
+                        0,
+                        t.redOffset, //
+                        0,
+                        t.greenMultiplier,
+                        0,
+                        0,
+                        t.greenOffset, //
+                        0,
+                        0,
+                        t.blueMultiplier,
+                        0,
+                        t.blueOffset, //
+                        0,
+                        0,
+                        0,
+                        t.alphaMultiplier,
+                        t.alphaOffset}});
 }
 
 void BitmapData::ApplyFilter(const Rect& rect, const ColorMatrixFilter& filter) {

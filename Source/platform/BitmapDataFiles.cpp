@@ -49,7 +49,8 @@ Size JpegSize(Bytes bytes) {
 
 /// Read from the header, because a few bytes can make the decoder ask for gigabytes.
 bool HasSaneSize(Bytes bytes) {
-    const auto [width, height] = IsPng(bytes) ? Size{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)} : JpegSize(bytes);
+    const auto [width, height] =
+        IsPng(bytes) ? Size{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)} : JpegSize(bytes);
     return std::min(width, height) > 0 && std::max(width, height) <= BitmapData::MAX_SIDE &&
            width * height <= MAX_PIXELS;
 }
@@ -59,7 +60,8 @@ bool HasSaneSize(Bytes bytes) {
 std::shared_ptr<BitmapData> BitmapData::Decode(Bytes bytes) {
     if (!HasSaneSize(bytes))
         return nullptr;
-    const backend::Handle<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    const backend::Handle<SDL_RWops, SDL_RWclose> stream(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     const Surface decoded(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
     if (!decoded)
         return nullptr;

@@ -57,7 +57,8 @@ Matrix DisplayObject::GlobalMatrix() const {
 }
 
 Matrix DisplayObject::MaskMatrix() const {
-    return m_mask->m_parent || !m_parent ? m_mask->GlobalMatrix() : m_mask->LocalMatrix().Then(m_parent->GlobalMatrix());
+    return m_mask->m_parent || !m_parent ? m_mask->GlobalMatrix()
+                                         : m_mask->LocalMatrix().Then(m_parent->GlobalMatrix());
 }
 
 Point DisplayObject::LocalToGlobal(Point local) const {

@@ -24,8 +24,12 @@ Rect Matrix::Apply(const Rect& rect) const {
 
 Matrix Matrix::Then(const Matrix& next) const {
     const Point origin = next.Apply(Point{tx, ty});
-    return {a * next.a + b * next.c, a * next.b + b * next.d, c * next.a + d * next.c, c * next.b + d * next.d,
-            origin.x, origin.y};
+    return {a * next.a + b * next.c,
+            a * next.b + b * next.d,
+            c * next.a + d * next.c,
+            c * next.b + d * next.d,
+            origin.x,
+            origin.y};
 }
 
 Matrix Matrix::Inverted() const {

@@ -12,7 +12,7 @@ namespace brisq {
 namespace backend {
 class Artwork;
 class Drawing;
-}
+} // namespace backend
 
 struct GradientStop {
     uint32_t color = 0;

@@ -16,8 +16,8 @@ std::shared_ptr<const MeshGeometry> Grid(int columns, int rows, auto vertexAt) {
             const auto corner = [&](int right, int down) {
                 return vertexAt(float(column + right) / columns, float(row + down) / rows);
             };
-            geometry->vertices.insert(geometry->vertices.end(), {corner(0, 0), corner(0, 1), corner(1, 0),
-                                                                 corner(1, 0), corner(0, 1), corner(1, 1)});
+            geometry->vertices.insert(geometry->vertices.end(), {corner(0, 0), corner(0, 1), corner(1, 0), corner(1, 0),
+                                                                 corner(0, 1), corner(1, 1)});
         }
     }
     return geometry;

@@ -22,7 +22,7 @@ std::shared_ptr<Context3D> CreateContext(int slot) {
     if (slot < 0 || slot >= SlotCount())
         return nullptr;
     const auto driver = replacedDrivers.empty() ? RealDriver() : replacedDrivers[slot];
-    const auto context = driver ? std::make_shared<Context3D>(Context3D{*driver}) : nullptr;
+    auto context = driver ? std::make_shared<Context3D>(Context3D{*driver}) : nullptr;
     lastContext = context;
     return context;
 }

@@ -148,7 +148,8 @@ int TextField::NumLines() const {
 
 TextField::LineMetrics TextField::GetLineMetrics(int line) const {
     const auto& found = m_box->GetLayout().Lines()[std::clamp(line, 0, NumLines() - 1)];
-    return {.width = found.width, .height = found.height, .ascent = found.ascent, .descent = found.height - found.ascent};
+    return {
+        .width = found.width, .height = found.height, .ascent = found.ascent, .descent = found.height - found.ascent};
 }
 
 int TextField::ScrollV() const {

@@ -11,7 +11,7 @@ namespace brisq {
 namespace backend {
 class InputRouter;
 class TextBox;
-}
+} // namespace backend
 
 /// A box of text, 100 x 100 until sized, with a gutter of 2 pixels. Texts are UTF-8; indices count characters.
 class TextField : public InteractiveObject {

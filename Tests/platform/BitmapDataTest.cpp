@@ -71,7 +71,8 @@ TEST(AssetLibraryTest, SharesPicturesAndNamesWhatIsMissing) {
     using testing::HasSubstr;
     using testing::ThrowsMessage;
     const std::string root = LoadPackagedAssets();
-    EXPECT_THAT([&] { AssetLibrary::Load(root, "none.json"); }, ThrowsMessage<std::runtime_error>(HasSubstr("none.json")));
+    EXPECT_THAT([&] { AssetLibrary::Load(root, "none.json"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("none.json")));
 
     const auto held = AssetLibrary::GetBitmapData("img/ball_textures/shadow.png");
     EXPECT_EQ(AssetLibrary::GetBitmapData("img/ball_textures/shadow.png"), held);

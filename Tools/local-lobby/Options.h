@@ -12,11 +12,11 @@ namespace brisq::lobby {
 struct Options {
     /// 0 picks a free port.
     int gatewayPort = 1780, port = 1731;
-    bool guests = false;             ///< Keep guests as guests, rather than give everyone a full account.
-    std::optional<uint32_t> seed;    ///< Fixes the error factors and the racks.
+    bool guests = false;              ///< Keep guests as guests, rather than give everyone a full account.
+    std::optional<uint32_t> seed;     ///< Fixes the error factors and the racks.
     std::optional<float> errorFactor; ///< For every strike, in place of a draw from -1 to 1.
-    double shotClock = 50;           ///< Seconds.
-    std::vector<std::string> admins; ///< Uids.
+    double shotClock = 50;            ///< Seconds.
+    std::vector<std::string> admins;  ///< Uids.
     std::function<void(const std::string&)> log = [](const std::string&) {};
     /// Sees every request, with its sender's uid; that is empty before the log-in.
     std::function<void(const std::string& uid, std::span<const uint8_t> body)> onRequest;

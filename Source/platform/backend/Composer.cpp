@@ -43,8 +43,8 @@ ColorTransform Combined(const ColorTransform& inner, const ColorTransform& outer
 } // namespace
 
 Composer::Composer(DrawList& list, TextureCache& textures, double pixelScale)
-    : m_list(list), m_textures(textures),
-      m_root{.matrix = Matrix::Scaling(pixelScale, pixelScale), .clip = {0, 0, list.width, list.height}} {}
+    : m_list(list), m_textures(textures), m_root{.matrix = Matrix::Scaling(pixelScale, pixelScale),
+                                                 .clip = {0, 0, list.width, list.height}} {}
 
 void Composer::Add(const DisplayObject& root) {
     AddObject(root, m_root);
@@ -58,7 +58,8 @@ void Composer::AddTexture(const gl::Texture& texture, const Rect& stageRect) {
 void Composer::AddObject(const DisplayObject& object, const Context& parent) {
     if (!object.visible || object.IsMask() || object.Alpha() == 0)
         return;
-    Context context{object.LocalMatrix().Then(parent.matrix), parent.alpha * object.Alpha(), parent.clip, parent.effect};
+    Context context{object.LocalMatrix().Then(parent.matrix), parent.alpha * object.Alpha(), parent.clip,
+                    parent.effect};
     context.effect.color = Combined(object.colorTransform, parent.effect.color);
     if (object.Mask())
         ApplyMask(object, context);
@@ -127,8 +128,9 @@ void Composer::ApplyMask(const DisplayObject& object, Context& context) {
         return;
     }
     const auto raster =
-        Rasterise({&mask, TextureCache::Use::MASK, Silhouette::Stamp(mask), mask.LocalBounds(), 1}, matrix,
-                  [&](BitmapData& picture, const Matrix& toRaster) { Silhouette::Paint(picture, mask, toRaster, true); })
+        Rasterise(
+            {&mask, TextureCache::Use::MASK, Silhouette::Stamp(mask), mask.LocalBounds(), 1}, matrix,
+            [&](BitmapData& picture, const Matrix& toRaster) { Silhouette::Paint(picture, mask, toRaster, true); })
             .value_or(Raster{});
     context.clip = context.clip.Within(raster.area);
     context.effect.mask = raster.texture;
@@ -219,7 +221,8 @@ void Composer::AddQuad(const Matrix& shape, const Rect& source, uint32_t color) 
                                 float(source.y + down * source.height), color};
     };
     const auto topRight = corner(1, 0), bottomLeft = corner(0, 1);
-    m_list.vertices.insert(m_list.vertices.end(), {corner(0, 0), topRight, bottomLeft, bottomLeft, topRight, corner(1, 1)});
+    m_list.vertices.insert(m_list.vertices.end(),
+                           {corner(0, 0), topRight, bottomLeft, bottomLeft, topRight, corner(1, 1)});
     m_list.batches.back().vertexCount += 6;
 }
 

@@ -41,7 +41,8 @@ private:
 
     void AddObject(const DisplayObject& object, const Context& parent);
     void ApplyMask(const DisplayObject& object, Context& context);
-    void AddGlow(const DisplayObject& object, const GlowFilter& glow, TextureCache::Use use, Context context, Point shift);
+    void AddGlow(const DisplayObject& object, const GlowFilter& glow, TextureCache::Use use, Context context,
+                 Point shift);
     void AddArtwork(const Artwork& artwork, const Context& context);
     void AddPicture(const BitmapData& picture, bool smoothing, const Context& context);
     void AddTiles(const TileBatch& tiles, const Context& context);

@@ -5,7 +5,7 @@
 namespace brisq {
 class DisplayObject;
 class InteractiveObject;
-}
+} // namespace brisq
 
 namespace brisq::backend {
 

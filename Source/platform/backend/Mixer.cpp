@@ -38,7 +38,8 @@ Samples DecodeOgg(std::string_view bytes) {
     Samples samples{.channels = ov_info(&file, -1)->channels, .rate = ov_info(&file, -1)->rate};
     std::array<char, 4096> chunk;
     long size = 0;
-    while ((size = ov_read(&file, chunk.data(), chunk.size(), std::endian::native == std::endian::big, 2, 1, nullptr)) > 0)
+    while ((size = ov_read(&file, chunk.data(), chunk.size(), std::endian::native == std::endian::big, 2, 1, nullptr)) >
+           0)
         samples.bytes.insert(samples.bytes.end(), chunk.begin(), chunk.begin() + size);
     return samples;
 }

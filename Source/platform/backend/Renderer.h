@@ -8,7 +8,7 @@
 namespace brisq {
 class Stage;
 class View3D;
-}
+} // namespace brisq
 
 namespace brisq::backend {
 

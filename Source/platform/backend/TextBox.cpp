@@ -45,7 +45,8 @@ Rect TextBox::Box() const {
 int TextBox::FirstLineAbove(int bottomLine) const {
     const auto& lines = GetLayout().Lines();
     const double highest = lines[bottomLine].Bottom() - (Box().height - GUTTER);
-    return std::min(bottomLine, static_cast<int>(std::ranges::lower_bound(lines, highest, {}, &Line::top) - lines.begin()));
+    return std::min(bottomLine,
+                    static_cast<int>(std::ranges::lower_bound(lines, highest, {}, &Line::top) - lines.begin()));
 }
 
 int TextBox::MaxTopLine() const {
@@ -60,7 +61,8 @@ int TextBox::BottomLine() const {
     const auto& lines = GetLayout().Lines();
     const int top = TopLine();
     const double lowest = lines[top].top + Box().height - GUTTER;
-    return std::max(top, static_cast<int>(std::ranges::upper_bound(lines, lowest, {}, &Line::Bottom) - lines.begin()) - 1);
+    return std::max(top,
+                    static_cast<int>(std::ranges::upper_bound(lines, lowest, {}, &Line::Bottom) - lines.begin()) - 1);
 }
 
 Point TextBox::Origin(const Line& line) const {
@@ -102,7 +104,8 @@ Rect TextBox::InkBounds() const {
     Rect ink;
     for (int i = TopLine(), last = BottomLine(); i <= last; ++i) {
         const Point origin = Origin(lines[i]);
-        ink = ink.Union(Rect{origin.x, origin.y, lines[i].width, lines[i].height}.Inflated(lines[i].height / 4, GUTTER));
+        ink =
+            ink.Union(Rect{origin.x, origin.y, lines[i].width, lines[i].height}.Inflated(lines[i].height / 4, GUTTER));
     }
     const double left = std::max(ink.x, 0.0);
     return {left, 0, std::min(ink.Right(), box.width) - left, std::min(ink.Bottom(), box.height)};

@@ -69,9 +69,13 @@ void Shell::SendServerLoginDetails(const std::string& name, const std::string& p
     Send(wire::LoginRequest{Main::VERSION, name, pass, uid, sex, pictureURL, loginType});
 }
 
-void Shell::SendServerPing() { Send(wire::PingRequest{}); }
+void Shell::SendServerPing() {
+    Send(wire::PingRequest{});
+}
 
-void Shell::SendServerClose() { Send(wire::CloseRequest{}); }
+void Shell::SendServerClose() {
+    Send(wire::CloseRequest{});
+}
 
 void Shell::SendServerMsgRoom(const std::string& text, int room, const std::string& colour) {
     if (!ProcessServerMessage(text))
@@ -82,13 +86,21 @@ void Shell::SendServerMsgIM(const std::string& text, const std::string& uid, con
     Send(wire::InstantMessageRequest{uid, text, colour});
 }
 
-void Shell::SendServerChangeRoom(int room, const std::string& name) { Send(wire::ChangeRoomRequest{room, name}); }
+void Shell::SendServerChangeRoom(int room, const std::string& name) {
+    Send(wire::ChangeRoomRequest{room, name});
+}
 
-void Shell::SendServerTextColorChange(int colour) { Send(wire::TextColourRequest{colour}); }
+void Shell::SendServerTextColorChange(int colour) {
+    Send(wire::TextColourRequest{colour});
+}
 
-void Shell::SendServerBlockData(int memberID, bool block) { Send(wire::BlockRequest{memberID, block}); }
+void Shell::SendServerBlockData(int memberID, bool block) {
+    Send(wire::BlockRequest{memberID, block});
+}
 
-void Shell::SendServerBounce(std::span<const uint8_t> block) { Send(wire::Bounce{{block.begin(), block.end()}}); }
+void Shell::SendServerBounce(std::span<const uint8_t> block) {
+    Send(wire::Bounce{{block.begin(), block.end()}});
+}
 
 void Shell::SendServerRankDataRequest(const std::string& uid) {
     if (!m_users.Guest(uid))
@@ -133,19 +145,33 @@ void Shell::OnTimer1Second() {
     }
 }
 
-void Shell::SendServerUpdateStats() { Send(wire::UpdateStatsRequest{.vcash = m_users.Me().vcash}); }
+void Shell::SendServerUpdateStats() {
+    Send(wire::UpdateStatsRequest{.vcash = m_users.Me().vcash});
+}
 
-void Shell::SendServerChangeCue(int cue, int price, int upgrade) { Send(wire::ChangeCueRequest{cue, price, upgrade}); }
+void Shell::SendServerChangeCue(int cue, int price, int upgrade) {
+    Send(wire::ChangeCueRequest{cue, price, upgrade});
+}
 
-void Shell::SendServerChangeCloth(int cloth, int price) { Send(wire::ChangeClothRequest{cloth, price}); }
+void Shell::SendServerChangeCloth(int cloth, int price) {
+    Send(wire::ChangeClothRequest{cloth, price});
+}
 
-void Shell::SendServerSetup(int options) { Send(wire::SetupRequest{options, MyTableIdx()}); }
+void Shell::SendServerSetup(int options) {
+    Send(wire::SetupRequest{options, MyTableIdx()});
+}
 
-void Shell::SendServerNewFeaturesData() { Send(wire::NewFeaturesRequest{m_users.Me().newfeatures}); }
+void Shell::SendServerNewFeaturesData() {
+    Send(wire::NewFeaturesRequest{m_users.Me().newfeatures});
+}
 
-void Shell::SendServerAwardRedeemed(int awardID) { Send(wire::AwardRedeemedRequest{awardID}); }
+void Shell::SendServerAwardRedeemed(int awardID) {
+    Send(wire::AwardRedeemedRequest{awardID});
+}
 
-void Shell::SendServerAvatarData(int avatarData) { Send(wire::AvatarRequest{avatarData}); }
+void Shell::SendServerAvatarData(int avatarData) {
+    Send(wire::AvatarRequest{avatarData});
+}
 
 void Shell::SendServerTableJoin(int tableIdx, int seat, bool check) {
     if (bLoggedIn && (!check || MayTakeSeat(tableIdx, seat, m_users.GetMyVCash(), FROM_LOBBY)))
@@ -157,23 +183,33 @@ void Shell::SendServerTableSit(int seat, int tableIdx, bool check) {
         Send(wire::SitRequest{MyUid(), tableIdx, seat});
 }
 
-void Shell::SendServerTableStand(int seat, int tableIdx) { Send(wire::StandRequest{MyUid(), tableIdx, seat}); }
+void Shell::SendServerTableStand(int seat, int tableIdx) {
+    Send(wire::StandRequest{MyUid(), tableIdx, seat});
+}
 
-void Shell::SendServerTableExit() { Send(wire::ExitRequest{MyUid(), m_users.TableIdx(MyUid())}); }
+void Shell::SendServerTableExit() {
+    Send(wire::ExitRequest{MyUid(), m_users.TableIdx(MyUid())});
+}
 
 void Shell::SendServerTableDetails(int tableIdx, bool callShots, int raceTo, int gameType, int tableType) {
     if (tableIdx != -1)
         Send(wire::TableDetailsRequest{tableIdx, callShots, raceTo, gameType, tableType});
 }
 
-void Shell::SendServerTableSecurity(int tableIdx, int security) { Send(wire::TableSecurityRequest{tableIdx, security}); }
+void Shell::SendServerTableSecurity(int tableIdx, int security) {
+    Send(wire::TableSecurityRequest{tableIdx, security});
+}
 
 void Shell::SendServerPlayerInvite(int tableIdx, int seat, const std::string& uid) {
     Send(wire::InviteRequest{tableIdx, seat, uid});
 }
 
-void Shell::SendServerSearchStatus(int status) { Send(wire::SearchStatusRequest{status}); }
+void Shell::SendServerSearchStatus(int status) {
+    Send(wire::SearchStatusRequest{status});
+}
 
-void Shell::SendServerFindGame() { Send(wire::FindGameRequest{}); }
+void Shell::SendServerFindGame() {
+    Send(wire::FindGameRequest{});
+}
 
 } // namespace brisq

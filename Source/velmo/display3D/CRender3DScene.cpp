@@ -37,7 +37,9 @@ std::shared_ptr<const MeshGeometry> GeometryFor(int detail) {
 }
 
 Material BallMaterial(int detail) {
-    const auto lightAt = [](double x) { return PointLight{.position = {x, 0, -3000}, .diffuse = 0.6, .specular = 0.85}; };
+    const auto lightAt = [](double x) {
+        return PointLight{.position = {x, 0, -3000}, .diffuse = 0.6, .specular = 0.85};
+    };
     return {.texture = AssetLibrary::GetBitmapData(detail >= HIGH_DETAIL ? "img/ball_textures/high/wball.png"
                                                                          : "img/ball_textures/low/wball.png"),
             .lights = {lightAt(5000), lightAt(-5000), lightAt(0)},

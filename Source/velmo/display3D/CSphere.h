@@ -34,7 +34,8 @@ public:
     /// Adds a random turn about each axis.
     void InitAdjustOrientation();
     /// Rolls the ball along `to` - `from` + `drift`, a tenth of `rollLength` to the radian, and spins it about z.
-    void AdjustOrientation(const CVector& to, const CVector& from, const CVector& drift, double spin, double rollLength);
+    void AdjustOrientation(const CVector& to, const CVector& from, const CVector& drift, double spin,
+                           double rollLength);
 
     /// An unknown mode shows no shadow.
     void UpdateShadowsOptions(int shadowMode);

@@ -23,7 +23,9 @@ void CGooglePlay::Login() {
     };
 }
 
-void CGooglePlay::GooglePlayGamesLogin() { GameService::googlePlay->SignIn(); }
+void CGooglePlay::GooglePlayGamesLogin() {
+    GameService::googlePlay->SignIn();
+}
 
 void CGooglePlay::OnLoginTimer() {
     if (!m_myID)
@@ -37,7 +39,8 @@ void CGooglePlay::GooglePlayLoginCallback(int status) {
         if (!GameService::googlePlay->onSignIn)
             Login();
         GooglePlayGamesLogin();
-    } else if (const auto player = GameService::googlePlay->SignedInPlayer(); player && status == GameService::SIGNED_IN) {
+    } else if (const auto player = GameService::googlePlay->SignedInPlayer();
+               player && status == GameService::SIGNED_IN) {
         m_myID = player->id;
         DeviceLogin(player->id, player->name);
         GetPicture(player->id);
@@ -52,7 +55,9 @@ void CGooglePlay::DeviceLogin(const std::string& id, const std::string& name) {
     StartSession(LOGIN_GOOGLE_PLAY);
 }
 
-void CGooglePlay::GetPicture(const std::string& id) { GameService::googlePlay->RequestPlayerImage(id); }
+void CGooglePlay::GetPicture(const std::string& id) {
+    GameService::googlePlay->RequestPlayerImage(id);
+}
 
 void CGooglePlay::onLoadPlayerImage(const std::string& id, const std::string& address) {
     if (id == m_myID) {

@@ -14,7 +14,8 @@
 
 namespace brisq {
 
-CSession::CSession() : facebookSession(std::make_unique<CFacebook>()), googleplaySession(std::make_unique<CGooglePlay>()) {
+CSession::CSession()
+    : facebookSession(std::make_unique<CFacebook>()), googleplaySession(std::make_unique<CGooglePlay>()) {
     if (!Main::FACEBOOK_ACCESS_TOKEN.empty())
         facebookSession->UpdateFacebookAccessToken(Main::FACEBOOK_ACCESS_TOKEN, Main::FACEBOOK_LOGIN);
 }
@@ -45,7 +46,9 @@ void CSession::ReturnPicture(const std::string& uid, const std::string& url) {
     m_currentPicture = url;
 }
 
-bool CSession::GetPictureURLFromUID(const std::string& uid) { return facebookSession->GetPictureURL(uid); }
+bool CSession::GetPictureURLFromUID(const std::string& uid) {
+    return facebookSession->GetPictureURL(uid);
+}
 
 std::string CSession::GraphPictureUrl(const std::string& uid) {
     return Main::settings.socialGraph + PercentEncode(uid) + "/picture?type=large";

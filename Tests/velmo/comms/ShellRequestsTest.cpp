@@ -37,10 +37,12 @@ TEST_F(ShellRequests, ArgumentsGoOutInWireOrder) {
     const std::pair<std::function<void()>, wire::Bytes> cases[] = {
         {[&] { s.SendServerMsgRoom("hi", 0); }, Body(2, "00000000 'hi' '000000'")},
         {[&] { s.SendServerMsgIM("hello", "u1", "ff0000"); }, Body(3, "'u1' 'hello' 'ff0000'")},
-        {[&] { s.SendServerDailyResultsRequest(client.Uid(), 3, 4); }, Body(14, "ME 00000003 00000004 '" + client.Uid() + "'")},
+        {[&] { s.SendServerDailyResultsRequest(client.Uid(), 3, 4); },
+         Body(14, "ME 00000003 00000004 '" + client.Uid() + "'")},
         {[&] { s.SendServerTableSit(1, 5); }, Body(162, "ME 00000005 00000001")},
         {[&] { s.SendServerTableStand(1, 5); }, Body(163, "ME 00000005 00000001")},
-        {[&] { s.SendServerTableDetails(5, true, 3, 2, 4); }, Body(166, "00000005 00000001 00000003 00000002 00000004")},
+        {[&] { s.SendServerTableDetails(5, true, 3, 2, 4); },
+         Body(166, "00000005 00000001 00000003 00000002 00000004")},
         {[&] { s.SendServerStartPressed(0, 7, 1); }, Body(168, "00000007 00000000 00000001")},
         {[&] { s.SendServerConcedePressed(0, 3); }, Body(169, "00000003 00000000")},
         {[&] { s.SendServerChangeCue(0, 0); }, Body(182, "00000000 00000000 000003E7")},
@@ -51,9 +53,11 @@ TEST_F(ShellRequests, ArgumentsGoOutInWireOrder) {
         {[&] { s.SendServerBlockData(9, true); }, Body(249, "00000009 00000001")},
         {[&] { s.SendServerPing(); }, Body(253)},
         {[&] { s.SendServerTableJoin(5, 1); }, Body(160, "ME 00000005 00000001")},
-        {[&] { s.SendServerCue(90, 0.5, -1, 2, -1); }, Body(179, "00000005 42B40000 3F000000 BF800000 00000002 FFFFFFFF")},
+        {[&] { s.SendServerCue(90, 0.5, -1, 2, -1); },
+         Body(179, "00000005 42B40000 3F000000 BF800000 00000002 FFFFFFFF")},
         {[&] { s.SendServerProposeBet(500); }, Body(180, "00000005 00000001 000001F4")},
-        {[&] { s.SendServerGameOver(5, 1, 2, 3, 4, 6); }, Body(170, "00000005 00000001 00000002 00000003 00000004 00000006")},
+        {[&] { s.SendServerGameOver(5, 1, 2, 3, 4, 6); },
+         Body(170, "00000005 00000001 00000002 00000003 00000004 00000006")},
         {[&] { s.SendServerTableExit(); }, Body(161, "ME 00000005")},
     };
     for (const auto& [action, body] : cases)
@@ -72,7 +76,12 @@ TEST_F(ShellRequests, TheStrikePacksTheScoreAndTheBallStateRepeatsItsId) {
     const auto sent = Sends([] { shell().SendServerGameStrike(5, 0, 6, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}, 10, true); });
     const int strikeID = Main::tableCtrl->GetStrikeID(5);
     EXPECT_NE(strikeID, 0);
-    EXPECT_THAT(sent, Contains(Body(176, fmt::format("ME 00000005 00000000 00000006 3F800000 40000000 40400000 40800000 40A00000 40C00000 40E00000 41000000 41100000 3E800000 41200000 FFFFFFFF 00000107 C80C0300 {:08X}", static_cast<uint32_t>(strikeID)))));
+    EXPECT_THAT(
+        sent,
+        Contains(
+            Body(176, fmt::format("ME 00000005 00000000 00000006 3F800000 40000000 40400000 40800000 40A00000 40C00000 "
+                                  "40E00000 41000000 41100000 3E800000 41200000 FFFFFFFF 00000107 C80C0300 {:08X}",
+                                  static_cast<uint32_t>(strikeID)))));
 
     EXPECT_THAT(Sends([] { shell().SendServerBalls(); }), Contains(SizeIs(688)));
     const auto state = client.Sent<wire::BallState>().at(0);

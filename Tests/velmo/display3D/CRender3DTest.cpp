@@ -54,8 +54,8 @@ protected:
     /// At an offset in table units from the centre of a ball.
     static Rgb Near(const BitmapData& shot, int colour, double dx, double dy) {
         const CVector& centre = BallOf(colour).m_P;
-        const int pixel = int(shot.GetPixel(int(Main::gameCtrl->x + Console::V2Sx(centre.x + dx)),
-                                            int(Console::V2Sy(centre.y + dy))));
+        const int pixel = int(
+            shot.GetPixel(int(Main::gameCtrl->x + Console::V2Sx(centre.x + dx)), int(Console::V2Sy(centre.y + dy))));
         return {pixel >> 16, pixel >> 8 & 255, pixel & 255};
     }
 

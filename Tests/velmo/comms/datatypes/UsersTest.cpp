@@ -13,7 +13,8 @@ TEST(Users, AFreedSlotIsReusedAndUntilThenKeepsOnlyTheLooks) {
     Shell shell;
     shell.serverTimeStamp = 1000;
     Users& users = shell.m_users;
-    EXPECT_EQ(users.AddUser({.socketIdx = 4, .uid = "ann", .rating = 1600, .highestRating = 1500, .expirationts = 1000}), 0);
+    EXPECT_EQ(
+        users.AddUser({.socketIdx = 4, .uid = "ann", .rating = 1600, .highestRating = 1500, .expirationts = 1000}), 0);
     EXPECT_EQ(users.AddUser({.socketIdx = 5, .uid = "bob", .vcash = -50, .avatarData = 6, .expirationts = 1001}), 1);
     EXPECT_EQ(users.Me().highestRating, 1600);
     EXPECT_EQ(users.GetPlayerType("ann"), "|T|");
@@ -66,7 +67,8 @@ TEST_F(UsersGameOver, ABigBreakIsCountedOnceInItsRange) {
             users().UpdateGameOver(3, {.uid = "bob", .rating = 1100 + points, .level = 9, .highestBreak = points});
     });
     const User& bob = *users().Find("bob");
-    EXPECT_THAT((std::array{bob._50s, bob._60s, bob._70s, bob._80s, bob._90s, bob._100s, bob._147s}), ElementsAre(2, 1, 0, 0, 1, 3, 1));
+    EXPECT_THAT((std::array{bob._50s, bob._60s, bob._70s, bob._80s, bob._90s, bob._100s, bob._147s}),
+                ElementsAre(2, 1, 0, 0, 1, 3, 1));
     EXPECT_THAT((std::array{bob.ratingOld, bob.rating, bob.highestRating}), ElementsAre(1246, 1247, 1247));
     EXPECT_THAT(lines, AllOf(SizeIs(7), Each(StartsWith("Bob made a break of "))));
 }
@@ -76,7 +78,8 @@ TEST_F(UsersGameOver, ThePlayersNewLevelIsAnnouncedOnceAndInFullScreenOffersASha
     CScreenDisplay& display = *Main::commonCtrl->screenDisplay;
     display._bFullScreenMode = true;
     const auto finish = [&] { users().UpdateGameOver(3, {.uid = client.Uid(), .level = 7}); };
-    EXPECT_THAT(Printed(finish), ElementsAre(EndsWith(" has reached level 7!"), "Congratulations, you can now access Text Colours."));
+    EXPECT_THAT(Printed(finish),
+                ElementsAre(EndsWith(" has reached level 7!"), "Congratulations, you can now access Text Colours."));
     EXPECT_TRUE(client.ShowsText("Congrats! You have reached level 7!"));
     EXPECT_EQ(display._shareType, CScreenDisplay::SHARE_LEVEL_UP);
     EXPECT_THAT(Printed(finish), IsEmpty());
