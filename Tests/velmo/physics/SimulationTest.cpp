@@ -1,11 +1,13 @@
 #include "velmo/physics/Simulation.h"
 
+#include "support/Allocations.h"
 #include "velmo/physics/Racks.h"
 #include "velmo/util/CUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 namespace brisq::physics {
 namespace {
@@ -267,6 +269,15 @@ TEST(Shot, FlagsLeftByTheLastShotChangeNothing) {
     EXPECT_EQ(PlayShot(fresh, strike), PlayShot(stale, strike));
     for (size_t slot = 0; slot < fresh.size(); ++slot)
         EXPECT_EQ(fresh[slot].m_P, stale[slot].m_P);
+}
+
+TEST(Shot, NoSubStepAllocates) {
+    static std::unique_ptr<BallState> kept;
+    if (test::CountAllocations([] { kept = std::make_unique<BallState>(); }) == 0)
+        GTEST_SKIP() << "Allocations are counted only under AddressSanitizer";
+    Position balls = *RackUp(GAME_15_REDS, 0);
+    const Strike strike = {balls[0].m_P, balls[4].m_P, 100, {0.6, -0.6, 0.3}};
+    EXPECT_EQ(test::CountAllocations([&] { EXPECT_EQ(PlayShot(balls, strike), RED); }), 0);
 }
 
 } // namespace
