@@ -82,6 +82,10 @@ TEST(PoolRacks, PacksHoldEveryBallOnceWithTheKeyBallInTheMiddle) {
     const Position diamond = RackUp9Ball(RandomizePack9Ball(random), 0);
     EXPECT_EQ(std::ranges::count_if(diamond, &BallState::OnTable), 10);
     ExpectAt(diamond[9], {942 - 3.6 * RACK_RADIUS + 0.076, 999.076});
+
+    const Position unshuffled = RackUp9Ball({}, 0);
+    EXPECT_EQ(std::ranges::count_if(unshuffled, &BallState::OnTable), 1);
+    ExpectAt(unshuffled[0], {942 - 7.2 * RACK_RADIUS + 0.752, 999.752});
 }
 
 } // namespace

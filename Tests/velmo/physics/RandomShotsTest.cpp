@@ -59,19 +59,30 @@ std::string Fault(const Position& before, const Position& after) {
     return {};
 }
 
+/// Plays the strike sub-step by sub-step, failing at the first fault. Returns the sub-steps that it took.
+int PlayAndWatch(Position& balls, const Strike& strike) {
+    ApplyStrike(balls.front(), strike);
+    int steps = 0;
+    for (Position before = balls; SubStep(balls).moved; before = balls) {
+        EXPECT_LT(++steps, MAX_SUB_STEPS);
+        const std::string fault = Fault(before, balls);
+        EXPECT_EQ(fault, "") << "sub-step " << steps;
+        if (steps >= MAX_SUB_STEPS || !fault.empty())
+            return steps;
+    }
+    EXPECT_EQ(Energy(balls), 0);
+    return steps;
+}
+
 void PlayAndWatch(int seed, int count) {
     SeededShots shots(seed);
     int longest = 0, potted = 0;
     for (int shot = 0; shot < count; ++shot) {
         const Strike strike = shots.Next();
-        ApplyStrike(shots.position.front(), strike);
-        int steps = 0;
-        for (Position before = shots.position; SubStep(shots.position).moved; before = shots.position) {
-            ASSERT_LT(++steps, MAX_SUB_STEPS) << "shot " << shot;
-            ASSERT_EQ(Fault(before, shots.position), "") << "shot " << shot << ", sub-step " << steps;
-        }
-        ASSERT_EQ(Energy(shots.position), 0) << "shot " << shot;
-        longest = std::max(longest, steps);
+        SCOPED_TRACE(testing::Message() << "shot " << shot);
+        longest = std::max(longest, PlayAndWatch(shots.position, strike));
+        if (testing::Test::HasFailure())
+            return;
         potted += static_cast<int>(std::ranges::count_if(shots.position, &BallState::Potted));
     }
     testing::Test::RecordProperty("longestSubSteps", longest);
@@ -80,6 +91,30 @@ void PlayAndWatch(int seed, int count) {
 
 TEST(RandomShots, ObeyTheLawsOfMotionOnEveryRack) {
     PlayAndWatch(1, 4 * GAME_TYPE_COUNT);
+}
+
+TEST(RandomShots, ARackThatOverlapsBallsPlaysCleanly) {
+    const struct {
+        int gameType, startIndex;
+        size_t slot, partner;
+        double distance;
+    } racks[] = {
+        {GAME_SCATTERED_I, 0, 1, 15, 0},
+        {GAME_SCATTERED_II, 5, 1, 15, 0},
+        {GAME_GROUPS, 0, 6, 8, 53.596},
+        {GAME_RED_BLACK_II, 10, 8, 21, 44.8796},
+        {GAME_RED_BLACK_III, 10, 8, 21, 44.6465},
+        {GAME_CHALLENGE_SPIRAL, 39, 1, 3, 52.7147},
+        {GAME_CHALLENGE_SPLIT_SIX_REDS, 0, 2, 3, 53.2475},
+    };
+    for (const auto& rack : racks) {
+        for (const CVector& tip : {CVector(), CVector(0.6, -0.6, 0.8)}) {
+            SCOPED_TRACE(testing::Message() << "game type " << rack.gameType << ", tip " << tip.x);
+            Position balls = *RackUp(rack.gameType, rack.startIndex);
+            EXPECT_NEAR((balls[rack.slot].m_P - balls[rack.partner].m_P).Magnitude(), rack.distance, 1e-3);
+            PlayAndWatch(balls, {balls.front().m_P, balls[rack.slot].m_P, 100, tip});
+        }
+    }
 }
 
 // Takes minutes in an optimised build: run it after changing the model.
