@@ -255,4 +255,8 @@ void Application::SetActive(bool active) {
     GetStage().DispatchEvent({active ? Event::ACTIVATE : Event::DEACTIVATE});
 }
 
+Cursor Application::CursorShape() const {
+    return m_impl->input.CursorShape();
+}
+
 } // namespace brisq

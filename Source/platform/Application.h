@@ -12,6 +12,8 @@ class BitmapData;
 class Stage;
 
 enum class MouseButton { LEFT, RIGHT };
+/// The pointer's look: a hand over a sprite in button mode or a link, a bar over an input field.
+enum class Cursor { ARROW, HAND, TEXT };
 
 /// The window, its stage and the frame loop. One exists at a time.
 class Application {
@@ -60,6 +62,8 @@ public:
     void KeyUp(int keyCode, int charCode);
     void Resize(int width, int height);
     void SetActive(bool active);
+    /// As the window shows it over what the pointer hovers.
+    Cursor CursorShape() const;
 
 private:
     struct Impl;

@@ -1,7 +1,10 @@
 #include "platform/Browser.h"
 #include "support/Client.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/comms/datatypes/User.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/display/table/CScreenDisplay.h"
+#include "velmo/display/widgets/CNewFeature.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 
@@ -71,6 +74,33 @@ TEST(Main, AnExitThatWaitsForTheWindowGoesOutEvenIfTheWindowNeedNotChange) {
     Main::commonCtrl->screenDisplay->SetFullScreen(false, true);
     EXPECT_EQ(client.Sent<wire::ExitRequest>().size(), 1u);
     EXPECT_TRUE(client.RunUntil([] { return Main::commonCtrl->InLobby(); }, 60));
+}
+
+TEST(Main, TheFullScreenIconAndItsBadgeShowOnlyAtATable) {
+    Client client;
+    client.LogIn();
+    User& me = Main::clientShell->m_users.Me();
+    me.newfeatures = 1 << CNewFeature::NEW_FEATURE_FULLSCREEN;
+    const auto shown = [&] { return client.FindTile("fullscreen.png") || client.FindTile("newon.png"); };
+    client.Resize(1300, 800);
+    EXPECT_FALSE(shown()) << "in the lobby";
+
+    client.Practise();
+    for (const auto& [width, height] : {std::pair{1200, 800}, {1920, 1080}}) {
+        client.Resize(width, height);
+        const Rect icon = client.FindTile("fullscreen.png").value(), badge = client.FindTile("newon.png").value();
+        EXPECT_NEAR(badge.Right(), icon.Right(), 1e-6) << width;
+        EXPECT_NEAR(badge.y, icon.y + 2 * Main::gameScale, 1e-6) << width;
+    }
+    client.LeaveTable();
+    EXPECT_FALSE(shown()) << "back in the lobby";
+
+    client.Practise();
+    client.ForgetSent();
+    client.ClickTile("fullscreen.png");
+    EXPECT_FALSE(client.FindTile("newon.png"));
+    EXPECT_EQ(me.newfeatures, 0);
+    EXPECT_EQ(client.Sent<wire::NewFeaturesRequest>().size(), 1u);
 }
 
 TEST(Main, AHostingPageCanLogThePlayerIn) {

@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/TextField.h"
+#include "platform/TextLine.h"
 
 namespace brisq {
 namespace {
@@ -89,6 +90,30 @@ TEST_F(PointerTest, TheFlagsDecideWhoIsTheTarget) {
     panel->mouseEnabled = false;
     EXPECT_EQ(TargetAt(25, 25), button.get());
     EXPECT_EQ(TargetAt(80, 80), &stage);
+}
+
+TEST_F(PointerTest, TheHandShowsOverAShownButtonAndItsChildrenAndOverLinks) {
+    panel->buttonMode = true;
+    const auto input = AddBox(stage, {150, 0, 50, 50})->Add<TextField>();
+    input->input = true;
+    const auto links = stage.Add<TextField>();
+    links->MoveTo(0, 150);
+    links->SetHtmlText("plain <a href='http://a.example'>link</a>");
+    const Point toLink{2 + TextLine::Measure("plain ", links->DefaultTextFormat()) + 5, 160};
+
+    const struct {
+        Point at;
+        Cursor shape;
+    } cases[] = {{{80, 80}, Cursor::HAND},  {{25, 25}, Cursor::HAND},  {{5, 5}, Cursor::ARROW},
+                 {{160, 10}, Cursor::TEXT}, {{5, 160}, Cursor::ARROW}, {toLink, Cursor::HAND}};
+    for (const auto& [at, shape] : cases) {
+        app.MouseMove(at.x, at.y);
+        EXPECT_EQ(app.CursorShape(), shape) << at.x << ", " << at.y;
+    }
+
+    app.MouseMove(80, 80);
+    panel->visible = false;
+    EXPECT_EQ(app.CursorShape(), Cursor::ARROW) << "without a move";
 }
 
 TEST_F(PointerTest, HolesAndMasksLetThePointerThrough) {

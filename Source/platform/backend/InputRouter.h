@@ -13,11 +13,10 @@ class Sprite;
 class Stage;
 class TextField;
 enum class MouseButton;
+enum class Cursor;
 } // namespace brisq
 
 namespace brisq::backend {
-
-enum class Cursor { ARROW, HAND, TEXT };
 
 /// Turns pointer and key input into the events of a stage, and keeps what is hovered, pressed, dragged and focused.
 class InputRouter {

@@ -7,11 +7,10 @@
 
 namespace brisq {
 class Application;
-}
+enum class Cursor;
+} // namespace brisq
 
 namespace brisq::backend {
-
-enum class Cursor;
 
 /// The system's window with a current OpenGL context.
 class Window {

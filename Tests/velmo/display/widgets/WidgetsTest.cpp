@@ -2,6 +2,8 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/display/aiming/Cue.h"
+#include "velmo/display/render/CRenderEngine.h"
+#include "velmo/display/render/CRenderSprite.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CButtonImage.h"
@@ -72,6 +74,10 @@ TEST_F(Widgets, ANumberBoxStepsBetweenItsLimits) {
         client.ClickPicture("img/numbox_arrowr.png");
         EXPECT_EQ(box->GetValue(), expected);
     }
+    client.MoveTo(Client::Centre(client.FindPicture("img/numbox_arrowr.png").value()));
+    client.Press();
+    EXPECT_FALSE(client.FindPicture("img/numbox_arrowr_md.png")) << "the dimmed arrow hears no press";
+    client.Release();
     client.ClickPicture("img/numbox_arrowl.png");
     EXPECT_TRUE(client.FindText("Tourney."));
 
@@ -104,6 +110,26 @@ TEST_F(Widgets, APanelIsDraggedAndShieldsEngineButtonsOnlyWhileItIsThere) {
     button.SetPosition(0, 0);
     button.Show(true);
     EXPECT_TRUE(button.MouseDown(320, 320)) << "a hidden button is not moved";
+}
+
+TEST_F(Widgets, AnEngineButtonAnswersThePointerThatItsOwnerHandsOn) {
+    client.LogIn();
+    Main::clientShell->m_users.Me().loginType = LOGIN_FACEBOOK; // Guests have no weekly rank to ask for.
+    const Point button = Client::Centre(client.FindText("Weekly Ranks").value());
+    const auto background = [&] {
+        for (const RenderHandle* handle : Main::renderEngine->DrawnHandles())
+            if (const auto* tile = dynamic_cast<const CRenderSprite*>(handle);
+                tile && tile->image == "buttonbg.png" &&
+                Rect{tile->x, tile->y, tile->width, tile->height}.Contains(button.x, button.y))
+                return tile->ShownImage();
+        return std::string("none");
+    };
+    client.MoveTo(button);
+    EXPECT_EQ(background(), "buttonbg_mo.png");
+    client.MoveTo({button.x, button.y + 40});
+    EXPECT_EQ(background(), "buttonbg.png");
+    client.Click(button);
+    EXPECT_EQ(client.Sent<wire::WeeklyRanksRequest>().size(), 1u);
 }
 
 TEST_F(Widgets, EngineButtonsRefusePressesWhileAimingButNotBackInTheLobby) {
