@@ -24,9 +24,9 @@ namespace brisq {
 
 std::string CConnectCtrl::GatewayUrl() {
     const Settings& settings = Main::settings;
-    const std::string page =
-        settings.bLocal ? settings.localGateway + "/netvoral_bq/index.php" : settings.gateway + "/netvoral_bq";
-    return fmt::format("{}?newver=1&time={}", page, EpochMilliseconds());
+    const std::string page = settings.bLocal ? settings.localGateway + "/netvoral_bq/index.php?newver=1&time="
+                                             : settings.gateway + "/netvoral_bq?newver=1&time=";
+    return page + std::to_string(EpochMilliseconds());
 }
 
 void CConnectCtrl::AutoConnect() {

@@ -4,6 +4,7 @@
 #include "velmo/comms/wire/Forward.h"
 
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <span>
@@ -105,6 +106,10 @@ public:
     void SendServerGameOver(int tableIdx, int winnerSeat, int result, int highBreaks, int score1P = 0, int score2P = 0);
 
     // Chat notices, stamped with the local time.
+    /// 09:05:03 (07-Mar-2024)
+    static std::string TimeFirstStamp(const std::tm& time);
+    /// 07-Mar-2024 09:05:03
+    static std::string DateFirstStamp(const std::tm& time);
     static std::string GetTimeStr();
     static std::string GetLoginStr(std::string_view name);
     static std::string GetLogoutStr(std::string_view name);

@@ -46,9 +46,10 @@ void Confirm(const std::string& text, Request request) {
     Send(std::move(request));
 }
 
+/// The label ends with its colon and space.
 template <class Request>
 void ConfirmText(const char* label, std::string_view text) {
-    Confirm(fmt::format("{}: {}", label, text), Request{std::string(text)});
+    Confirm(label + std::string(text), Request{std::string(text)});
 }
 
 const Users& Registry() {
@@ -99,14 +100,14 @@ void CreateMatch(const Line& line) {
 
 void CountTextObjects(const Line&) {
     const CRenderEngine& engine = *Main::renderEngine;
-    const auto report = [&](const char* size, int type) {
-        Say(fmt::format("{} Objects: active: {}, available: {}, limit: {}", size,
-                        engine.GetTotalTextObjectsActive(type), engine.GetTotalTextObjects(type), engine.GetMax(type)));
+    const auto report = [&](const char* label, int type) {
+        Say(fmt::format("{}{}, available: {}, limit: {}", label, engine.GetTotalTextObjectsActive(type),
+                        engine.GetTotalTextObjects(type), engine.GetMax(type)));
     };
     Say("Text Object Count");
-    report("Tiny", TEXT_OBJECT_TINY);
-    report("Small", TEXT_OBJECT_SMALL);
-    report("Large", TEXT_OBJECT_LARGE);
+    report("Tiny Objects: active: ", TEXT_OBJECT_TINY);
+    report("Small Objects: active: ", TEXT_OBJECT_SMALL);
+    report("Large Objects: active: ", TEXT_OBJECT_LARGE);
 }
 
 void Spam(const Line& line) {
@@ -134,7 +135,7 @@ struct AdminCommand {
     std::string_view name;
     Count count;
     size_t arguments;
-    const char* usage; ///< Without one, a line with the wrong number of arguments is ordinary chat.
+    const char* usage; ///< The whole line. Without one, a line with the wrong number of arguments is ordinary chat.
     void (*run)(const Line&);
 
     bool Takes(size_t given) const { return count == AT_LEAST ? given >= arguments : given == arguments; }
@@ -143,40 +144,40 @@ struct AdminCommand {
 using enum AdminCommand::Count;
 
 constexpr AdminCommand ADMIN_COMMANDS[] = {
-    {"/cleartable", EXACTLY, 1, "[table number]", ClearTable},
-    {"/bc", AT_LEAST, 1, "[message]",
-     [](const Line& line) { ConfirmText<wire::BroadcastRequest>("broadcast", " " + line.From(1)); }},
-    {"/ban", AT_LEAST, 1, "[username or fbuid]",
-     [](const Line& line) { ConfirmText<wire::BanRequest>("ban", line.From(1)); }},
-    {"/unban", AT_LEAST, 1, "[username or fbuid]",
-     [](const Line& line) { ConfirmText<wire::UnbanRequest>("unban", line.From(1)); }},
-    {"/kick", AT_LEAST, 1, "[username]",
-     [](const Line& line) { ConfirmText<wire::KickRequest>("kick", line.From(1)); }},
-    {"/mute", AT_LEAST, 1, "[username]",
-     [](const Line& line) { ConfirmText<wire::MuteRequest>("muting", line.From(1)); }},
-    {"/unmute", EXACTLY, 1, "[username]",
-     [](const Line& line) { ConfirmText<wire::UnmuteRequest>("unmuting", line.From(1)); }},
-    {"/rating", EXACTLY, 2, "[useridx] [new rating] - note: see user profile for useridx.", SetRating},
-    {"/autoinvite", EXACTLY, 2, "[userIdx] [table]", AutoInvite},
-    {"/creatematch", EXACTLY, 3, "[userIdx1] [userIdx2] [race]", CreateMatch},
-    {"/logson", EXACTLY, 0, "(enabled error logs)",
+    {"/cleartable", EXACTLY, 1, "usage: /cleartable [table number]", ClearTable},
+    {"/bc", AT_LEAST, 1, "usage: /bc [message]",
+     [](const Line& line) { ConfirmText<wire::BroadcastRequest>("broadcast: ", " " + line.From(1)); }},
+    {"/ban", AT_LEAST, 1, "usage: /ban [username or fbuid]",
+     [](const Line& line) { ConfirmText<wire::BanRequest>("ban: ", line.From(1)); }},
+    {"/unban", AT_LEAST, 1, "usage: /unban [username or fbuid]",
+     [](const Line& line) { ConfirmText<wire::UnbanRequest>("unban: ", line.From(1)); }},
+    {"/kick", AT_LEAST, 1, "usage: /kick [username]",
+     [](const Line& line) { ConfirmText<wire::KickRequest>("kick: ", line.From(1)); }},
+    {"/mute", AT_LEAST, 1, "usage: /mute [username]",
+     [](const Line& line) { ConfirmText<wire::MuteRequest>("muting: ", line.From(1)); }},
+    {"/unmute", EXACTLY, 1, "usage: /unmute [username]",
+     [](const Line& line) { ConfirmText<wire::UnmuteRequest>("unmuting: ", line.From(1)); }},
+    {"/rating", EXACTLY, 2, "usage: /rating [useridx] [new rating] - note: see user profile for useridx.", SetRating},
+    {"/autoinvite", EXACTLY, 2, "usage: /autoinvite [userIdx] [table]", AutoInvite},
+    {"/creatematch", EXACTLY, 3, "usage: /creatematch [userIdx1] [userIdx2] [race]", CreateMatch},
+    {"/logson", EXACTLY, 0, "usage: /logson (enabled error logs)",
      [](const Line&) { Confirm("logs enabled", wire::LogsOnRequest{}); }},
-    {"/logsoff", EXACTLY, 0, "(disables error logs)",
+    {"/logsoff", EXACTLY, 0, "usage: /logsoff (disables error logs)",
      [](const Line&) { Confirm("logs disabled", wire::LogsOffRequest{}); }},
-    {"/messagelog", AT_LEAST, 1, "[filename.xml]",
-     [](const Line& line) { ConfirmText<wire::MessageLogRequest>("messagelog", line.words[1]); }},
-    {"/performance", AT_LEAST, 1, "[filename.xml]",
-     [](const Line& line) { ConfirmText<wire::PerformanceRequest>("performance", line.words[1]); }},
-    {"/lock", EXACTLY, 0, "(locks lobby so only admins can login)",
+    {"/messagelog", AT_LEAST, 1, "usage: /messagelog [filename.xml]",
+     [](const Line& line) { ConfirmText<wire::MessageLogRequest>("messagelog: ", line.words[1]); }},
+    {"/performance", AT_LEAST, 1, "usage: /performance [filename.xml]",
+     [](const Line& line) { ConfirmText<wire::PerformanceRequest>("performance: ", line.words[1]); }},
+    {"/lock", EXACTLY, 0, "usage: /lock (locks lobby so only admins can login)",
      [](const Line&) { Confirm("lobby locked (only Admins can login)", wire::LockRequest{}); }},
-    {"/unlock", EXACTLY, 0, "(unlocks lobby so anyone can login)",
+    {"/unlock", EXACTLY, 0, "usage: /unlock (unlocks lobby so anyone can login)",
      [](const Line&) { Confirm("lobby unlocked (anyone can login)", wire::UnlockRequest{}); }},
-    {"/rankson", EXACTLY, 0, "(shows rankings after every game)",
+    {"/rankson", EXACTLY, 0, "usage: /rankson (shows rankings after every game)",
      [](const Line&) { Confirm("rankings shown after each game", wire::RanksOnRequest{}); }},
-    {"/ranksoff", EXACTLY, 0, "(doesn't show rankings after games)",
+    {"/ranksoff", EXACTLY, 0, "usage: /ranksoff (doesn't show rankings after games)",
      [](const Line&) { Confirm("rankings not shown after games", wire::RanksOffRequest{}); }},
     {"/tc", EXACTLY, 0, nullptr, CountTextObjects},
-    {"/spam", AT_LEAST, 2, "<amount> <msg>", Spam},
+    {"/spam", AT_LEAST, 2, "usage: /spam <amount> <msg>", Spam},
 };
 
 } // namespace
@@ -207,7 +208,7 @@ bool Shell::ProcessServerMessage(const std::string& text) {
     else if (command->Takes(line.words.size() - 1))
         command->run(line);
     else if (command->usage)
-        ChatLine(fmt::format("usage: {} {}", name, command->usage), USAGE_COLOUR);
+        ChatLine(command->usage, USAGE_COLOUR);
     else
         return false;
     return true;

@@ -94,17 +94,18 @@ void Welcome(const Shell& shell, double lastBonusTime) {
 }
 
 void GreetNewUser(const wire::LoginResult& result) {
-    const std::string number = fmt::format("You are user number {}", result.user.db_memberID);
+    const std::string number = std::to_string(result.user.db_memberID);
     if (result.iNewUser == wire::LoginResult::JUST_CREATED) {
-        ChatLine(number, "DD7722");
+        ChatLine("You are user number " + number, "DD7722");
         if (Main::EXTERNAL_INTERFACE) {
             ExternalInterface::Call("FBShare",
-                                    {"Congratulations! " + number,
+                                    {"Congratulations! You are user number " + number,
                                      std::string("Challenge your friends to a game of Brisq Snooker on Facebook!"),
                                      Main::settings.screenshotPicture});
         }
     } else if (Main::_bPostTest) {
-        Main::PostPopUpNew("Brisq Snooker New User", "Congratulations!! " + number + " on Brisq Snooker");
+        Main::PostPopUpNew("Brisq Snooker New User",
+                           "Congratulations!! You are user number " + number + " on Brisq Snooker");
     }
 }
 

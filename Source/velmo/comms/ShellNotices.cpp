@@ -10,6 +10,8 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace brisq {
@@ -20,8 +22,19 @@ std::tm LocalTime() {
     return fmt::localtime(static_cast<std::time_t>(EpochMilliseconds() / 1000));
 }
 
-std::string DateFirstStamp() {
-    return fmt::format("{:%d-%b-%Y %H:%M:%S}", LocalTime());
+/// Day, month and year as in 07-Mar-2024, whatever the machine's language.
+std::string DayMonthYear(const std::tm& time) {
+    constexpr std::array MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const size_t month = std::clamp(time.tm_mon, 0, int{MONTHS.size()} - 1);
+    return fmt::format("{:02}-{}-{}", time.tm_mday, MONTHS[month], int64_t{time.tm_year} + 1900);
+}
+
+std::string HoursMinutesSeconds(const std::tm& time) {
+    return fmt::format("{:02}:{:02}:{:02}", time.tm_hour, time.tm_min, time.tm_sec);
+}
+
+std::string Now() {
+    return Shell::DateFirstStamp(LocalTime());
 }
 
 std::string WholeUnits(double amount, const char* unit) {
@@ -31,8 +44,16 @@ std::string WholeUnits(double amount, const char* unit) {
 
 } // namespace
 
+std::string Shell::TimeFirstStamp(const std::tm& time) {
+    return HoursMinutesSeconds(time) + " (" + DayMonthYear(time) + ")";
+}
+
+std::string Shell::DateFirstStamp(const std::tm& time) {
+    return DayMonthYear(time) + " " + HoursMinutesSeconds(time);
+}
+
 std::string Shell::GetTimeStr() {
-    return fmt::format("{:%H:%M:%S (%d-%b-%Y)}", LocalTime());
+    return TimeFirstStamp(LocalTime());
 }
 
 std::string Shell::GetLoginStr(std::string_view name) {
@@ -42,11 +63,11 @@ std::string Shell::GetLoginStr(std::string_view name) {
 }
 
 std::string Shell::GetLogoutStr(std::string_view name) {
-    return fmt::format("{} signed out at {}", name, DateFirstStamp());
+    return fmt::format("{} signed out at {}", name, Now());
 }
 
 std::string Shell::GetChangedRoomStr(std::string_view name, std::string_view room) {
-    return fmt::format("{} has left this room, to join {} at {}", name, room, DateFirstStamp());
+    return fmt::format("{} has left this room, to join {} at {}", name, room, Now());
 }
 
 std::optional<std::string> Shell::GetJoinStr(std::string_view name, int tableIdx, int prevTableIdx) const {
@@ -55,13 +76,13 @@ std::optional<std::string> Shell::GetJoinStr(std::string_view name, int tableIdx
     const bool myself = name == (me.InUse() ? me.name : Main::fbProfileData->fbName);
     if (me.tableIdx == tableIdx) {
         if (tableIdx == -1)
-            return "Joined the lobby at " + DateFirstStamp();
+            return "Joined the lobby at " + Now();
         if (myself)
-            return fmt::format("Joined table {} at {}", int64_t{tableIdx} + 1, DateFirstStamp());
-        return fmt::format("{} has joined table at {}", name, DateFirstStamp());
+            return fmt::format("Joined table {} at {}", int64_t{tableIdx} + 1, Now());
+        return fmt::format("{} has joined table at {}", name, Now());
     }
     if (!myself && prevTableIdx != -1 && me.tableIdx == prevTableIdx)
-        return fmt::format("{} has left the table at {}", name, DateFirstStamp());
+        return fmt::format("{} has left the table at {}", name, Now());
     return std::nullopt;
 }
 

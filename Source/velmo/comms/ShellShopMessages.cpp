@@ -28,8 +28,9 @@ void ShopLine(const std::string& text) {
     ChatLine(text, "DD4400");
 }
 
-std::string Dollars(int cents) {
-    return "$" + NumberText(cents / 100.0);
+/// Cents as units, in their shortest decimal form: 250 gives 2.5.
+std::string Units(int cents) {
+    return NumberText(cents / 100.0);
 }
 
 /// A price below 1 is a selection, and a negative item a refusal.
@@ -43,8 +44,8 @@ void Settle(User& user, int item, int price, int inventory) {
 void ReportCuePurchase(const wire::CueChanged& message, const Users& users) {
     const std::string name = CCueChangerEx::GetCueName(message.cueidx);
     const std::string balance = "You now have " + CCommonCtrl::VCashFormat(users.GetMyVCash()) + " vCash";
-    const auto upgraded = [&](const char* stat, int level) {
-        ShopLine(fmt::format("{} cue {} Upgraded to level {}. {}", name, stat, level + 1, balance));
+    const auto upgraded = [&](const char* what, int level) {
+        ShopLine(fmt::format("{}{}{}. {}", name, what, level + 1, balance));
     };
     const CueLevels levels = CueLevels::Decode(users.GetCueDataLevelMyself(message.cueidx));
     switch (message.upgrade) {
@@ -53,11 +54,11 @@ void ReportCuePurchase(const wire::CueChanged& message, const Users& users) {
                              CCommonCtrl::VCashFormat(CCueChangerEx::GetCuePrice(message.cueidx)), balance));
         return ShopLine(name + " cue Selected");
     case wire::UPGRADE_POWER:
-        return upgraded("Power", levels.power);
+        return upgraded(" cue Power Upgraded to level ", levels.power);
     case wire::UPGRADE_SPIN:
-        return upgraded("Spin", levels.side);
+        return upgraded(" cue Spin Upgraded to level ", levels.side);
     case wire::UPGRADE_ACCURACY:
-        return upgraded("Accuracy", levels.accuracy);
+        return upgraded(" cue Accuracy Upgraded to level ", levels.accuracy);
     default:
         return;
     }
@@ -113,8 +114,8 @@ void Shell::On(const wire::ClothChanged& message) {
 
     if (cloth < 0 && message.price >= 1) {
         // A refusal does not say which cloth it is about.
-        return ShopLine(fmt::format("You don't have enough Virtual Cash ({} vCash is required to purchase  cloth)",
-                                    Dollars(message.price)));
+        return ShopLine("You don't have enough Virtual Cash ($" + Units(message.price) +
+                        " vCash is required to purchase  cloth)");
     }
     if (cloth < 0 || cloth >= CClothChanger::MAX_CLOTHS)
         return;
@@ -122,8 +123,8 @@ void Shell::On(const wire::ClothChanged& message) {
     const std::string_view name = CClothChanger::cloth_names[cloth];
     if (message.price < 1)
         return ShopLine(fmt::format("{} cloth Selected", name));
-    ShopLine(fmt::format("{} cloth Purchased for {} vCash. You now have {} vCash", name,
-                         Dollars(CClothChanger::cloth_prices[cloth]), Dollars(user.vcash)));
+    ShopLine(std::string(name) + " cloth Purchased for $" + Units(CClothChanger::cloth_prices[cloth]) +
+             " vCash. You now have $" + Units(user.vcash) + " vCash");
     CPlayerList::PlayCoinsSFX();
 }
 

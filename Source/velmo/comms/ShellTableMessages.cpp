@@ -198,8 +198,9 @@ void Shell::On(const wire::TableDetails& message) {
         return;
 
     if (message.bJustChanged) {
-        const std::string race = state.raceTo == table->raceTo ? "" : fmt::format(" - Race To: {}", state.raceTo);
-        ChatLine("Table Setup Changed!" + race, TABLE_NEWS_COLOUR, {.bFindLinks = false, .fontType = CHARMAP_SYSTEM});
+        ChatLine(state.raceTo == table->raceTo ? "Table Setup Changed!"
+                                               : "Table Setup Changed! - Race To: " + std::to_string(state.raceTo),
+                 TABLE_NEWS_COLOUR, {.bFindLinks = false, .fontType = CHARMAP_SYSTEM});
     }
     tables.SetTableType(state.tableIdx, state.tableType);
     Store(state, *table);

@@ -288,6 +288,19 @@ TEST_F(ShellMessages, TimeLeftIsWrittenInWholeUnits) {
     EXPECT_EQ(shell().GetExpirationTimeStr(NAN, Shell::DAYS), "0 day");
 }
 
+TEST(Stamps, NameTheMonthInEnglishAndPadToTwoDigits) {
+    std::tm time{.tm_sec = 3, .tm_min = 5, .tm_hour = 9, .tm_mday = 7, .tm_mon = 2, .tm_year = 124};
+    EXPECT_EQ(Shell::TimeFirstStamp(time), "09:05:03 (07-Mar-2024)");
+    EXPECT_EQ(Shell::DateFirstStamp(time), "07-Mar-2024 09:05:03");
+
+    std::string months;
+    for (time.tm_mon = 0; time.tm_mon < 12; ++time.tm_mon)
+        months += Shell::DateFirstStamp(time).substr(3, 4);
+    EXPECT_EQ(months, "Jan-Feb-Mar-Apr-May-Jun-Jul-Aug-Sep-Oct-Nov-Dec-");
+    time = {.tm_sec = 59, .tm_min = 59, .tm_hour = 23, .tm_mday = 31, .tm_mon = 11, .tm_year = 99};
+    EXPECT_EQ(Shell::TimeFirstStamp(time), "23:59:59 (31-Dec-1999)");
+}
+
 TEST_F(ShellMessages, OnlyMovesThatTouchThePlayersTableAreAnnounced) {
     const std::string me = users().Me().name;
     users().Me().tableIdx = 4;

@@ -190,6 +190,15 @@ TEST_F(ShellRequests, SlashCommands) {
     };
     for (const Case& c : cases)
         check(c);
+
+    const std::string counts = "[0-9]+, available: [0-9]+, limit: [0-9]+";
+    EXPECT_THAT(Sends([&] {
+                    EXPECT_THAT(Printed([&] { shell().SendServerMsgRoom("/TC", 0); }),
+                                ElementsAre("Text Object Count", MatchesRegex("Tiny Objects: active: " + counts),
+                                            MatchesRegex("Small Objects: active: " + counts),
+                                            MatchesRegex("Large Objects: active: " + counts)));
+                }),
+                IsEmpty());
 }
 
 } // namespace
