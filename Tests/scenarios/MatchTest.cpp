@@ -1,9 +1,13 @@
 #include "local-lobby/Accounts.h"
+#include "platform/TextField.h"
 #include "support/Client.h"
 #include "support/Club.h"
+#include "velmo/display/bet/CBetAward.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/bet/CBetSetDlg.h"
 #include "velmo/display/bet/CVCashBox.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
@@ -12,10 +16,24 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace brisq::test {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+namespace {
+
+/// The won bet's coins, as one client showed them.
+struct CoinFlight {
+    bool labelled = false;
+    float distanceToName = 1e9; ///< Where they were last seen, from the winner's name.
+
+    void Fields(auto& io) { io(labelled, distanceToName); }
+};
+
+} // namespace
 
 class Match : public Club {
 protected:
@@ -106,15 +124,20 @@ TEST_F(Match, TwoPlayersAndAWatcherSeeTheSameMatchFromTheSearchToTheCoins) {
     UntilAgreed("the cue ball's place", [&] { return OpponentOf(OnTurn()).Sees().balls[0].y < 860; });
     Play(Intent::SAFE);
     Watch();
+    EXPECT_TRUE(wes.Shows("$25.00")) << "The watcher finds the bet of the table.";
 
     FoulAndPlayAgain();
     FoulAndPutBack();
     RunOutOfTime();
     PlayOutFrame();
     Capture("frame-over");
-    const Member& leader = InSeat(ann.Sees().frames[1]);
-    for (Member* member : members)
+    const auto frames = ann.Sees().frames;
+    const Member& leader = InSeat(frames[1]);
+    const std::string summary = fmt::format("{} {} (2) {} {}", InSeat(0).name, frames[0], frames[1], InSeat(1).name);
+    for (Member* member : members) {
         EXPECT_THAT(member->Chat(), HasSubstr(fmt::format("{} Wins rack 1 (Race To 2)", leader.name)));
+        EXPECT_TRUE(member->Shows(summary)) << member->name << " lacks " << summary;
+    }
     EXPECT_THAT(wes.Sees().scores, ElementsAre(0, 0));
 
     PlayOutFrame();
@@ -134,7 +157,29 @@ TEST_F(Match, TwoPlayersAndAWatcherSeeTheSameMatchFromTheSearchToTheCoins) {
     }
     Run(1);
     Capture("coins");
-    Until("the coins", [&] { return ann.Do([](Client&) { return !Main::commonCtrl->betAward; }); });
+    for (Member* member : members) {
+        const CoinFlight flight = member->Do([seat = winner.view.seat](Client& client) {
+            const DrawTable& table = *Main::gameCtrl->console->drawTable;
+            const Point name = seat == 0 ? Point{table._namePlayer1Xpos, table._namePlayer1Ypos}
+                                         : Point{table._namePlayer2Xpos, table._namePlayer2Ypos};
+            if (!Main::commonCtrl->betAward)
+                return CoinFlight{};
+            bool labelled = false;
+            for (const auto& child : Main::commonCtrl->betAward->Children())
+                if (const auto* label = dynamic_cast<const TextField*>(child.get()))
+                    labelled = label->Text() == "$25.00";
+            Point last;
+            client.RunUntil([&] {
+                const auto& coins = Main::commonCtrl->betAward;
+                if (coins)
+                    last = {coins->x, coins->y};
+                return !coins;
+            });
+            return CoinFlight{labelled, float(std::hypot(last.x - name.x, last.y - name.y))};
+        });
+        EXPECT_TRUE(flight.labelled) << member->name;
+        EXPECT_LT(flight.distanceToName, 50) << "The coins of " << member->name << " end away from the winner's name.";
+    }
 
     PressStart();
     Play(Intent::SAFE);

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 namespace brisq::test {
 
@@ -40,8 +41,15 @@ void StepUpTo(Client& client, const CNumBox& box, int value) {
 
 } // namespace
 
-bool Member::Shows(const char* text) {
-    return Do([text](Client& client) { return client.ShowsText(text); });
+bool Member::Shows(std::string_view text) {
+    // The order travels by value, so the text goes in a fixed buffer.
+    struct {
+        char text[200] = {};
+    } order;
+    if (text.size() >= sizeof order.text)
+        throw std::invalid_argument("A text too long to look for");
+    text.copy(order.text, text.size());
+    return Do([order](Client& client) { return client.ShowsText(order.text); });
 }
 
 std::string Member::Chat() {

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace brisq {
 
@@ -28,7 +29,7 @@ struct Member : RemoteClient {
     double speed = 1; ///< Frames for each frame of the club's time: 0 stands still.
 
     const Standing& Sees() const { return view.standing; }
-    bool Shows(const char* text);
+    bool Shows(std::string_view text);
     /// The recent lines of the chat.
     std::string Chat();
 

@@ -15,8 +15,10 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/RulesSnooker.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/uI/MouseCtrl.h"
 #include "velmo/util/Numbers.h"
@@ -106,13 +108,18 @@ void CGameCtrl::ProcessGameOverReceive(const wire::GameOver& result) {
 
     ApplyStatistics(result);
     Main::tableCtrl->UpdateTurn(result.tableIdx, result.turn1P);
-    if (std::max(result.racksP1, result.racksP2) < result.raceTo)
-        GameOverReceive(result);
-    else
+    const bool matchOver = std::max(result.racksP1, result.racksP2) >= result.raceTo;
+    if (matchOver)
         MatchOverReceive(result);
+    else
+        GameOverReceive(result);
 
     if (AtOwnTable(result))
         console->drawTable->UpdateTableButtons();
+    if (matchOver) {
+        CTable& table = Main::tableCtrl->m_tables[result.tableIdx];
+        table.racksP1 = table.racksP2 = 0;
+    }
     RefreshProfiles(result);
 }
 
@@ -137,6 +144,9 @@ void CGameCtrl::MatchOverReceive(const wire::GameOver& result) {
     if (AtOwnTable(result) && Main::TOURNEY_LOBBY)
         Main::STARTBUTTON_ENALBLED = false;
     Main::tableCtrl->ResetForMatchOver(result.tableIdx);
+    CTable& table = Main::tableCtrl->m_tables[result.tableIdx];
+    table.racksP1 = result.racksP1;
+    table.racksP2 = result.racksP2;
     AnnounceHighBreaks(result);
     if (!AtOwnTable(result))
         return;
@@ -162,6 +172,9 @@ void CGameCtrl::MatchOverReceive(const wire::GameOver& result) {
     }
     AnnounceRating(result, WinnerSeat(result));
     AnnounceRating(result, LoserSeat(result));
+    // The score panel keeps the final frames until the next match begins.
+    if (const auto& rules = Main::tableCtrl->rulesCtrl->rules)
+        rules->UpdateScores();
 }
 
 /// Puts the cue away, and ends ball in hand and any choice after a foul.

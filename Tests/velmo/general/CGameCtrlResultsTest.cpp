@@ -1,5 +1,6 @@
 #include "support/AtTable.h"
 #include "velmo/display/bet/CBetAward.h"
+#include "velmo/display/hud/CScoreStats.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/general/CShotTimer.h"
 
@@ -56,6 +57,8 @@ TEST_F(Results, TheDecidingFrameSettlesTheMatch) {
     EXPECT_TRUE(client.FindText("Click 'Start' to begin game"));
     EXPECT_FALSE(Game().shotTimer->IsShown() || Common().exitTableDlg);
     EXPECT_EQ(Table().racksP2, 0);
+    const CScoreStats& panel = *Screen().drawTable->_scoreStats;
+    EXPECT_EQ(panel.player1.racks.str + "-" + panel.player2.racks.str, "1-3") << "The final frames stay in view.";
 
     const auto coins = Common().betAward;
     ASSERT_TRUE(coins);

@@ -46,6 +46,8 @@ void CBetAward::CreateAward(int amount) {
 
     const auto label = Add<Label>("$" + CentsText(amount), Font("Arial Black", 40 * Main::gameScaleX));
     label->glow = GlowFilter{.color = 0x000000};
+    // A large amount, or a wide window, would put a label wider than the pile on a small one.
+    label->ShrinkToFit(coins->Width());
     label->CentreOn(coins->Width() / 2);
     label->y = coins->Height() - label->Height();
 
