@@ -136,7 +136,7 @@ TEST(Contact, StunStopsTopFollowsAndBottomDraws) {
 }
 
 TEST(Contact, CutsPartAtTheAnglesThatPlayersKnow) {
-    for (const double cut : {30.0, 45.0, 70.0}) {
+    for (const double cut : {30.0, 45.0, 70.0, 85.0}) {
         Bench bench;
         bench.Approach(cut, false);
         SubStep(bench.balls);
