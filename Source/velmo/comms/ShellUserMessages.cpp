@@ -157,8 +157,10 @@ void Shell::On(const wire::AccountChanged& message) {
         return;
     User& user = m_users.users[slot];
     user.vcash = message.vcash;
+    if (slot == 0)
+        ShowNewBalance();
     Main::commonCtrl->playerList->UpdateRating(user.uid);
-    if (slot == 0 || IsOnShow(user.uid))
+    if (IsOnShow(user.uid)) // The player's own record on show hears the coins twice.
         ShowNewBalance();
 }
 

@@ -142,6 +142,11 @@ TEST_F(ShellMessages, InvitationsAndBlocksAreReported) {
                 ElementsAre("Thanks for inviting 3 friends. Received $3 vCash",
                             "You have invited 5 player(s). You now have $12.5 vCash"));
     EXPECT_EQ(users().Me().invites_sent, 5);
+    client.Receive(wire::AccountChanged{700, 4321});
+    client.Receive(wire::AccountChanged{users().Me().member_id, 99});
+    client.Receive(wire::AccountChanged{-1, 1});
+    EXPECT_EQ(users().Find("bob")->vcash, 4321) << "found by member id";
+    EXPECT_EQ(users().GetMyVCash(), 99);
 
     const struct {
         int result, memberID;
