@@ -4,6 +4,7 @@
 #include "velmo/comms/datatypes/User.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/display/table/CScreenDisplay.h"
+#include "velmo/display/title/CTitlePage.h"
 #include "velmo/display/widgets/CNewFeature.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
@@ -29,6 +30,23 @@ TEST(TitlePage, FollowsAResizeAndLeavesNothingBehind) {
     EXPECT_TRUE(Main::_started);
     for (const char* text : {"login guest", "Nuvo-Engine", "Welcome to Brisq Snooker v1"})
         EXPECT_FALSE(client.ShowsText(text)) << text;
+}
+
+TEST(TitlePage, TheProgressLineStandsTopLeftUntilAResizeTakesItToTheFoot) {
+    Client client;
+    Main::titlePage->UpdateDebugInfo("Asking the social network");
+    const auto line = [&](std::string_view text) { return client.FindText(text).value(); };
+    EXPECT_NEAR(line("Asking the social network").x, 10, 1);
+    EXPECT_NEAR(line("Asking the social network").y, 30 * Main::gameScaleY, 1);
+
+    client.Resize(1000, 600);
+    EXPECT_NEAR(Client::Centre(line("Asking the social network")).x, 500, 1);
+    EXPECT_NEAR(line("Asking the social network").y, 0.95 * 600, 1);
+    client.Capture("title-progress");
+
+    Main::titlePage->UpdateDebugInfo("Logging in");
+    EXPECT_NEAR(line("Logging in").x, 10, 1);
+    EXPECT_FALSE(client.ShowsText("Asking"));
 }
 
 TEST(Main, AStageWithoutAreaKeepsTheLastLayout) {

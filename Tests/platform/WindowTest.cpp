@@ -48,6 +48,20 @@ TEST_F(WindowTest, ThePointerAndEachKeystrokeArriveOnce) {
     EXPECT_EQ(field->Text(), "Bö");
 }
 
+TEST_F(WindowTest, AKeyHeldDownRepeatsAndTypesEachTime) {
+    const auto field = stage.Add<TextField>();
+    field->input = true;
+    stage.SetFocus(field);
+    field->AddEventListener(Event::KEY_DOWN, this, [&](const Event& e) {
+        if (e.keyCode == 'X' && e.charCode == 'x')
+            log.push_back("x");
+    });
+    // The server repeats a held key after its usual delay of under a second.
+    const ChildProcess user("xdotool search --sync --name window-test windowactivate --sync keydown x sleep 2 keyup x");
+    RunUntilLogged(3);
+    EXPECT_EQ(field->Text(), "xxx");
+}
+
 TEST_F(WindowTest, FullScreenResizesTheStageAndItsPicture) {
     stage.graphics.BeginFill(0xFF0000);
     stage.graphics.DrawRect(1500, 900, 100, 100);
