@@ -121,6 +121,19 @@ TEST(Main, TheFullScreenIconAndItsBadgeShowOnlyAtATable) {
     EXPECT_EQ(client.Sent<wire::NewFeaturesRequest>().size(), 1u);
 }
 
+TEST(Main, TheSessionSecretComesFromEitherOfItsParameters) {
+    const std::pair<LaunchParameters, std::optional<std::string>> cases[] = {
+        {{{"apiSessionSecret", "a"}, {"fb_sig_ss", "b"}}, "a"},
+        {{{"fb_sig_ss", "b"}}, "b"},
+        {{{"brisqServerBase", "x"}}, std::nullopt},
+    };
+    for (const auto& [parameters, secret] : cases) {
+        Main::launchParameters = parameters;
+        EXPECT_EQ(Main::get_sessionSecret(), secret);
+    }
+    Main::launchParameters.clear();
+}
+
 TEST(Main, AHostingPageCanLogThePlayerIn) {
     struct Page : ExternalInterface::Host {
         void Call(const std::string& name, const ExternalInterface::Arguments&) override { calls.push_back(name); }
