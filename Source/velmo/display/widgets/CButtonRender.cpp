@@ -7,6 +7,9 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace brisq {
 
 namespace {
@@ -86,7 +89,12 @@ void CButtonRender::SetSize(double newWidth, double newHeight) {
 void CButtonRender::CentreLabel() {
     if (!buttonRSprite || !buttonText)
         return;
-    buttonText->SetScaleToFit(1, buttonRSprite->width - 2 * LABEL_MARGIN);
+    // A button in a small window is lower than its label at full size.
+    const double lineHeight = buttonText->sy > 0 ? buttonText->th / buttonText->sy : 0;
+    const double room = buttonRSprite->height;
+    constexpr double STEP = 1.0 / 64; // Each scale is painted once.
+    const double scale = lineHeight > room ? std::max(STEP, std::floor(room / lineHeight / STEP) * STEP) : 1;
+    buttonText->SetScaleToFit(scale, buttonRSprite->width - 2 * LABEL_MARGIN);
     buttonText->SetPosition(buttonRSprite->x + buttonRSprite->width / 2,
                             buttonRSprite->y + buttonRSprite->height / 2 - 0.45 * buttonText->th);
 }

@@ -8,9 +8,13 @@
 #include "velmo/display/table/CueBallMarker.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/table/TableArea.h"
+#include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 namespace brisq::test {
 namespace {
@@ -34,6 +38,33 @@ TEST_F(TableScreen, TheTableIsAsLargeAsFitsAndCentred) {
         EXPECT_NEAR(drawn.height, c.table.height, 0.1) << c.width;
         EXPECT_LE(client.FindTile("cross.png")->Right(), c.width + 0.01);
     }
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
+Rect BoxOf(const CButtonRender& button) {
+    return {button.x, button.y, button.width, button.height};
+}
+
+TEST_F(TableScreen, TheRailsStayInOrderInWindowsOfEveryShape) {
+    Main::gameCtrl->ShowUndoButton(true);
+    for (const auto& [width, height] : {std::pair{1200, 800}, {1920, 1080}, {900, 900}, {800, 1000}}) {
+        client.Resize(width, height);
+        client.Settle();
+        const CGameCtrl& game = *Main::gameCtrl;
+        const Rect nextBall = client.FindText("Next Ball:").value();
+        const Rect name = table.drawTable->playerNames[0]->Bounds();
+        const Rect buttons[] = {BoxOf(*game.shopButton), BoxOf(*game.cueChangerExButton), BoxOf(*game.undoButton),
+                                nextBall};
+        for (size_t i = 1; i < std::size(buttons); ++i)
+            EXPECT_LE(buttons[i - 1].Right(), buttons[i].x) << width << 'x' << height << ", after " << i - 1;
+        EXPECT_FALSE(Overlap(BoxOf(*table.drawTable->standButton), name)) << width << 'x' << height;
+        EXPECT_LE(client.FindText("STAND")->height, BoxOf(*table.drawTable->standButton).height)
+            << width << 'x' << height;
+    }
+    client.Capture("rails-narrow");
 }
 
 TEST_F(TableScreen, TheMarkerIsAHandThenAnArrowAndLeavesWhileTheShotIsMade) {
