@@ -23,8 +23,9 @@ namespace brisq {
 namespace {
 
 constexpr double LINE_HEIGHT = 20, TEXT_INSET = 3;
-constexpr double TEXT_RISE = 3;   // A text is higher than its line, and the last one must keep its descenders.
-constexpr double WRAP_MARGIN = 8; // For the inset, and for the space that a wrapped line may begin with.
+constexpr double TEXT_SCALE = 0.9; // The glyphs are as high as a line: smaller, they leave a gap between lines.
+constexpr double TEXT_RISE = 3;    // A text is higher than its line, and the last one must keep its descenders.
+constexpr double WRAP_MARGIN = 8;  // For the inset, and for the space that a wrapped line may begin with.
 constexpr double SCROLL_BAR_WIDTH = 40, SHORTEST_GRIP = 0.2;
 constexpr int LOBBY_LAYER = 3, TABLE_LAYER = 2, OVERLAY_LAYER = 5;
 
@@ -66,7 +67,7 @@ std::string CChatField::RemoveHTML(std::string_view text) {
 }
 
 void CChatField::AddLineEx(const Message& message, bool findLinks, bool scrollToEnd) {
-    const auto measure = [](std::string_view text) { return Main::renderEngine->GetCharWidth(text); };
+    const auto measure = [](std::string_view text) { return TEXT_SCALE * Main::renderEngine->GetCharWidth(text); };
     for (ChatText::Line& line : ChatText::Wrap(message.text, findLinks, message.tag, width - WRAP_MARGIN, measure))
         Add({std::move(line.text), message.fontType, std::move(line.links)}, scrollToEnd);
 }
@@ -77,7 +78,8 @@ void CChatField::Add(Line line, bool scrollToEnd) {
         textLineRSprite.pop_front();
     }
     const bool follow = scrollToEnd || StartLine() >= HiddenLines();
-    textLineRSprite.emplace_back(line.text, x, y, 1, 1, layer + 1, ALIGN_LEFT, FONT_SET_CHAT, 0, -1, line.links);
+    textLineRSprite.emplace_back(line.text, x, y, TEXT_SCALE, TEXT_SCALE, layer + 1, ALIGN_LEFT, FONT_SET_CHAT, 0, -1,
+                                 line.links);
     m_lines.push_back(std::move(line));
     if (follow)
         m_scroll = HiddenLines();

@@ -30,6 +30,7 @@ constexpr int PICTURE_SIZE = 128;
 constexpr double COMPACT_BELOW = 55; // A lower row has a layout of one line.
 constexpr double LINE_PITCH = 17;
 constexpr int NAME_LIMIT = 14, COMPACT_NAME_LIMIT = 10;
+constexpr double NAME_GAP = 8, NAME_SQUEEZE = 0.75; // A long name keeps clear of the table and keeps its shape.
 constexpr int DOUBLE_PRESS_FRAMES = 25;
 constexpr size_t SHORTEST_ADDRESS = 8;
 
@@ -120,10 +121,10 @@ void CPlayerListObj::ResizeEx(const Rect& place) {
     const int memberId = Registry().GetMemberIDFromUID(m_uid);
     const bool blocked = memberId != -1 && Registry().IsBlocked(memberId);
     const double left = place.x + m_spr.width + 8;
-    const double nameRight = compact ? left + 108 : tableDetailsText.x - tableDetailsText.tw - 3;
+    const double nameRight = compact ? left + 108 : tableDetailsText.x - tableDetailsText.tw - NAME_GAP;
     Write(nameText, utf8::Shorten(m_name, compact ? COMPACT_NAME_LIMIT : NAME_LIMIT) + (blocked ? " [B]" : ""),
           CHARMAP_BLACK);
-    nameText.SetScaleToFit(0.9, nameRight - left);
+    nameText.SetScaleToFit(0.9, nameRight - left, NAME_SQUEEZE);
     nameText.SetPosition(left, compact ? place.y - 2 : place.y - 1);
 
     const double badgeScale = compact ? 0.4 : 1;

@@ -95,12 +95,17 @@ void CRenderText::SetScale(double newSx, double newSy) {
     UpdateTextSize();
 }
 
-void CRenderText::SetScaleToFit(double scale, double maxWidth) {
-    // The squeeze goes in steps, so that rounding does not have the same text painted again.
+void CRenderText::SetScaleToFit(double scale, double maxWidth, double leastSqueeze) {
+    // The scale goes in steps, so that rounding does not have the same text painted again.
     constexpr double STEP = 1.0 / 64;
+    const auto stepped = [](double value) { return STEP * std::max(1.0, std::floor(value / STEP)); };
     const double naturalWidth = sx > 0 ? tw / sx : 0;
-    const bool tooWide = naturalWidth * scale > std::max(maxWidth, 0.0);
-    SetScale(tooWide ? STEP * std::max(1.0, std::floor(maxWidth / naturalWidth / STEP)) : scale, scale);
+    if (naturalWidth * scale <= std::max(maxWidth, 0.0)) {
+        SetScale(scale, scale);
+        return;
+    }
+    const double width = maxWidth / naturalWidth, squeeze = width / scale;
+    SetScale(stepped(width), squeeze < leastSqueeze ? stepped(scale * squeeze / leastSqueeze) : scale);
 }
 
 void CRenderText::UpdateAlpha(double alpha) {

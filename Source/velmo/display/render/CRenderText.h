@@ -40,8 +40,9 @@ public:
     void Invalidate();
     void SetScale(double newSx, double newSy);
     void SetScaleEx(double scale) { SetScale(scale, scale); }
-    /// As SetScaleEx, but squeezes a text that would be wider than `maxWidth`.
-    void SetScaleToFit(double scale, double maxWidth);
+    /// As SetScaleEx, but squeezes a text that would be wider than `maxWidth`: to `leastSqueeze` of its width at
+    /// most, and beyond that it also grows lower, so that its letters keep their shape.
+    void SetScaleToFit(double scale, double maxWidth, double leastSqueeze = 0);
     void UpdateAlpha(double alpha);
 
     /// Of the unrotated text, on the stage.

@@ -18,6 +18,8 @@ constexpr int BACK_LAYER = 1, FRONT_LAYER = 2;
 constexpr int NAME_LIMIT = 10;
 constexpr int WATCH = -1; // In place of a seat.
 constexpr double BUTTON_GAP = 10;
+// A long name keeps clear of the next seat's, and is not squeezed past recognition.
+constexpr double NAME_MARGIN = 6, NAME_SQUEEZE = 0.75;
 constexpr double PLAIN_ROW_HEIGHT = 44; // The offsets in a row grow with a row that is higher than this.
 
 // Both by game type.
@@ -87,7 +89,7 @@ void CTableListObj::Show(const Rect& place, const Rect& view) {
     for (Seat& seat : m_seats) {
         if (seat.taken) {
             seat.joinButton.RemoveFromRender();
-            seat.name.SetScaleToFit(zoom, seatWidth);
+            seat.name.SetScaleToFit(zoom, seatWidth - 2 * NAME_MARGIN, NAME_SQUEEZE);
             seat.name.SetPosition(seatLeft + seatWidth / 2, top + (buttonHeight - seat.name.th) / 2);
             seat.name.SetClip(view);
             seat.name.AddToRenderEx();
