@@ -55,6 +55,19 @@ TEST_F(TableList, ShowsWhoSitsAndStandsUpAStranger) {
     List().UpdateTableList(-1, "stranger", {});
 }
 
+TEST_F(TableList, LongNamesAtOneTableStayApart) {
+    client.AddPeer("WWWWWWWWWWWW").Join(3, 0);
+    client.AddPeer("丁小明打台球的高手啊朋友们").Join(3, 1);
+    for (const auto& [width, height] : {std::pair{1200, 800}, {1920, 1080}}) {
+        client.Resize(width, height);
+        const Rect first = client.FindText("WWWWWWWWWW..").value();
+        const Rect second = client.FindText("丁小明打台球的高手啊..").value();
+        const Rect watch = client.FindTile("watch_btn.png").value();
+        EXPECT_GE(first.x - watch.Right(), 16) << width; // More than a letter.
+        EXPECT_GE(second.x - first.Right(), 16) << width;
+    }
+}
+
 TEST_F(TableList, OnlyAButtonThatShowsAndIsOnJoins) {
     client.Receive(wire::TableSecurity{0, CTable::PRIVATE});
     client.Click(Button("joinp1_btn.png", 0));
