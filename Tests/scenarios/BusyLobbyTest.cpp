@@ -1,5 +1,7 @@
+#include "platform/Timer.h"
 #include "support/Client.h"
 #include "support/Crowd.h"
+#include "velmo/comms/wire/ShopMessages.h"
 #include "velmo/display/render/CRenderEngine.h"
 #include "velmo/general/CCommonCtrl.h"
 
@@ -26,6 +28,9 @@ TEST(BusyLobby, LeavesNothingBehindAcrossResizesAndTables) {
         client.Receive(wire::RoomLine{999, "server", "The final starts at nine", ""});
     };
     chat();
+    client.Receive(
+        wire::DailyBoard{false, {{crowd[1].name, 147}, {crowd[2].name, 102}, {crowd[6].name, 88}, {"Ada", 75}}});
+    client.Receive(wire::TourneyData{7, int(EpochMilliseconds() / 1000) + 90061, "Winter Open — Зимний кубок", 32});
     client.Step(120);
     client.Capture("lobby-1200x800");
     const size_t tiles = TilesDrawn();

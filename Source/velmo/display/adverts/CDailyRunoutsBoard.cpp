@@ -18,6 +18,8 @@ namespace {
 
 constexpr int BOX_LAYER = 7, TEXT_LAYER = 8;
 constexpr double NAME_COLUMN = 4, NUMBER_COLUMN = 265, ROWS_WIDTH = 300; ///< At scale 1.
+constexpr double COLUMN_GAP = 8;
+constexpr double LINE_PITCH = 18, LINE_SCALE = 0.85; // The box's lines are closer than the glyphs are high.
 
 /// The countdown, with its web address as a link word.
 CChatField::Link CountdownLine(int seconds) {
@@ -31,8 +33,8 @@ CChatField::Link CountdownLine(int seconds) {
 }
 
 void ShowLine(std::optional<CRenderText>& line, int row, std::string text, std::vector<CURLData> links = {}) {
-    line.emplace(std::move(text), 320 * Main::gameScaleX, 42 * Main::gameScaleY + 18 * row, 1, 1, TEXT_LAYER,
-                 ALIGN_LEFT, FONT_SET_SMALL, 0, -1, std::move(links));
+    line.emplace(std::move(text), 320 * Main::gameScaleX, 42 * Main::gameScaleY + LINE_PITCH * row, LINE_SCALE,
+                 LINE_SCALE, TEXT_LAYER, ALIGN_LEFT, FONT_SET_SMALL, 0, -1, std::move(links));
     line->AddToRenderEx(CHARMAP_SERVER, TEXT_OBJECT_LARGE);
 }
 
@@ -84,7 +86,7 @@ void CDailyRunoutsBoard::Resize() {
 
 void CDailyRunoutsBoard::FitRows() {
     for (int row = 0; row < MAX_RESULTS; ++row) {
-        namesText[row]->ShrinkToFit((NUMBER_COLUMN - NAME_COLUMN) * Main::gameScaleX);
+        namesText[row]->ShrinkToFit((NUMBER_COLUMN - NAME_COLUMN - COLUMN_GAP) * Main::gameScaleX);
         runoutsText[row]->ShrinkToFit((ROWS_WIDTH - NUMBER_COLUMN) * Main::gameScaleX);
     }
 }
