@@ -165,4 +165,12 @@ TEST(DailyBoard, ShowsTheLeadersAndCountsDownToTheTournament) {
     EXPECT_TRUE(Main::commonCtrl->gatewaylayer);
 }
 
+TEST(DailyBoard, TheClockPadsItsNumbersAndNamesTheMonth) {
+    std::tm time{};
+    time.tm_mday = 7, time.tm_mon = 2, time.tm_hour = 9, time.tm_min = 5, time.tm_sec = 3;
+    EXPECT_EQ(CDailyRunoutsBoard::ClockText(time), "07 Mar 09:05:03");
+    time.tm_mday = 31, time.tm_mon = 11, time.tm_hour = 23, time.tm_min = 59, time.tm_sec = 59;
+    EXPECT_EQ(CDailyRunoutsBoard::ClockText(time), "31 Dec 23:59:59");
+}
+
 } // namespace brisq::test

@@ -12,6 +12,9 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
+#include <array>
+
 namespace brisq {
 
 namespace {
@@ -118,8 +121,15 @@ void CDailyRunoutsBoard::Timer1Second() {
 }
 
 void CDailyRunoutsBoard::UpdateClock() {
-    timeText->SetText(fmt::format("{:%d %b %H:%M:%S}", fmt::localtime(std::time_t(EpochMilliseconds() / 1000))));
+    timeText->SetText(ClockText(fmt::localtime(std::time_t(EpochMilliseconds() / 1000))));
     UpdateTourneyBox();
+}
+
+std::string CDailyRunoutsBoard::ClockText(const std::tm& time) {
+    constexpr std::array MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const size_t month = std::clamp(time.tm_mon, 0, int{MONTHS.size()} - 1);
+    return fmt::format("{:02} {} {:02}:{:02}:{:02}", time.tm_mday, MONTHS[month], time.tm_hour, time.tm_min,
+                       time.tm_sec);
 }
 
 void CDailyRunoutsBoard::UpdateTourneyBox() {

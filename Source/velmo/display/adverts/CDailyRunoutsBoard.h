@@ -6,6 +6,7 @@
 #include "velmo/display/widgets/CButtonRender.h"
 
 #include <array>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
     void Timer1Second();
     /// Redraws the clock and the tournament box.
     void UpdateClock();
+    /// As in 07 Mar 09:05:03, in English whatever the machine's language.
+    static std::string ClockText(const std::tm& time);
     void RemoveFromRender();
 
     /// Rows beyond the lists keep what they show.
