@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace brisq {
@@ -19,10 +20,17 @@ struct Library {
     std::string root;
     /// Every listed path, with its picture while someone holds that.
     std::map<std::string, std::weak_ptr<const BitmapData>, std::less<>> assets;
+    std::set<std::string, std::less<>> unknown;
     bool loaded = false;
 };
 
 Library library;
+
+void Remember(std::string_view unknownPath) {
+    constexpr size_t MOST_REMEMBERED = 64;
+    if (library.unknown.size() < MOST_REMEMBERED)
+        library.unknown.emplace(unknownPath);
+}
 
 std::string ReadFile(const std::string& path) {
     size_t size = 0;
@@ -34,8 +42,10 @@ std::string ReadFile(const std::string& path) {
 
 std::weak_ptr<const BitmapData>& Entry(std::string_view path) {
     const auto found = library.assets.find(path);
-    if (found == library.assets.end())
+    if (found == library.assets.end()) {
+        Remember(path);
         throw std::runtime_error(fmt::format("There is no asset {}", path));
+    }
     return found->second;
 }
 
@@ -69,7 +79,14 @@ bool AssetLibrary::IsLoaded() {
 }
 
 bool AssetLibrary::Exists(std::string_view path) {
-    return library.assets.contains(path);
+    if (library.assets.contains(path))
+        return true;
+    Remember(path);
+    return false;
+}
+
+const std::set<std::string, std::less<>>& AssetLibrary::Unknown() {
+    return library.unknown;
 }
 
 std::shared_ptr<const BitmapData> AssetLibrary::GetBitmapData(std::string_view path) {

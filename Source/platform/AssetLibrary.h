@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,10 @@ std::string ApplicationDirectory();
 
 void Load(const std::string& rootPath, std::string_view manifestPath);
 bool IsLoaded();
+/// Whether the manifest lists the path. One that it does not is remembered, as is every path that a getter refuses.
 bool Exists(std::string_view path);
+/// The unlisted paths that were asked for since the library was loaded: a misnamed asset shows up here.
+const std::set<std::string, std::less<>>& Unknown();
 
 /// Decoded once and shared for as long as anyone holds it.
 std::shared_ptr<const BitmapData> GetBitmapData(std::string_view path);

@@ -1,6 +1,7 @@
 #include "platform/Sound.h"
 
 #include "platform/Assert.h"
+#include "platform/AssetLibrary.h"
 #include "platform/backend/Mixer.h"
 #include "platform/backend/Services.h"
 
@@ -23,6 +24,9 @@ void backend::CloseSoundDevice() {
 void Sound::Play(std::string_view path, double volume, double startMs) {
     if (playObserver)
         playObserver(path, volume);
+    // Without a device nothing else would notice a misnamed sound.
+    if (AssetLibrary::IsLoaded() && !AssetLibrary::Exists(path))
+        return;
     if (mixer)
         mixer->Play(path, volume, startMs);
 }

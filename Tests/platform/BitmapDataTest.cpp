@@ -79,6 +79,11 @@ TEST(AssetLibraryTest, SharesPicturesAndNamesWhatIsMissing) {
     EXPECT_NE(AssetLibrary::LoadBitmapData("img/ball_textures/shadow.png"), held);
     EXPECT_THAT([] { AssetLibrary::GetText("manifest/default.json"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("manifest/default.json")));
+
+    // What was asked for in vain is remembered, for the tests of whole screens to fail on.
+    EXPECT_FALSE(AssetLibrary::Exists("sfx/none.ogg"));
+    EXPECT_TRUE(AssetLibrary::Exists("sfx/coins.ogg"));
+    EXPECT_THAT(AssetLibrary::Unknown(), testing::ElementsAre("manifest/default.json", "sfx/none.ogg"));
 }
 
 } // namespace

@@ -101,6 +101,7 @@ Client::~Client() {
     if (!allowUnknownTiles) {
         EXPECT_THAT(Main::renderEngine->UnknownTiles(), testing::IsEmpty());
     }
+    EXPECT_THAT(AssetLibrary::Unknown(), testing::IsEmpty()) << "pictures, sounds or texts that are not packed";
     SetLinkHandler(nullptr);
 }
 

@@ -115,7 +115,7 @@ public:
     void Capture(const std::string& name);
     /// What was handed to the browser.
     std::vector<std::string> openedLinks;
-    /// For a test that means to name a missing tile.
+    /// For a test that means to name a missing tile. A missing picture, sound or text fails every test.
     bool allowUnknownTiles = false;
 
 private:

@@ -135,6 +135,10 @@ void CRenderSprite::Emit(std::vector<TileBatch::Quad>& quads) {
         m_source = engine.FindTile(ShownImage());
         if (!m_source && m_firstTileIfUnknown && engine.m_tileSet)
             m_source = engine.FindTile(engine.m_tileSet->FirstName());
+        // The states not shown are looked up too, so that a misnamed one is known before anybody hovers.
+        for (const std::string* other : {&image, &m_mouseOverImage, &m_offImage})
+            if (other != &ShownImage())
+                engine.FindTile(*other);
     }
     if (m_source && m_alpha > 0)
         quads.push_back(MakeQuad(*m_source, {m_position.x, m_position.y, width, height}, m_angle, m_alpha));

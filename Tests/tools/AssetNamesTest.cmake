@@ -1,0 +1,38 @@
+# Every picture, tile and sound that the code in SOURCES names by a whole literal is in the packed ASSETS: as a path of
+# the manifest or as a tile of an atlas. Names that the code puts together from parts are left to the screen tests.
+
+file(READ ${ASSETS}/manifest/default.json manifest)
+file(GLOB atlases ${ASSETS}/img/tilesets/*.plist)
+set(tiles "")
+foreach(atlas ${atlases})
+    file(READ ${atlas} description)
+    string(APPEND tiles "${description}")
+endforeach()
+
+file(GLOB_RECURSE sources ${SOURCES}/*.cpp ${SOURCES}/*.h)
+set(named "")
+foreach(source ${sources})
+    file(STRINGS ${source} lines REGEX "\\.(png|jpg|ogg)\"")
+    foreach(line ${lines})
+        string(REGEX MATCHALL "\"[^\" ]+\\.(png|jpg|ogg)\"" literals "${line}")
+        foreach(literal ${literals})
+            string(REGEX REPLACE "^\"|\"$" "" name "${literal}")
+            string(FIND "${line}" "+ ${literal}" joined)
+            # Web addresses, and the ends and patterns from which names are made.
+            if(joined EQUAL -1 AND NOT name MATCHES "://|^/|^[_.]|{}")
+                list(APPEND named "${name}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+list(REMOVE_DUPLICATES named)
+list(LENGTH named count)
+message(STATUS "${count} names")
+
+foreach(name ${named})
+    string(FIND "${manifest}" "\"${name}\"" asFile)
+    string(FIND "${tiles}" "<key>${name}</key>" asTile)
+    if(asFile EQUAL -1 AND asTile EQUAL -1)
+        message(SEND_ERROR "${name} is named in the code but not packed")
+    endif()
+endforeach()
