@@ -10,8 +10,13 @@
 #include "velmo/display/render/CRenderText.h"
 #include "velmo/display/render/FontEngineEx.h"
 #include "velmo/display/render/HueColorMatrixFilter.h"
+#include "velmo/display/widgets/CButtonRender.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 namespace brisq::test {
 
@@ -116,6 +121,88 @@ TEST_F(RenderEngine, TheClothIsTintedFromItsUntintedPictureAndTheRailIsNot) {
     EXPECT_EQ(PixelAt(300, 12), rail);
     engine->UpdateTableCloth({}, {});
     EXPECT_EQ(PixelAt(300, 90), cloth);
+}
+
+TEST_F(RenderEngine, AMisnamedStateIsKnownBeforeItIsShown) {
+    CRenderSprite button("box.png", 10, 10, 0, "boxx_mo.png", "boxx_off.png"), plain("box.png", 10, 10, 0);
+    button.AddToRender();
+    plain.AddToRender();
+    engine->Process();
+    EXPECT_THAT(engine->UnknownTiles(), testing::ElementsAre("boxx_mo.png", "boxx_off.png"));
+}
+
+/// How far apart two colours are for the eye: from 1, alike, to 21, black on white.
+double Contrast(uint32_t a, uint32_t b) {
+    const auto luminance = [](uint32_t colour) {
+        const auto linear = [&](int shift) {
+            const double value = (colour >> shift & 0xFF) / 255.0;
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
+    };
+    const double first = luminance(a), second = luminance(b);
+    const auto [darker, lighter] = std::minmax(first, second);
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_F(RenderEngine, EveryCharacterMapReadsOnTheChatAndOnThePlayerRows) {
+    // What the guidelines for the web ask of small text, met by the tenth of the line's box that stands out most.
+    constexpr double LEGIBLE = 4.5, SHARE = 0.1;
+    const struct {
+        const char* tile;
+        int lookOnIt;
+    } grounds[] = {{"greybox_mo.png", 0},
+                   {"tableplayerlistbg.png", CHARMAP_ON_LIGHT},
+                   {"starterpackplayerbg.png", CHARMAP_ON_LIGHT}};
+    for (const auto& ground : grounds) {
+        CRenderSprite back(ground.tile, 400, 100, 0);
+        back.AddToRender();
+        for (int map = CHARMAP_WHITE; map <= CHARMAP_SYSTEM; ++map) {
+            CRenderText line("Wolfgang: 147 lvl 5", 10, 30, 0.9, 0.9, 1, ALIGN_LEFT, FONT_SET_CHAT);
+            line.AddToRenderEx(map | ground.lookOnIt, TEXT_OBJECT_SMALL);
+            engine->Process();
+            const auto shot = app.Screenshot();
+            const uint32_t plain = shot->GetPixel(390, 90);
+            std::vector<double> contrasts;
+            for (int y = int(line.y + line.th * 0.2); y < int(line.y + line.th * 0.8); ++y)
+                for (int x = int(line.x); x < int(line.x + line.tw); ++x)
+                    contrasts.push_back(Contrast(shot->GetPixel(x, y), plain));
+            const auto standing = contrasts.begin() + std::ptrdiff_t(contrasts.size() * SHARE);
+            std::nth_element(contrasts.begin(), standing, contrasts.end(), std::greater<>());
+            EXPECT_GE(*standing, LEGIBLE) << "character map " << map << " on " << ground.tile;
+        }
+    }
+}
+
+TEST_F(RenderEngine, TheSmallGlyphsAreNarrowAndHoldAllOfAscii) {
+    const auto sets = nlohmann::json::parse(AssetLibrary::GetText("img/tilesets/font_arialnarrow.json")).at("sets");
+    const auto small =
+        std::ranges::find_if(sets, [](const nlohmann::json& set) { return set.at("id") == int(FONT_SET_SMALL); });
+    ASSERT_NE(small, sets.end());
+    EXPECT_EQ(small->at("height"), 26);
+    std::u32string characters = U"\u00b0";
+    for (char32_t c = ' '; c <= '~'; ++c)
+        characters += c;
+    for (const char32_t c : characters) {
+        const std::string code = std::to_string(unsigned(c));
+        EXPECT_TRUE(small->at("advances").contains(code)) << code;
+        for (const auto& strike : small->at("strikes"))
+            EXPECT_TRUE(c == ' ' || strike.at("glyphs").contains(code)) << code << " at " << strike.at("scale");
+    }
+
+    // The seat button of the default window, whose label must not be squeezed.
+    CButtonRender stand("STAND", 78, 27, 4);
+    engine->Process();
+    const auto drawn = engine->DrawnHandles();
+    const auto label = std::ranges::find_if(drawn, [](const RenderHandle* handle) {
+        const auto* text = dynamic_cast<const CRenderText*>(handle);
+        return text && text->str == "STAND";
+    });
+    ASSERT_NE(label, drawn.end());
+    const auto& text = dynamic_cast<const CRenderText&>(**label);
+    EXPECT_EQ(text.sx, 1);
+    EXPECT_LE(text.tw, 78 - 2 * 3);
+    EXPECT_LE(text.th, 27);
 }
 
 TEST_F(RenderEngine, ProfileCellsRunOutAndComeBack) {
