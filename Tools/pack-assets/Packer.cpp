@@ -1,6 +1,7 @@
 #include "Packer.h"
 
 #include "Atlas.h"
+#include "ContactSheet.h"
 #include "GlyphSets.h"
 #include "SoundRecipe.h"
 
@@ -93,6 +94,7 @@ Packer::Job Packer::AtlasJob(const std::string& atlas, const std::vector<const A
         const Atlas packed = PackAtlas(pictures, MAX_ATLAS_SIDE, MAX_ATLAS_SIDE);
         packed.sheet.Save(files[0]);
         WriteFile(files[1], DescribeAtlas(packed, names));
+        ContactSheet(pictures, names).Save(m_cache / "sheets" / files[0].filename());
     };
     return job;
 }

@@ -67,6 +67,15 @@ Painter Picture::Paint() {
     return Painter(cairo_create(m_surface.get()));
 }
 
+void Picture::Draw(cairo_t* context, double x, double y, double scale) const {
+    cairo_save(context);
+    cairo_translate(context, x, y);
+    cairo_scale(context, scale, scale);
+    cairo_set_source_surface(context, m_surface.get(), 0, 0);
+    cairo_paint(context);
+    cairo_restore(context);
+}
+
 void Picture::Place(const Picture& source, int x, int y, int border) {
     const Painter painter = Paint();
     cairo_set_source_surface(painter.get(), source.m_surface.get(), x, y);

@@ -30,6 +30,9 @@ public:
     int Height() const;
 
     Painter Paint();
+    /// Paints the picture onto `context` with its corner at (x, y), made `scale` times as large.
+    void Draw(cairo_t* context, double x, double y, double scale) const;
+    cairo_surface_t* Surface() const { return m_surface.get(); }
     /// Copies `source` to (x, y) and repeats its outermost pixels for `border` more on every side.
     void Place(const Picture& source, int x, int y, int border);
     /// As JPEG when the name ends in ".jpg", otherwise as PNG.
