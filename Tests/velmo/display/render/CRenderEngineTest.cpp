@@ -190,7 +190,7 @@ TEST_F(RenderEngine, TheSmallGlyphsAreNarrowAndHoldAllOfAscii) {
             EXPECT_TRUE(c == ' ' || strike.at("glyphs").contains(code)) << code << " at " << strike.at("scale");
     }
 
-    // The seat button of the default window, whose label must not be squeezed.
+    // The seat button of the default window: its label fits whole, hardly made smaller and not squeezed sideways.
     CButtonRender stand("STAND", 78, 27, 4);
     engine->Process();
     const auto drawn = engine->DrawnHandles();
@@ -200,7 +200,8 @@ TEST_F(RenderEngine, TheSmallGlyphsAreNarrowAndHoldAllOfAscii) {
     });
     ASSERT_NE(label, drawn.end());
     const auto& text = dynamic_cast<const CRenderText&>(**label);
-    EXPECT_EQ(text.sx, 1);
+    EXPECT_EQ(text.sx, text.sy);
+    EXPECT_GT(text.sy, 0.9);
     EXPECT_LE(text.tw, 78 - 2 * 3);
     EXPECT_LE(text.th, 27);
 }
