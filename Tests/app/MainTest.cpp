@@ -49,6 +49,15 @@ TEST(TitlePage, TheProgressLineStandsTopLeftUntilAResizeTakesItToTheFoot) {
     EXPECT_FALSE(client.ShowsText("Asking"));
 }
 
+TEST(TitlePage, GuestTakesThePassOfItsSetting) {
+    setenv("BRISQ_GUEST_PASS", "246810", 1);
+    Client client;
+    unsetenv("BRISQ_GUEST_PASS");
+    client.ClickTile("loginguestbtn.png");
+    EXPECT_EQ(Main::fbProfileData->fbName, "Guest");
+    EXPECT_EQ(Main::fbProfileData->fbPass, "246810");
+}
+
 TEST(Main, AStageWithoutAreaKeepsTheLastLayout) {
     Client client;
     client.LogIn();
