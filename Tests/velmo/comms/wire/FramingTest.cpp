@@ -35,6 +35,13 @@ TEST(Framing, BodiesComeOutWholeWhereverTheStreamIsSplit) {
             bodies.push_back(body);
         EXPECT_THAT(bodies, ElementsAre(CLOSE, chat, CLOSE)) << "cut at " << cut;
     }
+
+    FrameParser parser;
+    std::vector<Bytes> bodies;
+    for (const uint8_t& byte : stream)
+        for (const Bytes& body : parser.Feed(ByteView(&byte, 1)).bodies)
+            bodies.push_back(body);
+    EXPECT_THAT(bodies, ElementsAre(CLOSE, chat, CLOSE)) << "a byte at a time";
 }
 
 TEST(Framing, AHeaderWaitsForTheTwelfthByte) {
