@@ -2,7 +2,9 @@
 
 #include "support/AtTable.h"
 
+#include <algorithm>
 #include <climits>
+#include <string>
 
 namespace brisq {
 namespace {
@@ -73,6 +75,22 @@ TEST_F(TableRegistry, NobodyIsOnTurnUntilBothHavePressedStart) {
     EXPECT_TRUE(tables.MyTurn()) << "only the next break-off has changed";
     tables.ResetForGameOver(TABLE);
     EXPECT_FALSE(tables.MyTurn());
+}
+
+TEST_F(TableRegistry, OnlyTheNewHostIsMarkedInThePlayerList) {
+    SitDownTogether();
+    const auto marks = [&] { return std::ranges::count(client.Texts(), "tbl 3*"); };
+    client.Settle();
+    ASSERT_EQ(marks(), 1);
+    for (const std::string& host : {std::string("Ann"), client.Uid()}) {
+        Main::tableCtrl->UpdateHost(TABLE, host);
+        client.Settle();
+        EXPECT_EQ(marks(), 1) << host;
+        EXPECT_TRUE(Main::tableCtrl->CheckHost(TABLE, host));
+    }
+    Main::tableCtrl->UpdateHost(TABLE, std::nullopt);
+    client.Settle();
+    EXPECT_EQ(marks(), 0);
 }
 
 TEST_F(TableRegistry, FindsAnEmptyTableAndAPlayerWhoIsSearching) {
