@@ -3,6 +3,7 @@
 #include "support/AtTable.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/cueChanger/CShop.h"
+#include "velmo/display/table/DrawTable.h"
 
 namespace brisq {
 namespace {
@@ -39,6 +40,19 @@ TEST_F(GameButtons, CancellingASearchStartsNoChallenge) {
     client.ClickTile("challengebtn.png");
     client.Settle();
     EXPECT_EQ(Table().gameType, 14);
+}
+
+TEST_F(GameButtons, ASeatThatIsNeitherOfTheTwoCountsAsWatching) {
+    SitDownTogether();
+    ASSERT_TRUE(Screen().CreatedButtons());
+    for (const int seat : {2, -2, 1 << 20}) {
+        Me().seatIdx = seat;
+        Game().UpdateTableText();
+        Screen().drawTable->UpdateTableButtons();
+        client.Step();
+        EXPECT_FALSE(Screen().CreatedButtons()) << seat;
+        EXPECT_FALSE(client.FindText("STAND")) << seat;
+    }
 }
 
 TEST_F(GameButtons, TheShopAndUndoAskForRights) {
