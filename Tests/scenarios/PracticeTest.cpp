@@ -122,6 +122,7 @@ TEST_P(EveryControlType, PlacesTheBallInHandOnlyInTheD) {
 
 TEST_P(EveryControlType, LeavingInMidShotGivesACleanTableNextTime) {
     Main::g_graphicsDetail = 4;
+    const int left = Main::commonCtrl->myTableIdx;
     player.Strike({Player::BallAt(1), 80, {0, -0.5}});
     client.Step(20);
     client.ClickTile("cross.png");
@@ -132,7 +133,12 @@ TEST_P(EveryControlType, LeavingInMidShotGivesACleanTableNextTime) {
     for (const char* tile : {"cue_house.png", "torch.png", "3ball.png", "fullscreen.png", "minicam.jpg"})
         EXPECT_FALSE(client.FindTile(tile)) << tile;
 
-    client.Practise();
+    // Another table, and the practice begun there with its button.
+    client.JoinTable(left + 1, 0);
+    client.ClickTile("gamepracticebtn.png");
+    client.Settle();
+    ASSERT_TRUE(Main::tableCtrl->MyTurnPractice());
+    EXPECT_NE(Main::commonCtrl->myTableIdx, left);
     EXPECT_TRUE(IsRackOf(physics::GAME_15_REDS));
     const Shot shot = EasyRed();
     player.Aim(shot.target);
