@@ -89,9 +89,9 @@ void CButtonRender::SetSize(double newWidth, double newHeight) {
 void CButtonRender::CentreLabel() {
     if (!buttonRSprite || !buttonText)
         return;
-    // A button in a small window is lower than its label at full size.
+    // A button in a small window is lower than its label's line at full size.
     const double lineHeight = buttonText->sy > 0 ? buttonText->th / buttonText->sy : 0;
-    const double room = buttonRSprite->height;
+    const double room = height;
     constexpr double STEP = 1.0 / 64; // Each scale is painted once.
     const double scale = lineHeight > room ? std::max(STEP, std::floor(room / lineHeight / STEP) * STEP) : 1;
     buttonText->SetScaleToFit(scale, buttonRSprite->width - 2 * LABEL_MARGIN);
