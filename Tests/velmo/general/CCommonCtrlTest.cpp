@@ -7,6 +7,7 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/general/CChallengeCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CGameSearch.h"
 #include "velmo/general/CTableCtrl.h"
 
 #include <gmock/gmock.h>
@@ -108,6 +109,16 @@ TEST_F(CommonCtrl, AMatchSearchKeepsItsPaceUntilCancelled) {
     EXPECT_EQ(statuses[1].value, 0);
     client.Step(70);
     EXPECT_FALSE(client.ShowsText("Finding Game"));
+}
+
+TEST_F(CommonCtrl, CancellingASearchAtATableStartsNoChallenge) {
+    client.JoinTable(2, 0);
+    Common().gameSearch->StartSearch();
+    client.Step(10);
+    ASSERT_TRUE(client.FindTile("challengebtn.png"));
+    client.ClickTile("cross.png");
+    EXPECT_THAT(client.Sent<wire::PracticeRequest>(), testing::IsEmpty());
+    EXPECT_EQ(client.Sent<wire::SearchStatusRequest>().back().value, 0);
 }
 
 TEST_F(CommonCtrl, TheChallengeGuideWaitsForTheWhiteToBeChosen) {

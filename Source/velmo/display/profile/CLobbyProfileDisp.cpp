@@ -16,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace brisq {
 
 namespace {
@@ -166,7 +168,7 @@ void CLobbyProfileDisp::ShowName(const std::string& name) {
     statsName->SetText(name);
     const double room = CONTENT_SHARE * m_width;
     if (statsName->Width() > room)
-        statsName->SetTextFormat(Font("Arial Black", NAME_SIZE * room / statsName->Width()));
+        statsName->SetTextFormat(Font("Arial Black", std::trunc(NAME_SIZE * room / statsName->Width())));
 }
 
 void CLobbyProfileDisp::Layout() {
