@@ -1,11 +1,15 @@
 #include "platform/Sound.h"
 #include "support/Client.h"
+#include "support/Club.h"
 #include "support/Peer.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/iM/CIMBarObj.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/iM/CIMObj.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/profile/CListProfileDisp.h"
 #include "velmo/display/profile/CLobbyProfileDisp.h"
+#include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
@@ -15,21 +19,33 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 namespace brisq::test {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
+
+namespace {
+
+CIMCtrl& Im() {
+    return *Main::commonCtrl->imCtrl;
+}
+
+Point OnTab(int slot, double share) {
+    const CIMBarObj& tab = *Im().imBarObj[slot];
+    return {tab.x + share * tab.width, tab.y + tab.height / 2};
+}
+
+} // namespace
 
 class Conversation : public testing::Test {
 protected:
     Conversation() { client.LogIn(); }
 
-    static CIMCtrl& Im() { return *Main::commonCtrl->imCtrl; }
-    static Point OnTab(int slot, double share) {
-        const CIMBarObj& tab = *Im().imBarObj[slot];
-        return {tab.x + share * tab.width, tab.y + tab.height / 2};
-    }
     void Whisper(Peer& peer, const std::string& text) {
         peer.Send(wire::InstantMessageRequest{client.Uid(), text, "204080"});
     }
@@ -159,6 +175,185 @@ TEST_F(Conversation, TextFieldsCanStandInForTheLobbyChat) {
     client.Type(std::string(CSendEdit::MAX_CHARACTERS + 1, 'a'));
     line->EnterText();
     EXPECT_EQ(client.Sent<wire::RoomLineRequest>().at(0).msg, std::string(CSendEdit::MAX_CHARACTERS, 'a'));
+}
+
+namespace {
+
+int& Chimes() {
+    static int chimes = 0; // Each client counts in its own process.
+    return chimes;
+}
+
+/// One client's side of its conversation with a partner.
+struct Side {
+    bool open = false, visible = false, lit = false;
+    int chimes = 0, scrollV = 0, maxScrollV = 0;
+    float x = 0, y = 0;
+    std::string history;
+
+    void Fields(auto& io) { io(open, visible, lit, chimes, scrollV, maxScrollV, x, y, history); }
+};
+
+Side SideOf(const char* partner) {
+    Side side{.chimes = Chimes()};
+    const int slot = Im().GetIdx(partner);
+    if (slot == -1)
+        return side;
+    const CIMObj& window = *Im().imObj[slot];
+    side.open = true;
+    side.visible = window.visible;
+    side.lit = Im().imBarObj[slot]->IsLit();
+    side.scrollV = window.chatEdit->ScrollV();
+    side.maxScrollV = window.chatEdit->MaxScrollV();
+    side.x = static_cast<float>(window.x);
+    side.y = static_cast<float>(window.y);
+    side.history = window.chatEdit->Text();
+    return side;
+}
+
+std::optional<Rect> FindRow(Client& client, const char* name) {
+    const CPlayerList& list = *Main::commonCtrl->playerList;
+    return client.FindText(name, {list.x, list.y, list.m_width, list.m_height});
+}
+
+Point RowOf(Client& client, const char* name) {
+    const auto row = FindRow(client, name);
+    if (!row)
+        throw std::runtime_error(fmt::format("{} is not in the player list.", name));
+    return Client::Centre(*row);
+}
+
+void Say(Client& client, const char* partner, const char* text) {
+    client.Click(*Im().imObj.at(Im().GetIdx(partner))->sendEdit);
+    client.Type(text);
+}
+
+/// Opens the partner's profile pop-up at the table, unless it is open, and presses one of its buttons.
+void PressInProfile(Client& client, const char* partner, std::shared_ptr<CButton> CListProfileDisp::*button) {
+    if (!Main::commonCtrl->listProfileDisp)
+        client.Click(RowOf(client, partner));
+    client.Click(*(*Main::commonCtrl->listProfileDisp.*button));
+}
+
+/// The pop-up's labels, or an empty text without a pop-up.
+std::string PopUpButtons() {
+    const auto& popUp = Main::commonCtrl->listProfileDisp;
+    if (!popUp)
+        return "";
+    std::string labels = popUp->block_btn->LabelText();
+    if (popUp->invite_btn->visible)
+        labels += " Invite";
+    return labels;
+}
+
+} // namespace
+
+/// Two clients, each in a process of its own, talk through the local lobby.
+class TwoClients : public Club {
+protected:
+    Side Sees(Member& member, const char* partner) {
+        return member.Do([partner](Client&) { return SideOf(partner); });
+    }
+};
+
+TEST_F(TwoClients, TalkLookEachOtherUpInviteAndBlock) {
+    for (Member* member : {&ann, &bob})
+        member->Do([](Client&) {
+            Sound::SetObserver([](std::string_view path, double) { Chimes() += path == "sfx/im_new.ogg"; });
+        });
+
+    // A double press on a row of the lobby's list opens the conversation, ready for typing.
+    Until("Bob's row", [&] { return ann.Do([](Client& client) { return FindRow(client, "Bob").has_value(); }); });
+    ann.Do([](Client& client) {
+        const Point row = RowOf(client, "Bob");
+        client.Click(row);
+        client.Click(row);
+        Say(client, "Bob", "Fancy a frame?\n");
+    });
+    EXPECT_TRUE(Sees(ann, "Bob").visible);
+    Until("Bob's tab", [&] { return Sees(bob, "Ann").open; });
+    Side bobs = Sees(bob, "Ann");
+    EXPECT_FALSE(bobs.visible);
+    EXPECT_EQ(bobs.chimes, 1);
+    Until("the blink", [&] { return Sees(bob, "Ann").lit; });
+    Until("the blink's other half", [&] { return !Sees(bob, "Ann").lit; });
+    bob.Do([](Client& client) { client.Capture("im-two-blinking"); });
+
+    bob.Do([](Client& client) {
+        client.Click(OnTab(Im().GetIdx("Ann"), 0.3));
+        Say(client, "Ann", "Best of three?\n");
+    });
+    Run(2);
+    bobs = Sees(bob, "Ann");
+    EXPECT_TRUE(bobs.visible);
+    EXPECT_FALSE(bobs.lit) << "The tab blinks on after the window was opened.";
+    EXPECT_THAT(bobs.history, HasSubstr("\nAnn says:\n - Fancy a frame?\n"));
+    Until("Bob's answer", [&] { return Sees(ann, "Bob").history.ends_with("\nBob says:\n - Best of three?\n"); });
+    EXPECT_EQ(Sees(ann, "Bob").chimes, 0) << "Ann's window was on top.";
+
+    // Ann talks on; Bob scrolls back with the thumb and moves the window by its title.
+    ann.Do([](Client& client) {
+        for (int line = 1; line <= 30; ++line)
+            client.Type(fmt::format("Line {}\n", line));
+    });
+    Until("the last line", [&] { return Sees(bob, "Ann").history.ends_with(" - Line 30\n"); });
+    bobs = Sees(bob, "Ann");
+    EXPECT_EQ(bobs.scrollV, bobs.maxScrollV);
+    EXPECT_GT(bobs.maxScrollV, 10);
+    EXPECT_THAT(bobs.history, HasSubstr("\nAnn says:\n - Line 1\n - Line 2\n")) << "One header for a run of lines.";
+    bob.Do([](Client& client) {
+        const CIMObj& window = *Im().imObj.at(Im().GetIdx("Ann"));
+        const auto at = [&](double x, double y) { return window.LocalToGlobal({x, y}); };
+        client.Drag(at(425, 265), at(425, 61));
+        client.Drag(at(300, 10), at(340, 70));
+        client.Capture("im-two-scrolled");
+    });
+    const Side moved = Sees(bob, "Ann");
+    EXPECT_EQ(moved.scrollV, 1);
+    EXPECT_EQ(moved.x, bobs.x + 40);
+    EXPECT_EQ(moved.y, bobs.y + 60);
+    ann.Do([](Client& client) { client.Capture("im-two-ann"); });
+
+    // At a table each looks the other up. Ann invites Bob, who watches, to play.
+    ann.ClickPicture("img/cross.png");
+    EXPECT_FALSE(Sees(ann, "Bob").visible);
+    ann.Join(0, 0);
+    Until("Ann's table", [&] { return ann.view.tableIdx == 0; });
+    bob.Join(0, -1);
+    Until("Bob's seat", [&] { return bob.view.tableIdx == 0; });
+    EXPECT_TRUE(Sees(ann, "Bob").open);
+    EXPECT_FALSE(Sees(bob, "Ann").visible) << "The window followed Bob to the table.";
+    const std::string annsButtons = ann.Do([](Client& client) {
+        client.Click(RowOf(client, "Bob"));
+        client.Capture("im-two-profile");
+        return PopUpButtons();
+    });
+    EXPECT_EQ(annsButtons, "Block Invite");
+    ann.Do([](Client& client) { PressInProfile(client, "Bob", &CListProfileDisp::invite_btn); });
+    Until("the invitation", [&] { return bob.Shows("Invites you to Table #1"); });
+    bob.Do([](Client& client) { client.Capture("im-two-invited"); });
+    bob.ClickText("No");
+
+    // Bob blocks Ann: neither her lines nor her invitations reach him, until he unblocks her.
+    const auto pressBlock = [](Client& client) { PressInProfile(client, "Ann", &CListProfileDisp::block_btn); };
+    bob.Do(pressBlock);
+    Until("the block", [&] { return bob.Do([](Client&) { return PopUpButtons(); }) == "UnBlock Invite"; });
+    EXPECT_THAT(bob.Chat(), HasSubstr("Blocked"));
+    ann.Do([](Client& client) {
+        Im().ShowIM("Bob");
+        Say(client, "Bob", "Hello?\n");
+        PressInProfile(client, "Bob", &CListProfileDisp::invite_btn);
+    });
+    Until("Ann's own copy", [&] { return Sees(ann, "Bob").history.ends_with(" - Hello?\n"); });
+    Run(2);
+    EXPECT_THAT(Sees(bob, "Ann").history, Not(HasSubstr("Hello?")));
+    EXPECT_FALSE(bob.Shows("Invites you to Table #1"));
+
+    bob.Do(pressBlock);
+    Until("the unblock", [&] { return bob.Do([](Client&) { return PopUpButtons(); }) == "Block Invite"; });
+    ann.Do([](Client& client) { Say(client, "Bob", "Hello again\n"); });
+    Until("the line after the unblock", [&] { return Sees(bob, "Ann").history.ends_with(" - Hello again\n"); });
+    EXPECT_THAT(bob.Chat(), HasSubstr("UnBlocked"));
 }
 
 } // namespace brisq::test

@@ -248,13 +248,21 @@ bool Client::ShowsText(std::string_view part) const {
 }
 
 std::optional<Rect> Client::FindText(std::string_view text) const {
+    return FindText(text, Rect{-1e9, -1e9, 2e9, 2e9});
+}
+
+std::optional<Rect> Client::FindText(std::string_view text, const Rect& within) const {
     std::optional<Rect> found;
+    const auto consider = [&](const Rect& bounds) {
+        if (within.Contains(Centre(bounds).x, Centre(bounds).y))
+            found = bounds;
+    };
     for (const CRenderText* drawn : Drawn<CRenderText>())
         if (drawn->str == text)
-            found = drawn->Bounds();
+            consider(drawn->Bounds());
     for (const TextField* field : Visible<TextField>())
         if (field->Text() == text)
-            found = BoundsOf(*field);
+            consider(BoundsOf(*field));
     return found;
 }
 

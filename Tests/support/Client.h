@@ -99,6 +99,8 @@ public:
     bool ShowsText(std::string_view part) const;
     /// A text that equals this one.
     std::optional<Rect> FindText(std::string_view text) const;
+    /// The same, for a text whose centre lies in this area.
+    std::optional<Rect> FindText(std::string_view text, const Rect& within) const;
     /// An engine tile, by its normal image.
     std::optional<Rect> FindTile(std::string_view image) const;
     /// A visible bitmap of this packaged picture.
