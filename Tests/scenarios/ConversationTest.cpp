@@ -354,6 +354,18 @@ TEST_F(TwoClients, TalkLookEachOtherUpInviteAndBlock) {
     ann.Do([](Client& client) { Say(client, "Bob", "Hello again\n"); });
     Until("the line after the unblock", [&] { return Sees(bob, "Ann").history.ends_with(" - Hello again\n"); });
     EXPECT_THAT(bob.Chat(), HasSubstr("UnBlocked"));
+
+    // Bob sits down. Once their game has started, there is nothing to invite him to.
+    bob.ClickText("SIT");
+    Until("Bob's seat", [&] { return bob.view.seat == 1 && ann.Shows("Click 'Start'"); });
+    ann.ClickPicture("img/cross.png"); // The conversation lies over the start button.
+    PressStart();
+    const std::string duringTheGame = ann.Do([](Client& client) {
+        if (!Main::commonCtrl->listProfileDisp)
+            client.Click(RowOf(client, "Bob"));
+        return PopUpButtons();
+    });
+    EXPECT_EQ(duringTheGame, "Block");
 }
 
 } // namespace brisq::test

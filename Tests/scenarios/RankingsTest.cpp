@@ -98,6 +98,7 @@ TEST(ChallengeLeaderBoard, ShowsEightRowsAndTakesPicturesFromTheBottom) {
     Main::tableCtrl->rulesCtrl->m_gameType = 0;
     EXPECT_TRUE(client.FindText("Game Type: "));
     EXPECT_TRUE(client.FindText("Player 8"));
+    EXPECT_TRUE(client.FindText(std::string(28, 'W') + ".."));
     EXPECT_FALSE(client.FindText("Player 9"));
 
     HttpStub web;

@@ -10,6 +10,7 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/util/Utf8.h"
 
 #include <fmt/format.h>
 
@@ -98,7 +99,9 @@ void ChallengeLeaderBaord::AddResult(std::string_view name, int score) {
     ShowPortrait(*portrait, row, Main::renderEngine->GetProfileImage(name));
 
     const TextFormat format = Font("Arial Bold", 16, INK);
-    const auto nameText = Add<Label>(name, format, 100);
+    // Shrinking alone would leave a long name too small to read.
+    constexpr int LONGEST_NAME = 28;
+    const auto nameText = Add<Label>(utf8::Shorten(name, LONGEST_NAME), format, 100);
     nameText->ShrinkToFit(xResultOffest - 105);
     nameText->y = centre.y - nameText->Height() / 2;
     Add<Label>(std::to_string(score), format, 425, top + 6);
