@@ -1,4 +1,6 @@
 #include "velmo/display/adverts/Rankings.h"
+#include "local-lobby/Accounts.h"
+#include "local-lobby/LobbyServer.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Timer.h"
 #include "support/Client.h"
@@ -28,6 +30,21 @@ wire::RankList Page(int offset, int myRank, int unit) {
     return page;
 }
 
+/// Ranks 1 to 30 above the player and ten below; ranks 21 and 22 have a long name and one in Cyrillic.
+void FillTheLobby(Client& client) {
+    constexpr int ABOVE = 30, BELOW = 10;
+    for (int i = 0; i < ABOVE + BELOW; ++i) {
+        const std::string name = i == 20   ? std::string(40, 'W')
+                                 : i == 21 ? "Анна Каренина"
+                                           : fmt::format("Player {}", i + 1);
+        lobby::Account& account =
+            client.Server().GetAccounts().Open({.name = name, .uid = fmt::format("ranked{}", i)}, false);
+        account.details.rating = i < ABOVE ? 2400 - 30 * i : 1100 - 10 * i;
+        account.details.ratingProv = (i < ABOVE ? 2200 - 20 * i : 1000 - 10 * i) * 256 + 140 - i;
+        account.challengeBreak = 100 - i;
+    }
+}
+
 } // namespace
 
 TEST(Rankings, OpenFromTheLobbyDragAndShieldTheTableList) {
@@ -39,11 +56,6 @@ TEST(Rankings, OpenFromTheLobbyDragAndShieldTheTableList) {
     ASSERT_TRUE(Main::commonCtrl->rankingsDlg);
     client.Capture("rankings-few");
 
-    client.Receive(wire::AllTimeRanks{Page(990, 995, 1)});
-    EXPECT_TRUE(client.FindText("1010"));
-    EXPECT_TRUE(client.FindText(std::string(28, 'W') + ".."));
-    client.Capture("rankings-full");
-
     const double left = Main::commonCtrl->rankingsDlg->x;
     client.Drag({250, 300}, {280, 280});
     EXPECT_EQ(Main::commonCtrl->rankingsDlg->x, left + 30);
@@ -51,6 +63,18 @@ TEST(Rankings, OpenFromTheLobbyDragAndShieldTheTableList) {
     EXPECT_FALSE(Main::commonCtrl->rankingsDlg);
     EXPECT_EQ(Main::mouseOverSpriteLayer, -1);
     EXPECT_TRUE(client.Sent<wire::JoinRequest>().empty());
+
+    // The page on which the player stands.
+    FillTheLobby(client);
+    client.ClickPicture("img/rankings_btn.png");
+    client.Settle();
+    for (const char* text : {"21", "40", "Анна Каренина", "Guest"})
+        EXPECT_TRUE(client.FindText(text)) << text;
+    EXPECT_FALSE(client.FindText("20"));
+    EXPECT_TRUE(client.FindText(std::string(28, 'W') + ".."));
+    client.Capture("rankings-full");
+    client.Receive(wire::AllTimeRanks{Page(990, 995, 1)});
+    EXPECT_TRUE(client.FindText("1010"));
 }
 
 TEST(WeeklyRankings, ListThePlayerOnceAndLinkToTheShop) {
@@ -60,6 +84,15 @@ TEST(WeeklyRankings, ListThePlayerOnceAndLinkToTheShop) {
     client.Settle();
     EXPECT_TRUE(client.ShowsText("Season Ends in "));
     client.Capture("weekly-few");
+
+    // The first page, and the player's own row below it.
+    FillTheLobby(client);
+    client.ClickText("Weekly Ranks");
+    client.Settle();
+    for (const char* text : {"20", "31", "Guest", "$5 vCash", "$11 vCash"})
+        EXPECT_TRUE(client.FindText(text)) << text;
+    EXPECT_FALSE(client.FindText("21"));
+    client.Capture("weekly-lobby");
 
     client.Receive(wire::WeeklyRanks{Page(0, 20, 256)});
     EXPECT_TRUE(client.FindText("$5 vCash"));
@@ -89,6 +122,14 @@ TEST(ChallengeLeaderBoard, ShowsEightRowsAndTakesPicturesFromTheBottom) {
     EXPECT_TRUE(client.FindText("Game Type: Snooker"));
     EXPECT_TRUE(client.ShowsText("Next season: "));
     client.Capture("challenge-empty");
+
+    FillTheLobby(client);
+    Main::clientShell->SendServerDailyResultsRequest(client.Uid(), 0, 10);
+    client.Settle();
+    EXPECT_TRUE(client.FindText("Player 8"));
+    EXPECT_TRUE(client.FindText("93"));
+    EXPECT_FALSE(client.FindText("Player 9"));
+    client.Capture("challenge-lobby");
 
     wire::DailyResults results;
     for (const wire::RankRow& row : Page(0, 0, 0).rows)
