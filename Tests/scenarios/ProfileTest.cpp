@@ -118,6 +118,10 @@ TEST(ProfilePopUp, InvitesBlocksAndOpensAConversation) {
     ASSERT_TRUE(popUp);
     client.Capture("profile-pop-up");
 
+    // A table that the registry does not have, as a server may send it, holds no started game.
+    Main::clientShell->m_users.Find("Alice")->tableIdx = 77;
+    client.Step();
+    EXPECT_TRUE(popUp->invite_btn->visible);
     client.Click(*popUp->invite_btn);
     EXPECT_EQ(client.Sent<wire::InviteRequest>().at(0).uid_to, "Alice");
     EXPECT_TRUE(client.ShowsText("Invited Alice to this table"));
