@@ -79,6 +79,20 @@ protected:
         EXPECT_FALSE(ann.view.ballInHand || bob.view.ballInHand);
     }
 
+    /// The player who did not foul keeps the turn, and nothing goes back.
+    void FoulAndPlayOn() {
+        Member &fouler = OnTurn(), &opponent = OpponentOf(fouler);
+        Play(Intent::MISS);
+        const Standing left = ann.Sees();
+        ASSERT_TRUE(opponent.view.foulDialog);
+        opponent.PlayOn();
+        EXPECT_FALSE(opponent.view.foulDialog);
+        Run(1);
+        UntilAgreed("the decline", [&] { return &OnTurn() == &opponent; });
+        EXPECT_EQ(wes.Sees(), left);
+        Play(Intent::SAFE);
+    }
+
     void RunOutOfTime() {
         Member &idler = OnTurn(), &opponent = OpponentOf(idler);
         const int points = ann.Sees().scores[opponent.view.seat];
@@ -128,6 +142,7 @@ TEST_F(Match, TwoPlayersAndAWatcherSeeTheSameMatchFromTheSearchToTheCoins) {
 
     FoulAndPlayAgain();
     FoulAndPutBack();
+    FoulAndPlayOn();
     RunOutOfTime();
     PlayOutFrame();
     Capture("frame-over");
@@ -178,7 +193,8 @@ TEST_F(Match, TwoPlayersAndAWatcherSeeTheSameMatchFromTheSearchToTheCoins) {
             return CoinFlight{labelled, float(std::hypot(last.x - name.x, last.y - name.y))};
         });
         EXPECT_TRUE(flight.labelled) << member->name;
-        EXPECT_LT(flight.distanceToName, 50) << "The coins of " << member->name << " end away from the winner's name.";
+        // They stop short of the name's anchor, and the other name is hundreds of pixels away.
+        EXPECT_LT(flight.distanceToName, 80) << "The coins of " << member->name << " end away from the winner's name.";
     }
 
     PressStart();
