@@ -1,4 +1,4 @@
-# Runs the packer, PACKER, on a tiny catalogue in the folder SCRATCH.
+# Runs the packer, PACKER, on a tiny catalogue in the folder SCRATCH, and looks for its work in the REPOSITORY.
 
 file(REMOVE_RECURSE ${SCRATCH})
 file(WRITE ${SCRATCH}/sources/palette.txt "name value\n")
@@ -34,4 +34,14 @@ if(NOT picture_text STREQUAL "mark")
 endif()
 if(atlas_text STREQUAL "mark")
     message(SEND_ERROR "an atlas was not made again when its tile changed")
+endif()
+
+# Nothing that the packer makes is kept in the repository, REPOSITORY, where the build makes it anew.
+execute_process(COMMAND git -C ${REPOSITORY} ls-files OUTPUT_VARIABLE kept RESULT_VARIABLE no_repository
+    ERROR_QUIET)
+if(NOT no_repository)
+    string(REGEX MATCHALL "[^\n]*\\.(png|jpg|ogg|wav|plist)\n" made "${kept}")
+    if(made)
+        message(SEND_ERROR "made by the build, yet kept in the repository:\n${made}")
+    endif()
 endif()
