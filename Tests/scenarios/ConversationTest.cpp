@@ -9,6 +9,8 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/profile/CListProfileDisp.h"
 #include "velmo/display/profile/CLobbyProfileDisp.h"
+#include "velmo/display/render/CRenderEngine.h"
+#include "velmo/display/render/CRenderSprite.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/general/CCommonCtrl.h"
@@ -38,6 +40,20 @@ CIMCtrl& Im() {
 Point OnTab(int slot, double share) {
     const CIMBarObj& tab = *Im().imBarObj[slot];
     return {tab.x + share * tab.width, tab.y + tab.height / 2};
+}
+
+/// The plate of the tab in this slot is drawn, and above the bar's strip, which shares its layer.
+bool TabAboveBar(int slot) {
+    const CIMBarObj& tab = *Im().imBarObj[slot];
+    const auto drawn = Main::renderEngine->DrawnHandles();
+    const auto at = [&](std::string_view image, double x, double y) {
+        return std::ranges::find_if(drawn, [&](const RenderHandle* handle) {
+            const auto* sprite = dynamic_cast<const CRenderSprite*>(handle);
+            return sprite && sprite->image == image && sprite->x == x && sprite->y == y;
+        });
+    };
+    const auto strip = at("scrollbar_mo.png", Im().x, Im().y), plate = at("scrollbartrans_bg.png", tab.x, tab.y);
+    return strip != drawn.end() && plate != drawn.end() && strip < plate;
 }
 
 } // namespace
@@ -87,7 +103,10 @@ TEST_F(Conversation, BeginsWithABlinkingTabAndCarriesLinesBothWays) {
     // The window's cross only hides it, and the conversation follows the player to a table.
     client.ClickPicture("img/cross.png");
     EXPECT_FALSE(window.visible);
+    client.Resize(1366, 768);
+    EXPECT_TRUE(TabAboveBar(0));
     client.Practise();
+    EXPECT_TRUE(TabAboveBar(0));
     client.Click(OnTab(0, 0.3));
     EXPECT_TRUE(window.visible);
     client.Capture("im-at-table");
