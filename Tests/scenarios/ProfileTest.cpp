@@ -36,10 +36,16 @@ TEST(ProfileStats, RoundAndUnpackTheServersNumbers) {
     const ProfileStats full = ProfileStats::ForPopUp(user, true);
     for (const char* part : {"   1234\n   15\n\n", "$-1.00\n", "67 %\n", "12.4 seconds"})
         EXPECT_THAT(full.values, HasSubstr(part));
+    EXPECT_EQ(full.titles,
+              "Weekly Rtn:\nWk High Brk:\n\nRating:\nStreak:\nWins:\nLosses:\nGames:\nvCash:\nHighest Rtn:\n"
+              "Win Ratio:\n\n50s:\n60s:\n70s:\n80s:\n90s:\n100s:\n147s:\nHigh Break:\nAv Break:\nShot Time:");
     EXPECT_EQ(std::ranges::count(full.titles, '\n'), std::ranges::count(full.values, '\n'));
 
     user.vcash = 150;
     EXPECT_EQ(ProfileStats::ForLobby(user, false).values, "1200\n$2");
+    const ProfileStats teaser = ProfileStats::ForPopUp(user, false);
+    EXPECT_EQ(teaser.titles, "Rating:\nvCash:\n\nUpgrade to Member \nto see Full Profile.");
+    EXPECT_EQ(teaser.values, "   1200\n   $1.50");
     user.wins = user.losses = INT_MAX;
     EXPECT_THAT(ProfileStats::ForLobby(user, true).values, HasSubstr("2147483647\n2147483647\n2147483647"));
 }
