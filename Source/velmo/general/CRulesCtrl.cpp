@@ -32,8 +32,10 @@ void CRulesCtrl::SimEnd(int tableIdx, bool practice, bool skipRules) {
         return;
     if (skipRules)
         rules->AdoptState();
+    else if (practice)
+        rules->SimEndPractice();
     else
-        rules->SimEnd(practice);
+        rules->SimEnd();
     UpdateControls();
 }
 

@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace brisq {
@@ -99,29 +100,38 @@ void RulesSnooker::ReRack(bool turn1P, int score1P, int score2P, int nextBall) {
     UpdateTutorial();
 }
 
-void RulesSnooker::SimEnd(bool practice) {
+void RulesSnooker::SimEnd() {
+    const rules::Verdict verdict = JudgeStroke();
+    // Asked while the turn is still the striker's, so that it opens for the other player. Once the frame is
+    // decided there is nothing left to choose.
+    if (m_bFouled && !verdict.frameOver && !Main::tableCtrl->MyTurn())
+        Main::commonCtrl->CreateFoulMissDlg();
+    Apply(verdict);
+}
+
+void RulesSnooker::SimEndPractice() {
+    const rules::Verdict verdict = JudgeStroke();
+    Apply(verdict);
+    UpdateTutorial();
+    FinishPracticeStroke(verdict);
+}
+
+rules::Verdict RulesSnooker::JudgeStroke() {
     m_bTurn1P = Table().bTurn1P;
     m_bBreak = false;
-
-    rules::Frame played = CurrentFrame();
-    played.practice = practice;
-    const rules::Verdict verdict = rules::Judge(played, Screen().m_dominoHit1st);
+    const rules::Frame played = CurrentFrame();
+    rules::Verdict verdict = rules::Judge(played, Screen().m_dominoHit1st);
+    m_bFouled = verdict.foul != rules::Foul::NONE;
     Announce(verdict, played.striker);
-
-    // Asked while the turn is still the striker's, so that it opens for the other player.
-    if (verdict.foul != rules::Foul::NONE && !practice && !verdict.frameOver && !Main::tableCtrl->MyTurn())
-        Main::commonCtrl->CreateFoulMissDlg();
-
-    Apply(verdict);
-    if (practice) {
-        UpdateTutorial();
-        FinishPracticeStroke(verdict);
-    }
+    return verdict;
 }
 
 void RulesSnooker::AdoptState() {
     m_bTurn1P = Table().bTurn1P;
     m_bBreak = false;
+    // A player who comes back in mid-frame knows no more of the high breaks than the breaks now running.
+    m_highBreak1P = std::max(m_highBreak1P, m_break1P);
+    m_highBreak2P = std::max(m_highBreak2P, m_break2P);
     for (const auto& ball : Screen().balls)
         ball->ClearPotted();
     StartVisit();
@@ -137,6 +147,7 @@ void RulesSnooker::SimEndShotTimeExpired() {
     Screen().drawTable->BallInHandOff(); // A held ball goes back to where the other clients have it.
     const rules::Frame frame = CurrentFrame();
     const rules::Verdict verdict = rules::JudgeTimeUp(frame);
+    m_bFouled = true;
     Announce(verdict, frame.striker);
 
     if (verdict.frameOver || Main::tableCtrl->MyTurn())

@@ -24,7 +24,8 @@ public:
     int m_highBreak1P = 0, m_highBreak2P = 0;
     int m_snookersReq1P = 0, m_snookersReq2P = 0;
     bool m_bTurn1P = true;
-    bool m_bBreak = true; ///< The coming shot is the break-off.
+    bool m_bBreak = true;   ///< The coming shot is the break-off.
+    bool m_bFouled = false; ///< The stroke or the time-up judged last was a foul.
 
     static int NumberOfReds();
     bool IsTargetLegal(int ballIdx) const;
@@ -32,8 +33,9 @@ public:
     /// Starts a frame on the balls as they have just been racked.
     void ReRack(bool turn1P, int score1P, int score2P, int nextBall);
 
-    /// Judges the final ball state that has just been applied.
-    void SimEnd(bool practice);
+    /// Judge the final ball state that has just been applied, at a match or at a practice table.
+    void SimEnd();
+    void SimEndPractice();
     /// Takes over the ball state that a newcomer is sent, which has been judged already.
     void AdoptState();
     void SimEndShotTimeExpired();
@@ -50,6 +52,7 @@ public:
 
 private:
     rules::Frame CurrentFrame() const;
+    rules::Verdict JudgeStroke();
     void Apply(const rules::Verdict& verdict);
     void FinishPracticeStroke(const rules::Verdict& verdict) const;
     size_t SeatOnTurn() const { return m_bTurn1P ? 0 : 1; }

@@ -162,6 +162,7 @@ Verdict JudgeTimeUp(const Frame& frame) {
         Score(verdict);
         verdict.frameOver = true;
         verdict.winner = 1 - frame.striker;
+        verdict.next.ballOn = NO_BALL;
     }
     return verdict;
 }

@@ -3,6 +3,7 @@
 #include "support/Client.h"
 #include "support/Peer.h"
 #include "velmo/comms/Shell.h"
+#include "velmo/display/aiming/Cue.h"
 #include "velmo/display/hud/CScoreStats.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
@@ -12,6 +13,7 @@
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/gui/CChatField.h"
 #include "velmo/physics/Racks.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,15 @@ protected:
         client.Receive(message);
         client.Step(3);
     }
+
+    /// Of the newest chat message that holds the text; 0 when there is none.
+    static uint32_t ChatColour(std::string_view part) {
+        const auto& messages = Main::commonCtrl->chatEdit->Messages();
+        const auto found = std::find_if(messages.rbegin(), messages.rend(), [&](const CChatField::Message& message) {
+            return message.text.find(part) != std::string::npos;
+        });
+        return found == messages.rend() ? 0 : found->colour;
+    }
 };
 
 TEST_F(RulesSnookerTest, ABreakShowsOnThePanelsAndAMissPassesTheTurn) {
@@ -120,21 +131,25 @@ TEST_F(RulesSnookerTest, ABreakShowsOnThePanelsAndAMissPassesTheTurn) {
     EXPECT_EQ(Panel().player1.currentBreak.str, "(8)");
 
     Main::gameCtrl->shotTimer->SetShotTime(5);
+    Main::clientShell->m_users.Find("Ann")->cueIdx = 9;
     Tell(Stroke(RED));
     EXPECT_FALSE(Table().bTurn1P || Rules().m_bTurn1P || Main::commonCtrl->foulMissDlg);
     EXPECT_TRUE(Panel().player2.currentBreak.IsDrawn() && !Panel().player1.currentBreak.IsDrawn());
     EXPECT_GE(Main::gameCtrl->shotTimer->ShotTime(), CShotTimer::SHOT_TIME - 1);
+    EXPECT_EQ(Screen().cue->ShownCue(), 9) << "the cue of the player on turn";
 }
 
 TEST_F(RulesSnookerTest, OnlyThePlayerFouledAgainstGetsTheChoiceAndTheBallInHand) {
     StartMatch();
     Tell(Stroke(RED, {0}));
+    EXPECT_TRUE(Rules().m_bFouled);
     EXPECT_FALSE(Main::commonCtrl->foulMissDlg || Screen().bBallInHand);
     EXPECT_TRUE(Screen().balls[0]->OnTable());
 
     Tell(Stroke(PINK, {0}));
     EXPECT_TRUE(Main::commonCtrl->foulMissDlg && Screen().bBallInHand);
     EXPECT_TRUE(client.ShowsText("Foul: Ann hit the pink first. 6 points to"));
+    EXPECT_EQ(ChatColour("Foul: Ann"), 0x997711u);
     EXPECT_EQ(Rules().m_score1P, 6);
     EXPECT_EQ(Rules().m_score2P, 4);
     client.Capture("rules-foul");
@@ -170,6 +185,37 @@ TEST_F(RulesSnookerTest, OnlyTheWinnerReportsTheFrame) {
     EXPECT_EQ(reports[0].result, wire::GameOverRequest::PLAYED_OUT);
     EXPECT_EQ(reports[0].highBreaks, 31 << 16 | 7);
     EXPECT_EQ(reports[0].score2P, 57);
+}
+
+TEST_F(RulesSnookerTest, AClientThatComesBackReportsTheBreakThatWasRunning) {
+    StartMatch();
+    wire::BallState rejoined = Stroke(NO_BALL, {1, 2, 3});
+    rejoined.bRules = false;
+    rejoined.score1P = rejoined.break1P = 40;
+    Tell(rejoined);
+    EXPECT_FALSE(Rules().m_bFouled || client.ShowsText("Foul"));
+
+    Tell(LastBlack(60, 50));
+    const auto reports = client.Sent<wire::GameOverRequest>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].highBreaks, 40 << 16);
+}
+
+TEST_F(RulesSnookerTest, ANewRackTakesBackBothFoulChoices) {
+    StartMatch();
+    Tell(Stroke(RED));
+    Tell(wire::TimeUp{{TABLE}});
+    Tell(Stroke(RED));
+    Tell(Stroke(PINK, {0}));
+    ASSERT_TRUE(Main::commonCtrl->foulDlg && Main::commonCtrl->foulMissDlg);
+
+    Tell(wire::ReRack{false, 0, GAME_15_REDS});
+    EXPECT_FALSE(Main::commonCtrl->foulDlg || Main::commonCtrl->foulMissDlg);
+    EXPECT_FALSE(Rules().m_bTurn1P || Table().bTurn1P || Rules().m_bFouled);
+    EXPECT_TRUE(Rules().m_bBreak);
+    EXPECT_EQ(Rules().m_score1P + Rules().m_score2P + Rules().m_highBreak1P, 0);
+    EXPECT_EQ(Panel().player1.score.str, "0");
+    EXPECT_EQ(RulesSnooker::NumberOfReds(), 15);
 }
 
 TEST_F(RulesSnookerTest, TimeUpIsAFoulUnlessAShotRunsAndTheThirdLosesTheFrame) {
@@ -257,6 +303,7 @@ TEST_F(RulesSnookerTest, AChallengeEndsAtTheFirstMissWithoutTheShotsThatWereUndo
     Tell(wire::PlayerTurn{TABLE, true, false, true, RED, 0x08080000, black});
     Tell(wire::PlayerTurn{TABLE, true, false, true, RulesSnooker::ANY_COLOUR, 0x01010000, red});
     EXPECT_TRUE(client.ShowsText("Shot has been undone!"));
+    EXPECT_EQ(ChatColour("Shot has been undone!"), 0x997711u);
     Tell(Stroke(BLUE, {SlotOf(BLUE)}));
     Tell(Stroke(RED));
 
@@ -265,6 +312,7 @@ TEST_F(RulesSnookerTest, AChallengeEndsAtTheFirstMissWithoutTheShotsThatWereUndo
     EXPECT_EQ(results[0].gameType, GAME_CHALLENGE_TOUGH_TABLE);
     EXPECT_EQ(results[0].highBreak, 6);
     EXPECT_TRUE(client.ShowsText("Tough Challenge Break: 6"));
+    EXPECT_EQ(ChatColour("Tough Challenge Break: 6"), 0x997711u);
     EXPECT_TRUE(Table().challenge && RulesSnooker::NumberOfReds() == 15);
 }
 

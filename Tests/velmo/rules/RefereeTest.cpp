@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace brisq::rules {
@@ -88,6 +90,8 @@ TEST(Referee, JudgesEveryKindOfStroke) {
         {"plants the green with the blue",    14, ANY,    BLUE,    {GREEN},           WRONG_BALL_POTTED, 5, RED,    21},
         {"pots two colours in their turn",    0,  BROWN,  BROWN,   {BROWN, BLUE},     WRONG_BALL_POTTED, 5, BROWN,  5},
         {"goes in off a red",                 15, RED,    RED,     {CUE_BALL},        CUE_BALL_POTTED,   4, RED,    22},
+        {"goes in off the yellow",            15, RED,    YELLOW,  {CUE_BALL},        WRONG_BALL_FIRST,  4, RED,    22},
+        {"jumps the cue ball off",            15, RED,    RED,     {CUE_BALL},        OFF_THE_TABLE,     4, RED,    22, OFF_TABLE},
         {"follows the black in",              14, ANY,    BLACK,   {BLACK, CUE_BALL}, CUE_BALL_POTTED,   7, RED,    21},
         {"follows the last red in",           1,  RED,    RED,     {RED, CUE_BALL},   CUE_BALL_POTTED,   4, YELLOW, 7},
         {"follows the pink in",               0,  PINK,   PINK,    {PINK, CUE_BALL},  CUE_BALL_POTTED,   6, PINK,   3},
@@ -110,10 +114,18 @@ TEST(Referee, JudgesEveryKindOfStroke) {
         EXPECT_EQ(frame.players[1].highBreak, 9 + scored);
         EXPECT_EQ(frame.striker, scored ? 1u : 0u);
         EXPECT_EQ(frame.ballOn, test.nextOn);
-        EXPECT_EQ(verdict.ballInHand, test.foul == CUE_BALL_POTTED);
+        EXPECT_EQ(verdict.ballInHand, std::ranges::count(test.potted, CUE_BALL) > 0);
         EXPECT_FALSE(verdict.frameOver);
         EXPECT_EQ(std::ranges::count_if(frame.balls, &BallState::OnTable), test.ballsLeft);
         EXPECT_TRUE(std::ranges::none_of(frame.balls, &BallState::Potted));
+        const std::vector<std::string> said = Commentary(verdict, 1, {"Ann", "Bob"});
+        if (test.foul == NONE) {
+            EXPECT_THAT(said, testing::IsEmpty());
+        } else {
+            ASSERT_EQ(said.size(), 1u);
+            EXPECT_THAT(said[0], testing::StartsWith("Foul: Bob "));
+            EXPECT_THAT(said[0], testing::EndsWith(". " + std::to_string(test.points) + " points to Ann."));
+        }
     }
 }
 
@@ -121,7 +133,7 @@ TEST(Referee, MaximumBreaksWinTheFrame) {
     const std::pair<int, int> maximums[] = {{GAME_15_REDS, 147}, {GAME_10_REDS, 107}, {GAME_6_REDS, 75}};
     for (const auto& [gameType, maximum] : maximums) {
         Frame frame{*RackUp(gameType, 3)};
-        while (frame.ballOn == RED) {
+        for (int reds = CountReds(frame.balls); reds > 0; --reds) {
             Pot(frame, RED);
             Pot(frame, BLACK);
         }
@@ -130,6 +142,101 @@ TEST(Referee, MaximumBreaksWinTheFrame) {
         EXPECT_EQ(Pot(frame, BLACK).winner, 0u);
         EXPECT_EQ(frame.players[0].score, maximum);
         EXPECT_EQ(frame.players[0].highBreak, maximum);
+    }
+}
+
+struct PlayedOut {
+    Frame frame;
+    Verdict last;
+    int respots = 0;
+};
+
+/// Plays a frame from its rack, a stroke a word: "R" pots a red and "RR" two, a digit pots that colour, "-" plays
+/// safe off the ball on and "x" hits nothing; an "i" at the end goes in off as well. A pot must be of a ball on, so
+/// that a slip in the script cannot pass for a foul. Checks after every stroke what must always hold.
+PlayedOut PlayOut(int gameType, const std::string& script) {
+    PlayedOut out{{*RackUp(gameType, 7), FirstBallOn(gameType)}};
+    Frame& frame = out.frame;
+    std::istringstream words(script);
+    for (std::string word; words >> word;) {
+        SCOPED_TRACE(word);
+        const int on = frame.ballOn == ANY_COLOUR ? BLACK : frame.ballOn;
+        int hit = on;
+        std::vector<int> potted;
+        const bool inOff = word.back() == 'i';
+        if (inOff)
+            word.pop_back();
+        if (word == "x")
+            hit = NO_BALL;
+        else if (word.starts_with('R'))
+            potted.assign(word.size(), hit = RED);
+        else if (!word.empty() && word != "-")
+            potted = {hit = word[0] - '0'};
+        if (!potted.empty() && !IsOn(hit, frame.ballOn)) {
+            ADD_FAILURE() << "not on: " << hit;
+            return out;
+        }
+        if (inOff)
+            potted.push_back(CUE_BALL);
+
+        const Position before = frame.balls;
+        out.last = Play(frame, hit, potted);
+        out.respots += out.last.blackRespotted;
+        EXPECT_EQ(CountReds(frame.balls), CountReds(before) - std::ranges::count(potted, RED)) << "reds never return";
+        EXPECT_TRUE(frame.balls[0].OnTable());
+        for (size_t slot = 0; slot < frame.balls.size(); ++slot) {
+            if (frame.balls[slot].m_P == before[slot].m_P && before[slot].OnTable())
+                continue; // Where the rack put it.
+            for (size_t other = 0; other < frame.balls.size(); ++other)
+                EXPECT_TRUE(other == slot || !frame.balls[slot].OverBall(frame.balls[other]))
+                    << slot << " on " << other;
+        }
+    }
+    return out;
+}
+
+TEST(Referee, PlaysWholeFramesOut) {
+    const struct {
+        const char* what;
+        int gameType;
+        std::string script;
+        std::array<int, 2> scores, highBreaks;
+        size_t winner;
+        int respots = 0;
+    } frames[] = {
+        {"six reds, level on the last black",
+         GAME_6_REDS,
+         "R 7 R 7 -   R 6 R 5 R 7 R 7 -   2 3 4 5 6 -   7   7",
+         {43, 36},
+         {20, 29},
+         0,
+         1},
+        {"ten reds, lost by a foul on the black",
+         GAME_10_REDS,
+         "RR 7 R -   x   i   R 7 R 2 R 2 R 2 R 2 R 2 R 2 -   2 3 4 5 6 -   -   x",
+         {34, 37},
+         {20, 26},
+         1},
+        {"fifteen reds, the last of them in a foul",
+         GAME_15_REDS,
+         "R 7 R 7 R 7 R 7 R 7 R 7 R 7 -   R 5 R 6 R 4 R 3 RR 7 R 7 -   Ri   2 3 4 5 x   6 7",
+         {75, 57},
+         {56, 39},
+         0},
+    };
+    for (const auto& test : frames) {
+        SCOPED_TRACE(test.what);
+        const PlayedOut out = PlayOut(test.gameType, test.script);
+        EXPECT_TRUE(out.last.frameOver);
+        EXPECT_EQ(out.last.winner, test.winner);
+        EXPECT_EQ(out.respots, test.respots);
+        EXPECT_EQ(out.frame.players[0].score, test.scores[0]);
+        EXPECT_EQ(out.frame.players[1].score, test.scores[1]);
+        EXPECT_EQ(out.frame.players[0].highBreak, test.highBreaks[0]);
+        EXPECT_EQ(out.frame.players[1].highBreak, test.highBreaks[1]);
+        EXPECT_EQ(CountReds(out.frame.balls), 0);
+        EXPECT_EQ(std::ranges::count_if(out.frame.balls, &BallState::OnTable), out.last.foul == Foul::NONE ? 1 : 2)
+            << "the cue ball, and the black after a foul";
     }
 }
 
@@ -188,6 +295,8 @@ TEST(Referee, TheThirdTimeFoulInARowLosesTheFrame) {
     Play(frame, RED);
     frame.players[0].score = 100;
     EXPECT_EQ(timeUp().winner, 1u);
+    EXPECT_EQ(frame.ballOn, NO_BALL);
+    EXPECT_EQ(frame.players[1].score, 16);
 }
 
 TEST(Referee, InPracticeTheTurnNeverPassesAndOnlyAClearanceEnds) {
@@ -208,10 +317,13 @@ TEST(Referee, InPracticeTheTurnNeverPassesAndOnlyAClearanceEnds) {
 TEST(Referee, CountsTheSnookersRequired) {
     const struct {
         int reds, ballOn, deficit, snookers;
-    } cases[] = {{1, RED, 35, 0},  {1, RED, 36, 1},        {1, RED, 39, 1},        {1, RED, 40, 2}, {0, YELLOW, 28, 1},
-                 {0, BLUE, 23, 1}, {0, ANY_COLOUR, 34, 0}, {0, ANY_COLOUR, 35, 1}, {0, PINK, 20, 2}};
+        bool practice = false;
+    } cases[] = {{1, RED, 35, 0},    {1, RED, 36, 1},      {1, RED, 39, 1},        {1, RED, 40, 2},
+                 {0, YELLOW, 28, 1}, {0, BLUE, 23, 1},     {0, ANY_COLOUR, 34, 0}, {0, ANY_COLOUR, 35, 1},
+                 {0, PINK, 20, 2},   {1, RED, 40, 0, true}};
     for (const auto& test : cases) {
         Frame frame = FrameOn(test.ballOn, test.reds);
+        frame.practice = test.practice;
         frame.players[1].score = test.deficit;
         EXPECT_EQ(SnookersRequired(frame, 0), test.snookers) << test.ballOn << ", " << test.deficit << " behind";
         EXPECT_EQ(SnookersRequired(frame, 1), 0);
@@ -259,7 +371,7 @@ TEST(Spotting, WithEverySpotTakenTheBlackGoesUpTheTableOrElseDown) {
 
 TEST(Spotting, TheCueBallFindsRoomInACrowdedD) {
     Frame frame = FrameOn(RED);
-    for (size_t slot = 1; slot <= 15; ++slot) {
+    for (size_t slot = 1; slot < MAX_BALLS; ++slot) {
         Play(frame, RED, {CUE_BALL});
         const BallState& cueBall = frame.balls[0];
         EXPECT_TRUE(cueBall.OnTable() && InsideD(cueBall.m_P));

@@ -43,6 +43,7 @@ public:
     void ShowCue();
     void HideCue();
     bool IsShowing() const { return cueRSprite.IsDrawn(); }
+    int ShownCue() const { return m_cueidx; }
 
     /// Shows another player's cue, turning smoothly unless `force`. Ignored when a value makes no sense.
     void ServerUpdateCue(double angle, double power, double tipX, int ballIdx, bool force = false);
