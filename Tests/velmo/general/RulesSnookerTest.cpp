@@ -118,6 +118,7 @@ TEST_F(RulesSnookerTest, ABreakShowsOnThePanelsAndAMissPassesTheTurn) {
     EXPECT_TRUE(client.FindTile("snookerballs_red.png"));
 
     Tell(Stroke(RED, {1}));
+    EXPECT_FALSE(Rules().m_bBreak);
     EXPECT_EQ(RulesSnooker::NumberOfReds(), 14);
     EXPECT_TRUE(client.FindTile("snookerballs_yellow.png") && client.FindTile("snookerballs_black.png"));
     EXPECT_FALSE(client.FindTile("snookerballs_red.png"));
@@ -131,12 +132,22 @@ TEST_F(RulesSnookerTest, ABreakShowsOnThePanelsAndAMissPassesTheTurn) {
     EXPECT_EQ(Panel().player1.currentBreak.str, "(8)");
 
     Main::gameCtrl->shotTimer->SetShotTime(5);
+    Main::gameCtrl->shotTimer->Stop();
     Main::clientShell->m_users.Find("Ann")->cueIdx = 9;
     Tell(Stroke(RED));
     EXPECT_FALSE(Table().bTurn1P || Rules().m_bTurn1P || Main::commonCtrl->foulMissDlg);
     EXPECT_TRUE(Panel().player2.currentBreak.IsDrawn() && !Panel().player1.currentBreak.IsDrawn());
     EXPECT_GE(Main::gameCtrl->shotTimer->ShotTime(), CShotTimer::SHOT_TIME - 1);
+    EXPECT_TRUE(Main::gameCtrl->shotTimer->IsRunning());
     EXPECT_EQ(Screen().cue->ShownCue(), 9) << "the cue of the player on turn";
+
+    wire::BallState mine = Stroke(RED, {2}); // The message, not this client's own idea of the turn, says who struck.
+    mine.turn1P = true;
+    Tell(mine);
+    EXPECT_EQ(Rules().m_score1P, 9);
+    Tell(wire::TimeUp{{TABLE}});
+    EXPECT_TRUE(client.FindTile("snookerballs_red.png"));
+    EXPECT_FALSE(client.FindTile("snookerballs_yellow.png"));
 }
 
 TEST_F(RulesSnookerTest, OnlyThePlayerFouledAgainstGetsTheChoiceAndTheBallInHand) {
@@ -187,6 +198,24 @@ TEST_F(RulesSnookerTest, OnlyTheWinnerReportsTheFrame) {
     EXPECT_EQ(reports[0].score2P, 57);
 }
 
+TEST_F(RulesSnookerTest, AFoulThatDecidesTheFrameOffersNoChoice) {
+    StartMatch();
+    Tell(Stroke(RED));
+    wire::BallState inOff = LastBlack(48, 60);
+    inOff.turn1P = false;
+    inOff.balls[0].m_flags = Ball::Flg_BALL_POTTED;
+    inOff.balls[0].m_InsidePocketIdx = 0;
+    Tell(inOff);
+    EXPECT_TRUE(client.ShowsText("Foul: Ann potted the cue ball. 7 points to"));
+    EXPECT_FALSE(Main::commonCtrl->foulMissDlg) << "Ann has won all the same";
+    EXPECT_TRUE(client.Sent<wire::GameOverRequest>().empty()) << "her client reports it";
+
+    Tell(wire::TimeUp{{TABLE}});
+    EXPECT_FALSE(client.ShowsText("ran out of time"));
+    EXPECT_EQ(Rules().m_score1P, 55);
+    EXPECT_EQ(Rules().m_score2P, 60);
+}
+
 TEST_F(RulesSnookerTest, AClientThatComesBackReportsTheBreakThatWasRunning) {
     StartMatch();
     wire::BallState rejoined = Stroke(NO_BALL, {1, 2, 3});
@@ -209,13 +238,14 @@ TEST_F(RulesSnookerTest, ANewRackTakesBackBothFoulChoices) {
     Tell(Stroke(PINK, {0}));
     ASSERT_TRUE(Main::commonCtrl->foulDlg && Main::commonCtrl->foulMissDlg);
 
-    Tell(wire::ReRack{false, 0, GAME_15_REDS});
+    Tell(wire::ReRack{false, 0, GAME_COLOURS});
     EXPECT_FALSE(Main::commonCtrl->foulDlg || Main::commonCtrl->foulMissDlg);
     EXPECT_FALSE(Rules().m_bTurn1P || Table().bTurn1P || Rules().m_bFouled);
     EXPECT_TRUE(Rules().m_bBreak);
     EXPECT_EQ(Rules().m_score1P + Rules().m_score2P + Rules().m_highBreak1P, 0);
     EXPECT_EQ(Panel().player1.score.str, "0");
-    EXPECT_EQ(RulesSnooker::NumberOfReds(), 15);
+    EXPECT_EQ(RulesSnooker::NumberOfReds(), 0);
+    EXPECT_EQ(Rules().m_nextBall, YELLOW);
 }
 
 TEST_F(RulesSnookerTest, TimeUpIsAFoulUnlessAShotRunsAndTheThirdLosesTheFrame) {
@@ -238,6 +268,20 @@ TEST_F(RulesSnookerTest, TimeUpIsAFoulUnlessAShotRunsAndTheThirdLosesTheFrame) {
     Tell(wire::TimeUp{{TABLE}});
     EXPECT_EQ(client.Sent<wire::GameOverRequest>().size(), 1u);
     EXPECT_FALSE(Main::commonCtrl->foulDlg);
+}
+
+TEST_F(RulesSnookerTest, RunningOutOfTimeWithTheChoiceOpenWithdrawsItAndTheAim) {
+    StartMatch();
+    Tell(Stroke(RED));
+    Tell(wire::TimeUp{{TABLE}});
+    ASSERT_TRUE(Main::commonCtrl->foulDlg && Main::tableCtrl->MyTurn());
+
+    Screen().cue->select = Cue::AIM_CHOSEN;
+    Tell(wire::TimeUp{{TABLE}});
+    EXPECT_FALSE(Main::commonCtrl->foulDlg || Main::tableCtrl->MyTurn());
+    EXPECT_EQ(Screen().cue->select, Cue::AIMING);
+    EXPECT_EQ(Rules().m_score1P, 4);
+    EXPECT_EQ(Rules().m_score2P, 4);
 }
 
 TEST_F(RulesSnookerTest, ATimeUpThatArrivesWithAStrokeCountsAgainstTheNextPlayer) {
@@ -293,6 +337,20 @@ TEST_F(RulesSnookerTest, PracticeGoesOnAfterAFoulAndAsksForARackWhenCleared) {
     EXPECT_EQ(RulesSnooker::NumberOfReds(), 15);
 }
 
+TEST_F(RulesSnookerTest, OnlyThePractisingPlayerAsksForANewRack) {
+    client.LogIn();
+    Peer& ann = client.AddPeer("Ann");
+    ann.Join(TABLE, 0);
+    ann.Send(wire::PracticeRequest{TABLE, -1, false, true});
+    client.JoinTable(TABLE, -1);
+    client.ForgetSent();
+    ASSERT_TRUE(Table().IsPractice());
+
+    Tell(LastBlack(30, 0));
+    EXPECT_EQ(RulesSnooker::NumberOfReds(), 0);
+    EXPECT_TRUE(client.Sent<wire::PracticeRequest>().empty());
+}
+
 TEST_F(RulesSnookerTest, AChallengeEndsAtTheFirstMissWithoutTheShotsThatWereUndone) {
     StartPractice(true);
     const wire::BallState red = Stroke(RED, {1});
@@ -300,7 +358,8 @@ TEST_F(RulesSnookerTest, AChallengeEndsAtTheFirstMissWithoutTheShotsThatWereUndo
     const wire::BallState black = Stroke(BLACK, {SlotOf(BLACK)});
     Tell(black);
     Tell(Stroke(RED, {2}));
-    Tell(wire::PlayerTurn{TABLE, true, false, true, RED, 0x08080000, black});
+    Tell(wire::PlayerTurn{TABLE, true, false, true, RED | wire::BALL_IN_HAND_BIT, 0x08080000, black});
+    EXPECT_TRUE(Screen().bBallInHand);
     Tell(wire::PlayerTurn{TABLE, true, false, true, RulesSnooker::ANY_COLOUR, 0x01010000, red});
     EXPECT_TRUE(client.ShowsText("Shot has been undone!"));
     EXPECT_EQ(ChatColour("Shot has been undone!"), 0x997711u);
