@@ -36,8 +36,11 @@ void CSession::GetPicture(const std::string& uid) {
             facebookSession->GetPicture(uid);
         else
             Main::commonCtrl->playerList->UpdateImage(uid, GraphPictureUrl(uid), GraphPictureUrl(uid));
-    } else if (type == LOGIN_GOOGLE_PLAY && m_loginType == LOGIN_GOOGLE_PLAY) {
-        googleplaySession->GetPicture(uid);
+    } else if (type == LOGIN_GOOGLE_PLAY) {
+        if (m_loginType == LOGIN_GOOGLE_PLAY)
+            googleplaySession->GetPicture(uid);
+        else
+            Main::commonCtrl->playerList->UpdateImageFromAsset(uid, "img/googleplayplayer.png");
     }
 }
 

@@ -1,8 +1,10 @@
 #include "velmo/session/GameService.h"
 
 #include "support/Client.h"
+#include "support/Peer.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/playerList/CPlayerListObj.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/session/CGameCenter.h"
@@ -49,6 +51,30 @@ TEST(GameService, GooglePlaySignsInOnceAndBringsThePlayersPicture) {
 
     EXPECT_EQ(CGooglePlay::GooglePlayerIDFix("abc"), "");
     EXPECT_EQ(CGooglePlay::GooglePlayerIDFix16("g:12345678901234567890"), "5678901234567890");
+}
+
+TEST(GameService, AGooglePlayUserSeenByAGuestGetsThePackagedPicture) {
+    Client client({.draw = true});
+    const auto service = std::make_shared<FakeService>();
+    GameService::googlePlay = service;
+    client.LogIn();
+    client.AddPeer("Ann", "g77");
+    client.AddPeer("Bob", "g78");
+    client.Settle();
+    Users& users = Main::clientShell->m_users;
+    ASSERT_TRUE(users.Find("g77") && users.Find("g78"));
+    users.Find("g77")->loginType = LOGIN_GOOGLE_PLAY;
+
+    CSession& session = *Main::commonCtrl->sessionCtrl;
+    session.GetPicture("g77");
+    session.GetPicture("g78");
+    client.Settle();
+    client.Capture("googleplay-picture");
+    const CPlayerList& list = *Main::commonCtrl->playerList;
+    EXPECT_EQ(list.Find("g77")->PictureName(), "img/googleplayplayer.png");
+    EXPECT_NE(list.Find("g78")->PictureName(), "img/googleplayplayer.png") << "a guest keeps the avatar";
+    EXPECT_TRUE(service->imagesAsked.empty());
+    EXPECT_TRUE(client.FindTile("img/googleplayplayer.png"));
 }
 
 TEST(GameService, GameCenterLogsInOnlyAnAuthenticatedPlayer) {

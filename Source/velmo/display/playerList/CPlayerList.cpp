@@ -292,6 +292,13 @@ void CPlayerList::UpdateImageUrl(const std::string& uid, const std::string& url,
         UpdateImage(uid, url, bigUrl);
 }
 
+void CPlayerList::UpdateImageFromAsset(const std::string& uid, const std::string& path) {
+    if (CPlayerListObj* row = Find(uid)) {
+        row->UpdateImageFromAsset(path);
+        Invalidate();
+    }
+}
+
 std::string CPlayerList::GetPictureUrl(std::string_view uid) const {
     const CPlayerListObj* row = Find(uid);
     return row ? row->m_imgURL : "";

@@ -66,6 +66,8 @@ public:
     void UpdateImage(const std::string& uid, const std::string& url, const std::string& bigUrl);
     /// The same, unless an address is empty.
     void UpdateImageUrl(const std::string& uid, const std::string& url, const std::string& bigUrl);
+    /// Gives the first row of the user a packaged picture.
+    void UpdateImageFromAsset(const std::string& uid, const std::string& path);
     /// Empty when there is none.
     std::string GetPictureUrl(std::string_view uid) const;
     /// The tile name of the user's picture, or of the placeholder.

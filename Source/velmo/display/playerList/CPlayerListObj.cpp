@@ -189,6 +189,10 @@ void CPlayerListObj::UpdateImageUrl(const std::string& url, const std::string& b
     Main::gameCtrl->ResetProfileImageTimer();
 }
 
+void CPlayerListObj::UpdateImageFromAsset(const std::string& path) {
+    SetPicture(path, *AssetLibrary::GetBitmapData(path));
+}
+
 void CPlayerListObj::SetProfileBitmapData(const BitmapData& picture) {
     SetPicture(m_imgURL, picture);
 }

@@ -54,6 +54,8 @@ public:
     const std::string& PictureName() const { return m_pictureName; }
 
     void UpdateImageUrl(const std::string& url, const std::string& bigUrl);
+    /// Shows a packaged picture in place of one fetched from an address.
+    void UpdateImageFromAsset(const std::string& path);
     void SetProfileBitmapData(const BitmapData& picture);
     void ReloadProfileImageToRender();
     /// Frees the picture's cell of the engine's surface; the row keeps its copy. Call it before dropping a row.
