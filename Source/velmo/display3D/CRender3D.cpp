@@ -58,6 +58,10 @@ void CRender3D::ExitTable() {
     Destroy();
 }
 
+void CRender3D::DeInitEngine() {
+    Retire(view);
+}
+
 void CRender3D::InitEngine() {
     m_asking = true;
     Stage3D::RequestContext(m_contextSlot, *this, [this](auto context) { OnContext3DCreate(std::move(context)); });
@@ -103,8 +107,11 @@ void CRender3D::FinishSetup() {
 void CRender3D::OnEnterFrame() {
     if (!Main::b3D || !bSupports3D || !OnStage() || Main::commonCtrl->InLobby())
         return;
-    if (m_context->driverInfo != Context3D::DISPOSED)
-        return view->Render();
+    if (m_context->driverInfo != Context3D::DISPOSED) {
+        if (view)
+            view->Render();
+        return;
+    }
     Main::commonCtrl->messageCtrl->Message("context3D.driverInfo = Disposed", "004499");
     Destroy();
     InitEngine();

@@ -31,6 +31,8 @@ public:
     /// Starts the engine if 3D is supported and not yet on.
     void JoinTable();
     void ExitTable();
+    /// Drops the view and its scene and nothing else: the spheres stay unseen until the engine starts again.
+    void DeInitEngine();
     /// In screen pixels.
     void UpdateDisplaySize(double width, double height);
     /// Does nothing without a view.

@@ -138,6 +138,19 @@ TEST_F(Render3DTest, RecoversFromALostContextAndFallsBackWhenNoneComes) {
     client.Practise();
 }
 
+TEST_F(Render3DTest, ADroppedViewDrawsNothingUntilALostContextBuildsItAgain) {
+    Start({HARDWARE});
+    render3D->DeInitEngine();
+    client.Settle();
+    EXPECT_FALSE(render3D->view);
+    EXPECT_EQ(render3D->NumChildren(), 0);
+
+    Stage3D::LoseContext();
+    client.Settle();
+    ASSERT_TRUE(render3D->view);
+    ExpectLitSpheres();
+}
+
 TEST_F(Render3DTest, IgnoresBadIndicesAndLeavesNothingBehind) {
     Start({HARDWARE});
     for (const int bad : {-1, CRender3D::MAX_OBJECTS}) {
