@@ -1,9 +1,12 @@
 #include "velmo/display/hud/CTutorial.h"
 
 #include "support/AtTable.h"
+#include "velmo/display/aiming/Cue.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/table/TableArea.h"
+#include "velmo/general/CRulesCtrl.h"
+#include "velmo/general/RulesSnooker.h"
 
 namespace brisq {
 namespace {
@@ -43,6 +46,43 @@ TEST_F(Tutorial, LeadsThroughAShotAndEndsWhenFewRedsAreLeft) {
     EXPECT_FALSE(client.FindPicture("img/help/pressrings.png"));
     tutorial->Update();
     EXPECT_THAT(client.Sent<wire::TutorialRequest>(), testing::SizeIs(1));
+}
+
+TEST_F(Tutorial, NamesTheBallOnAndSkipsBallsThatAreMissing) {
+    client.Practise();
+    const auto tutorial = Screen().drawTable->tutorialCtrl = std::make_shared<CTutorial>();
+    for (int slot = 2; slot <= 15; ++slot)
+        Screen().balls[slot]->PotBall();
+    tutorial->Update();
+    ASSERT_TRUE(ChatSays("Tutorial Complete!!"));
+    tutorial->enable();
+    Screen().cue->select = Cue::AIM_CHOSEN;
+
+    int& ballOn = Main::tableCtrl->rulesCtrl->rules->m_nextBall;
+    const auto instruction = [&](int on) {
+        ballOn = on;
+        tutorial->Update();
+        return tutorial->Instruction()->str;
+    };
+    struct Case {
+        int ballOn;
+        const char* said;
+    };
+    for (const auto& [on, said] :
+         {Case{5, "2. Pot the blue. Adjust"}, Case{7, "2. Pot the black. Adjust"}, Case{8, "2. Pot the none. Adjust"},
+          Case{-1, "2. Pot the none. Adjust"}, Case{42, "2. Pot the none. Adjust"},
+          Case{RulesSnooker::ANY_COLOUR, "2. Pot any color. Adjust"}})
+        EXPECT_THAT(instruction(on), testing::StartsWith(said)) << on;
+
+    // A rack without the blue leaves the clear zone where it was.
+    const double zoneX = tutorial->getZoneTargetX();
+    Screen().balls.resize(2);
+    EXPECT_THAT(instruction(RulesSnooker::ANY_COLOUR), testing::StartsWith("2. Pot any color."));
+    EXPECT_EQ(tutorial->getZoneTargetX(), zoneX);
+
+    Screen().balls[1]->PotBall();
+    EXPECT_EQ(instruction(RulesSnooker::ANY_COLOUR), "2. Pot any color next...");
+    EXPECT_EQ(instruction(42), "2. Pot the none next...");
 }
 
 } // namespace
