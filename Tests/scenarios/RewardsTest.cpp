@@ -125,4 +125,15 @@ TEST(SharePopUp, TakesAMessageAndClosesByEitherButton) {
     }
 }
 
+TEST(SharePopUp, OpensAtTheLogInOfAKnownPlayerUnderThePostTestSwitch) {
+    Client client({.arguments = {"posttest=true"}});
+    client.LogIn();
+    EXPECT_TRUE(client.ShowsText("Congratulations!! You are user number "));
+    ASSERT_TRUE(Main::postPopup);
+    EXPECT_EQ(Main::postPopup->Parent(), Main::_contentLayer.get());
+    client.ClickPicture("share/closebtn.png");
+    EXPECT_FALSE(Main::postPopup);
+    EXPECT_FALSE(client.ShowsText("Share on Facebook"));
+}
+
 } // namespace brisq::test
