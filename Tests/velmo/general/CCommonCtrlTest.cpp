@@ -133,6 +133,7 @@ TEST_F(CommonCtrl, TheChallengeGuideWaitsForTheWhiteToBeChosen) {
     cue.select = Cue::AIM_CHOSEN;
     client.Step();
     EXPECT_TRUE(client.ShowsText("Great!"));
+    client.Capture("challenge-guide");
 }
 
 } // namespace

@@ -187,6 +187,8 @@ TEST_F(PlayerList, TheLoadTestFillsTheRegistryAndRemovesOnlyItsOwnUsers) {
         loadTest.OnGuestLogin();
     EXPECT_EQ(Names().size(), size_t{Users::MAX_USERS});
     EXPECT_EQ(Names()[2], "testuser0");
+    client.Step();
+    client.Capture("load-test");
     loadTest.OnGuestLogout();
     EXPECT_EQ(Names().size(), size_t{Users::MAX_USERS - 1});
     for (int i = 0; i < 2000; ++i)
