@@ -173,6 +173,10 @@ void Application::Step() {
     EventDispatcher::BroadcastEnterFrame();
 }
 
+bool Application::Compose() {
+    return m_impl->renderer && m_impl->Compose();
+}
+
 void Application::Draw() {
     if (!m_impl->renderer)
         return;

@@ -40,6 +40,8 @@ public:
     void PollWindow();
     /// One frame, without waiting and without drawing: posted calls, sockets, transfers, timers, then ENTER_FRAME.
     void Step();
+    /// Prepares the picture as Draw would, without drawing it, and returns whether it differs from the last one.
+    bool Compose();
     void Draw();
     /// Draws, and waits until the picture is finished.
     void DrawAndFinish();

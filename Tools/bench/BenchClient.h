@@ -1,0 +1,57 @@
+#pragma once
+
+#include "local-lobby/LobbyServer.h"
+#include "platform/Application.h"
+#include "velmo/comms/wire/Requests.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace brisq {
+class ApplicationMain;
+}
+
+namespace brisq::bench {
+
+/// The real client, drawing with OpenGL offscreen at 1200 x 800, with a local lobby in the same process. Frames are
+/// stepped without waiting. The client's state is global, so the benchmarks share the one that First made.
+class BenchClient {
+public:
+    static constexpr int WIDTH = 1200, HEIGHT = 800;
+
+    /// Starts the client on the first call, and waits for the title page.
+    static BenchClient& Get();
+    /// Whether Get has been called.
+    static bool Started();
+    ~BenchClient();
+
+    Application& App() const { return Application::Current(); }
+    void Step(int frames = 1);
+    /// Steps until the condition holds; throws when it does not within `mostFrames`.
+    void RunUntil(const std::function<bool()>& condition, std::string_view failure, int mostFrames = 3000);
+
+    /// As a guest, without the pop-ups that greet one.
+    void LogIn();
+    /// Sends a join and steps until the table is on the screen, or the lobby is again for a table of -1.
+    void GoTo(int tableIdx);
+    void Practise();
+    void Click(double x, double y);
+    /// Presses the engine-drawn button with this normal image.
+    void ClickTile(std::string_view image);
+
+    /// Seconds from the start of the process until the title page had been drawn.
+    double SecondsToTitlePage() const { return m_secondsToTitle; }
+
+private:
+    BenchClient();
+
+    lobby::LobbyServer m_server;
+    std::unique_ptr<ApplicationMain> m_client;
+    double m_secondsToTitle = 0;
+};
+
+/// The largest resident size that the process has had, in MiB.
+double PeakMiB();
+
+} // namespace brisq::bench
