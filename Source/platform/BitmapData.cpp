@@ -3,6 +3,11 @@
 #include "platform/backend/Canvas.h"
 #include "platform/backend/Pixels.h"
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace brisq {
 
 using backend::PixelRect;
@@ -31,6 +36,29 @@ uint32_t Filtered(uint32_t pixel, const ColorMatrixFilter& filter) {
             backend::Limit(m[0] * red + m[1] * green + m[2] * blue + m[3] * alpha + m[4], 0, 255) + 0.5);
     };
     return backend::Premultiplied(channel(3) << 24 | channel(0) << 16 | channel(1) << 8 | channel(2));
+}
+
+ColorMatrixFilter AsFilter(const ColorTransform& t) {
+    return {{t.redMultiplier,
+             0,
+             0,
+             0,
+             t.redOffset, //
+             0,
+             t.greenMultiplier,
+             0,
+             0,
+             t.greenOffset, //
+             0,
+             0,
+             t.blueMultiplier,
+             0,
+             t.blueOffset, //
+             0,
+             0,
+             0,
+             t.alphaMultiplier,
+             t.alphaOffset}};
 }
 
 } // namespace
@@ -97,26 +125,7 @@ void BitmapData::ApplyMask(const BitmapData& mask) {
 }
 
 void BitmapData::ApplyColorTransform(const Rect& rect, const ColorTransform& t) {
-    ApplyFilter(rect, {{t.redMultiplier,
-                        0,
-                        0,
-                        0,
-                        t.redOffset, //
-                        0,
-                        t.greenMultiplier,
-                        0,
-                        0,
-                        t.greenOffset, //
-                        0,
-                        0,
-                        t.blueMultiplier,
-                        0,
-                        t.blueOffset, //
-                        0,
-                        0,
-                        0,
-                        t.alphaMultiplier,
-                        t.alphaOffset}});
+    ApplyFilter(rect, AsFilter(t));
 }
 
 void BitmapData::ApplyFilter(const Rect& rect, const ColorMatrixFilter& filter) {
@@ -129,6 +138,31 @@ void BitmapData::ApplyFilter(const Rect& rect, const ColorMatrixFilter& filter) 
         }
         pixel = after;
     });
+}
+
+void BitmapData::BlendTinted(const ColorTransform& transform, const ColorMatrixFilter& filter, const BitmapData& mask) {
+    const ColorMatrixFilter first = AsFilter(transform);
+    const auto tinted = [&](uint32_t pixel) { return Filtered(Filtered(pixel, first), filter); };
+    // A picture of cloth repeats its colours, so the results are remembered by colour. A slot holds a colour and its
+    // result; every slot starts out right for transparent black.
+    constexpr int SLOT_BITS = 14;
+    std::vector<std::pair<uint32_t, uint32_t>> memo(size_t(1) << SLOT_BITS, {0, tinted(0)});
+    const int width = std::min(m_width, mask.m_width), height = std::min(m_height, mask.m_height);
+    uint32_t* pixels = EditPixels().data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t coverage = mask.m_pixels[size_t(y) * mask.m_width + x] >> 24;
+            if (coverage == 0)
+                continue;
+            uint32_t& pixel = pixels[size_t(y) * m_width + x];
+            auto& [colour, result] = memo[pixel * 2654435761U >> (32 - SLOT_BITS)];
+            if (colour != pixel)
+                std::tie(colour, result) = std::pair(pixel, tinted(pixel));
+            // Premultiplied, so the sum of the two stays within each channel.
+            const uint32_t over = backend::Faded(result, coverage);
+            pixel = over + backend::Faded(pixel, 255 - (over >> 24));
+        }
+    }
 }
 
 } // namespace brisq

@@ -43,6 +43,9 @@ public:
     void ApplyMask(const BitmapData& mask);
     void ApplyColorTransform(const Rect& rect, const ColorTransform& transform);
     void ApplyFilter(const Rect& rect, const ColorMatrixFilter& filter);
+    /// Blends over every pixel, as far as the mask's alpha there lets it through, the same pixel under the transform
+    /// and then the filter: what a masked, tinted copy drawn over the picture gives, in one pass.
+    void BlendTinted(const ColorTransform& transform, const ColorMatrixFilter& filter, const BitmapData& mask);
 
     /// Row after row, with the colours premultiplied by alpha.
     std::span<const uint32_t> Pixels() const { return m_pixels; }

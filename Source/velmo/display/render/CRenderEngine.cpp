@@ -161,13 +161,8 @@ void CRenderEngine::TintCloth(const std::string& tile, std::string_view maskPath
         return;
 
     const auto picture = m_tileSet->Picture().Crop(*rect);
-    if (tint != Tint{}) {
-        const auto cloth = picture->Crop(picture->Bounds());
-        cloth->ApplyColorTransform(cloth->Bounds(), tint.first);
-        cloth->ApplyFilter(cloth->Bounds(), tint.second);
-        cloth->ApplyMask(*AssetLibrary::GetBitmapData(maskPath));
-        picture->Draw(*cloth);
-    }
+    if (tint != Tint{})
+        picture->BlendTinted(tint.first, tint.second, *AssetLibrary::GetBitmapData(maskPath));
     m_batch->Upload(*picture, picture->Bounds(), int(rect->x), int(rect->y));
 }
 
