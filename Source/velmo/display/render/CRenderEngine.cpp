@@ -161,8 +161,12 @@ void CRenderEngine::TintCloth(const std::string& tile, std::string_view maskPath
         return;
 
     const auto picture = m_tileSet->Picture().Crop(*rect);
-    if (tint != Tint{})
-        picture->BlendTinted(tint.first, tint.second, *AssetLibrary::GetBitmapData(maskPath));
+    if (tint != Tint{}) {
+        auto mask = m_clothMasks.find(maskPath);
+        if (mask == m_clothMasks.end())
+            mask = m_clothMasks.emplace(maskPath, AssetLibrary::GetBitmapData(maskPath)).first;
+        picture->BlendTinted(tint.first, tint.second, *mask->second);
+    }
     m_batch->Upload(*picture, picture->Bounds(), int(rect->x), int(rect->y));
 }
 
