@@ -1,5 +1,8 @@
+#include "local-lobby/Accounts.h"
 #include "support/Client.h"
+#include "support/Club.h"
 #include "support/Peer.h"
+#include "support/Player.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/aiming/CPowerBar.h"
 #include "velmo/display/clothChanger/CClothChanger.h"
@@ -230,6 +233,114 @@ TEST_F(Shop, TheScrollingCueChooserLocksCuesBelowLevelThree) {
     Me().level = 3;
     Use(*chooser->button_spr);
     EXPECT_EQ(client.Sent<wire::ChangeCueRequest>().at(0).cueidx, 15);
+}
+
+namespace {
+
+CCueChangerEx& CueShop() {
+    return *Main::gameCtrl->cueChangerEx;
+}
+
+/// Whether this client's table has the tint of that cloth.
+bool ShowsCloth(int cloth) {
+    CCommonCtrl& common = *Main::commonCtrl;
+    const ColorTransform transform = common._clothColorTransform;
+    const HueColorMatrixFilter filter = common._clothFilter;
+    common.SetClothType(cloth, false);
+    const bool same =
+        common._clothColorTransform == transform && common._clothFilter.get_Filter() == filter.get_Filter();
+    common._clothColorTransform = transform;
+    common._clothFilter = filter;
+    return same;
+}
+
+/// Sets a shot and drags the bar to its top, as far as the cue allows.
+std::string FullPower(Client& client) {
+    Player(client).SetShot(ChooseShot(Intent::SAFE).target);
+    const CRenderSprite& bar = Player::Table().powerBar->PowerBarBg;
+    const Point middle{bar.x + bar.width / 2, bar.y + bar.height / 2};
+    client.Drag(middle, {middle.x, bar.y - 40});
+    const std::vector<std::string> texts = client.Texts();
+    const auto caption =
+        std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("SHOT POWER"); });
+    return caption == texts.end() ? "" : *caption;
+}
+
+} // namespace
+
+/// Ann and Bob in clients of their own at the first table of one local lobby; Ann is the host.
+using ShopAtTheTable = Club;
+
+TEST_F(ShopAtTheTable, PurchasesChangeBothScreensAndATooDearOneChangesNothing) {
+    SitDown();
+    for (Member* player : {&ann, &bob})
+        EXPECT_TRUE(player->Do([](Client&) { return ShowsCloth(0); })) << player->name;
+
+    // The host buys the blue cloth.
+    ann.Do([](Client& client) {
+        client.ClickText("SHOP");
+        client.RunUntil([] { return Main::gameCtrl->shopDlg->IsShowing(); }, 30);
+        const CClothChanger& cloths = *Main::gameCtrl->shopDlg->_clothChanger;
+        client.Click(*cloths.upArrow_spr);
+        client.Click(*cloths.upArrow_spr);
+        client.Step(140);
+        client.Click(*cloths.button_spr);
+    });
+    Until("the blue cloth on both tables", [&] {
+        return ann.Do([](Client&) { return ShowsCloth(8); }) && bob.Do([](Client&) { return ShowsCloth(8); });
+    });
+    ann.ClickText("SHOP");
+    Capture("blue-cloth");
+
+    // Bob buys the second cue and one level of power.
+    bob.Do([](Client& client) {
+        client.ClickText("CUE");
+        client.Step(15);
+        client.Click(*CueShop().cue[1]->buynow_spr);
+    });
+    Until("Bob's new cue", [&] { return bob.Do([](Client&) { return CueShop().cue_index; }) == 1; });
+    bob.Do([](Client& client) { client.Click(*CueShop().cueStats->rows[CUE_POWER_LEVEL]->upgradeBtn); });
+    Until("the upgrade", [&] { return bob.Do([](Client&) { return int(CueShop().GetCuePowerMax()); }) == 93; });
+    EXPECT_EQ(server->GetAccounts().Find("Bob")->details.vcash, 10000 - 3000 - 5000);
+
+    // What Bob cannot afford now is refused, and nothing is sent or changed.
+    const std::string refusal = bob.Do([](Client& client) {
+        client.ClickText("2");
+        client.Click(*CueShop().cue[7]->buynow_spr);
+        client.Step(10);
+        client.Capture("match-too-dear-Bob");
+        return CueShop().infoMsgText->Text();
+    });
+    EXPECT_EQ(refusal, "$500.00 vCash is required to purchase 16. Killer cue");
+    bob.ClickPicture("img/cross.png");
+    bob.Do([](Client& client) {
+        client.ClickText("SHOP");
+        client.RunUntil([] { return Main::gameCtrl->shopDlg->IsShowing(); }, 30);
+        client.Click(*Main::gameCtrl->shopDlg->_clothChanger->downArrow_spr);
+        client.Step(70);
+        client.Click(*Main::gameCtrl->shopDlg->_clothChanger->button_spr);
+    });
+    EXPECT_TRUE(
+        bob.Shows("You don't have enough Virtual Cash ($50 vCash is required to purchase 2. Dark Green cloth)"));
+    bob.ClickText("SHOP");
+    Run(2);
+    const wire::UserDetails& bobs = server->GetAccounts().Find("Bob")->details;
+    EXPECT_EQ(bobs.vcash, 2000);
+    EXPECT_EQ(bobs.inventory, server->GetAccounts().Find("Wes")->details.inventory | 1 << 1);
+    EXPECT_EQ(bob.Do([](Client&) { return Main::clientShell->m_users.Me().vcash; }), 2000);
+    EXPECT_EQ(bob.Do([](Client&) { return CueShop().cue_index; }), 1);
+    EXPECT_TRUE(bob.Do([](Client&) { return ShowsCloth(8); }));
+
+    // In the match the bar goes up to the new maximum, and Ann sees Bob's cue.
+    PressStart();
+    if (&OnTurn() == &ann)
+        Play(Intent::SAFE);
+    ASSERT_EQ(&OnTurn(), &bob);
+    EXPECT_EQ(bob.Do([](Client& client) { return FullPower(client); }), "SHOT POWER 93%");
+    Run(1);
+    EXPECT_TRUE(ann.Do([](Client& client) { return client.FindTile("cue_blackandwhite.png").has_value(); }));
+    EXPECT_TRUE(ann.Do([](Client&) { return ShowsCloth(8); })) << "The game keeps the cloth.";
+    Capture("cue-seen");
 }
 
 TEST(PackPage, GetTagNeedsBothTagsInOrder) {
