@@ -1,4 +1,6 @@
+#include "local-lobby/Accounts.h"
 #include "support/Client.h"
+#include "velmo/comms/CConnectCtrl.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/display/adverts/CPostPopUp.h"
@@ -7,6 +9,7 @@
 #include "velmo/display/awards/Award.h"
 #include "velmo/display/awards/AwardCtrl.h"
 #include "velmo/display/awards/CLevel.h"
+#include "velmo/display/effects/Confetti.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/general/CCommonCtrl.h"
 
@@ -16,6 +19,15 @@ namespace brisq::test {
 
 namespace {
 
+/// The pieces in flight of each effect of the open chest: the confetti, then the light beams.
+std::vector<int> Flourish() {
+    std::vector<int> pieces;
+    for (const auto& child : Main::commonCtrl->awardDlg->Children())
+        if (const auto* effect = dynamic_cast<const Confetti*>(child.get()))
+            pieces.push_back(effect->ActiveParticles());
+    return pieces;
+}
+
 void OpenChest(Client& client, const std::string& picture) {
     const auto& chest = Main::commonCtrl->awardDlg;
     ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
@@ -23,7 +35,13 @@ void OpenChest(Client& client, const std::string& picture) {
     client.Capture(picture + "-closed");
     client.Click(centre);
     client.Click(centre);
-    client.Step(160);
+    ASSERT_TRUE(client.RunUntil([] { return !Flourish().empty(); }, 140));
+    client.Step(10);
+    const std::vector<int> pieces = Flourish();
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_GT(pieces[0], 10) << "confetti";
+    EXPECT_EQ(pieces[1], 16) << "light beams";
+    client.Step(15);
     client.Capture(picture + "-open");
     const Award* opened = chest.get();
     EXPECT_TRUE(client.RunUntil([&] { return chest.get() != opened; }, 160));
@@ -31,18 +49,50 @@ void OpenChest(Client& client, const std::string& picture) {
 
 } // namespace
 
-TEST(PrizeChest, FromTheLogInIsRedeemedOnce) {
+TEST(PrizeChest, FromTheLogInOpensInTheLobbyAndAtATableAndIsRedeemedOnce) {
+    constexpr int BONUS_ID = 90;
     Client client;
+    client.ClickTile("loginguestbtn.png");
+    lobby::Account& account = client.Server().GetAccounts().Open({.name = "Guest", .uid = client.Uid()}, false);
+    const int welcomeId = account.awards.at(0).id;
+    account.awards.push_back({BONUS_ID, PRIZE_VIRTUAL_CASH, 250, "A bonus"});
     client.LogIn(true);
     Main::commonCtrl->DestroyPromoDlg();
     client.Step(200);
-    EXPECT_TRUE(client.Sent<wire::AwardRedeemedRequest>().empty());
+    EXPECT_TRUE(client.Sent<wire::AwardRedeemedRequest>().empty()) << "A chest waits to be opened.";
 
+    // The last one listed comes first. The next one waits until this one has gone, by which time the player sits at
+    // a table.
     OpenChest(client, "chest-lobby");
-    EXPECT_TRUE(client.ShowsText("Received:  $5.00 vCash, Welcome to the club!"));
-    EXPECT_EQ(client.Sent<wire::AwardRedeemedRequest>().size(), 1u);
-    EXPECT_EQ(Main::clientShell->m_users.GetMyVCash(), 10500);
+    EXPECT_TRUE(client.ShowsText("Received:  $2.50 vCash, A bonus"));
     EXPECT_TRUE(client.Sent<wire::JoinRequest>().empty());
+    client.Practise();
+    OpenChest(client, "chest-at-table");
+    EXPECT_TRUE(client.ShowsText("Received:  $5.00 vCash, Welcome to the club!"));
+    EXPECT_TRUE(client.Sent<wire::StrikeRequest>().empty());
+    EXPECT_THAT(client.Sent<wire::AwardRedeemedRequest>(),
+                testing::ElementsAre(testing::Field(&wire::AwardRedeemedRequest::value, BONUS_ID),
+                                     testing::Field(&wire::AwardRedeemedRequest::value, welcomeId)));
+    EXPECT_EQ(Main::clientShell->m_users.GetMyVCash(), 10750);
+
+    // The next log-in finds nothing left to open.
+    client.LeaveTable();
+    Main::commonCtrl->mConnectCtrl->SwitchLobby("127.0.0.1", client.Server().Port());
+    ASSERT_TRUE(client.Await([] { return Main::clientShell->bLoggedIn; }));
+    EXPECT_FALSE(client.RunUntil([] { return Main::commonCtrl->awardDlg != nullptr; }, 200));
+    EXPECT_EQ(Main::clientShell->m_users.GetMyVCash(), 10750);
+}
+
+TEST(PrizeChest, ASecondLogInAddsToTheChestsStillWaiting) {
+    Client client;
+    client.LogIn();
+    for (const wire::Award& award :
+         {wire::Award{1, PRIZE_VIRTUAL_CASH, 100, "First"}, {2, PRIZE_VIRTUAL_CASH, 200, "Second"}})
+        client.Receive(wire::LoginResult{.user = {.uid = client.Uid()}, .awards = {award}});
+    OpenChest(client, "chest-second-log-in");
+    EXPECT_TRUE(client.ShowsText("Received:  $2.00 vCash, Second"));
+    OpenChest(client, "chest-first-log-in");
+    EXPECT_TRUE(client.ShowsText("Received:  $1.00 vCash, First"));
 }
 
 TEST(PrizeChest, TheNewestOpensFirstAtATableToo) {
@@ -52,6 +102,7 @@ TEST(PrizeChest, TheNewestOpensFirstAtATableToo) {
     AwardCtrl& queue = *Main::commonCtrl->awardCtrl;
     queue.Add(PRIZE_MEMBERSHIP_DAYS, 30, "A month", 71);
     queue.Add(PRIZE_VIRTUAL_CASH, 12345, "Cash", 72);
+    queue.Add(PRIZE_VIRTUAL_CASH, 12345, "Cash", 72); // As a second log-in lists it again.
     queue.Add(PRIZE_TOTAL, 1, "Unknown", 73);
     queue.Add(-1, 1, "Unknown", 74);
 

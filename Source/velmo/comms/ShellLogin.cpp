@@ -164,7 +164,6 @@ void Shell::On(const wire::LoginResult& result) {
     Main::bStartPack = true;
     Main::gameCtrl->tableSetupDlg->LoadOptionsWord(result.options);
     SetUpLobby(result);
-    *common.awardCtrl = {}; // Each log-in lists all that is still to be opened.
     for (const wire::Award& award : result.awards)
         common.awardCtrl->Add(award.type, award.amount, award.message, award.id);
     common.colorPicker->UpdateColor(result.textColour, false);

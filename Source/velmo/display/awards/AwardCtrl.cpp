@@ -3,10 +3,13 @@
 #include "Main.h"
 #include "velmo/general/CCommonCtrl.h"
 
+#include <algorithm>
+
 namespace brisq {
 
 void AwardCtrl::Add(int type, int amount, std::string message, int awardId) {
-    if (type >= 0 && type < PRIZE_TOTAL)
+    const bool waiting = std::ranges::find(awards, awardId, &AwardObj::award_id) != awards.end();
+    if (type >= 0 && type < PRIZE_TOTAL && !waiting && awards.size() < MAX_WAITING)
         awards.push_back({type, amount, std::move(message), awardId});
 }
 

@@ -10,7 +10,10 @@ enum PrizeType { PRIZE_VIRTUAL_CASH, PRIZE_MEMBERSHIP_DAYS, PRIZE_CASH, PRIZE_TO
 /// The awards that wait to be shown as prize chests, one at a time and the newest first.
 class AwardCtrl {
 public:
-    /// An award of an unknown type is dropped.
+    static constexpr size_t MAX_WAITING = 100;
+
+    /// An award of an unknown type is dropped, and so is one that is already waiting or beyond MAX_WAITING: a server
+    /// lists every award still to be opened at each log-in.
     void Add(int type, int amount, std::string message, int awardId);
     /// Has the common controller open the next chest, unless one is open.
     void Process();
