@@ -10,11 +10,13 @@
 #include "velmo/display/cueChanger/CCueChangerEx.h"
 #include "velmo/display/cueChanger/CCueChangerStats.h"
 #include "velmo/display/cueChanger/CCueItem.h"
+#include "velmo/display/cueChanger/CCueLevelStat.h"
 #include "velmo/display/cueChanger/CShop.h"
 #include "velmo/display/purchasePacks/CPurchasePacks.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CButtonImage.h"
+#include "velmo/display/widgets/Label.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 
@@ -105,6 +107,43 @@ TEST_F(Shop, TheSelectedCueIsAlwaysOneOfTheSixteenThatThePlayerOwns) {
     EXPECT_FALSE(client.FindText("Upgrade"));
     client.Step(15);
     client.Capture("cues-top");
+}
+
+TEST_F(Shop, EachStatShowsItsValueTheNextLevelAndItsPrice) {
+    struct Case {
+        CueStat stat;
+        int level;
+        std::vector<std::string> texts;
+    };
+    const Case rows[] = {
+        // stat              level  title, now, after the upgrade, price
+        {CUE_POWER_LEVEL, 0, {"Power", "90.00%", "(Upgrade: 93.00%)", "$50 vCash"}},
+        {CUE_POWER_LEVEL, 2, {"Power", "96.00%", "(Upgrade: 100.00%)", "$1,000 vCash"}},
+        {CUE_POWER_LEVEL, 3, {"Power", "100.00%"}},
+        {CUE_SPIN_LEVEL, 0, {"Side Accuracy", "90%", "(Upgrade: 93%)", "$10 vCash"}},
+        {CUE_SPIN_LEVEL, 1, {"Side Accuracy", "93%", "(Upgrade: 96%)", "$40 vCash"}},
+        {CUE_SPIN_LEVEL, 2, {"Side Accuracy", "96%", "(Upgrade: 100% + Raise Cue)", "$200 vCash"}},
+        {CUE_SPIN_LEVEL, 3, {"Side Accuracy", "100% + Raise Cue"}},
+        {CUE_ACCURACY_LEVEL, 0, {"Aim Accuracy", "90.00%", "(Upgrade: 90.50%)", "$50 vCash"}},
+        {CUE_ACCURACY_LEVEL, 1, {"Aim Accuracy", "90.50%", "(Upgrade: 91.00%)", "$200 vCash"}},
+        {CUE_ACCURACY_LEVEL, 3, {"Aim Accuracy", "91.50%"}},
+    };
+    for (const Case& row : rows) {
+        int offered = -1;
+        const auto stat =
+            Main::_contentLayer->Add<CCueLevelStat>(row.stat, row.level, [&](CueStat, int price) { offered = price; });
+        std::vector<std::string> texts;
+        for (const auto& child : stat->Children())
+            if (const auto* label = dynamic_cast<const Label*>(child.get()))
+                texts.push_back(label->Text());
+        EXPECT_EQ(texts, row.texts) << row.stat << " " << row.level;
+        EXPECT_EQ(stat->upgradeBtn == nullptr, row.level == CueLevels::TOP);
+        if (stat->upgradeBtn) {
+            client.Click(*stat->upgradeBtn);
+            EXPECT_EQ(CCommonCtrl::VCashFormat(offered, false) + " vCash", row.texts.back());
+        }
+        stat->RemoveFromParent();
+    }
 }
 
 TEST_F(Shop, NoPressOnTheCueDialogReachesTheTable) {
