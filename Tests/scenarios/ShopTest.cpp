@@ -5,6 +5,7 @@
 #include "support/Player.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/aiming/CPowerBar.h"
+#include "velmo/display/aiming/Cue.h"
 #include "velmo/display/clothChanger/CClothChanger.h"
 #include "velmo/display/cueChanger/CCueChanger.h"
 #include "velmo/display/cueChanger/CCueChangerEx.h"
@@ -14,6 +15,7 @@
 #include "velmo/display/cueChanger/CShop.h"
 #include "velmo/display/purchasePacks/CPurchasePacks.h"
 #include "velmo/display/table/Console.h"
+#include "velmo/display/table/TableArea.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Label.h"
@@ -166,6 +168,38 @@ TEST_F(Shop, NoPressOnTheCueDialogReachesTheTable) {
     EXPECT_FALSE(Main::commonCtrl->InLobby());
     EXPECT_FALSE(Main::commonCtrl->exitTableDlg);
     EXPECT_EQ(Main::mouseOverSpriteLayer, -1);
+}
+
+TEST_F(Shop, TheRightButtonAndTheWheelOnTheCueDialogLeaveTheShotAlone) {
+    client.Practise();
+    const Cue& cue = *Main::gameCtrl->console->cue;
+    const auto openOver = [&](const CVector& spot) {
+        Main::gameCtrl->CreateCueChangerEx();
+        client.Step();
+        const Point point = TableToStage(spot);
+        ASSERT_TRUE(Cues().Covers(point.x, point.y));
+        client.MoveTo(point);
+    };
+
+    // The cue ball in hand stays where it is.
+    ASSERT_TRUE(Main::gameCtrl->console->bBallInHand);
+    const CVector ball = Player::BallAt(0);
+    openOver(ball);
+    client.Press(MouseButton::RIGHT);
+    client.MoveTo(TableToStage(ball + CVector{0, 60}));
+    client.Release(MouseButton::RIGHT);
+    EXPECT_EQ(Player::BallAt(0), ball);
+    EXPECT_TRUE(client.Sent<wire::CueBallPlaced>().empty());
+    Main::gameCtrl->DestroyCueChangeExDialog();
+
+    // A set shot keeps its power and is not taken back.
+    Player(client).SetShot({2150, 1800});
+    const double power = cue.cuePower;
+    openOver({2150, 1800});
+    client.Wheel(3);
+    client.Click(TableToStage({2150, 1800}), MouseButton::RIGHT);
+    EXPECT_EQ(cue.select, Cue::SHOT_SET);
+    EXPECT_EQ(cue.cuePower, power);
 }
 
 TEST_F(Shop, TheHostBuysAClothAndTheTableTakesItsTint) {

@@ -177,7 +177,7 @@ void CCommonCtrl::ReleaseControl(double x, double y) {
 
 void CCommonCtrl::MouseRightDown() {
     bMouseDownRight = true;
-    if (!MyShot())
+    if (!MyShot() || Main::gameCtrl->cueChangerEx->Covers(mouseX, mouseY))
         return;
     const Console& console = TableScreen();
     if (console.cue->select == Cue::AIMING) {
@@ -199,7 +199,7 @@ void CCommonCtrl::MouseRightUp(double /*x*/, double /*y*/) {
 }
 
 void CCommonCtrl::MouseWheel(int delta) {
-    if (!InLobby())
+    if (!InLobby() && !Main::gameCtrl->cueChangerEx->Covers(mouseX, mouseY))
         TableScreen().mouseCtrl->MouseWheel(std::clamp(delta, -1, 1));
 }
 
