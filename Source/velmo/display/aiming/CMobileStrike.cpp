@@ -23,6 +23,8 @@ CMobileStrike::CMobileStrike(Console& console)
       ballStrikeGhost(RESTING_IMAGE, GHOST_SIZE, GHOST_SIZE, DISC_LAYER), beetleRSprite("beetle.png", 64, 64, 6) {}
 
 void CMobileStrike::Hide() {
+    // Also when the player leaves in mid-shot, whose end then never comes.
+    bStrikeInProgress = false;
     Disarm();
     ballStrike.RemoveFromRender();
 }
@@ -56,7 +58,7 @@ void CMobileStrike::MouseDown(double x, double y) {
 }
 
 void CMobileStrike::MouseMove(double x, double y) {
-    if (!bActive)
+    if (!bActive || bStrikeInProgress)
         return;
     CVector offset = Point{x, y} - m_centre;
     bInsideStrikeRadius = offset.Magnitude() < STRIKE_RADIUS;
@@ -82,6 +84,7 @@ void CMobileStrike::MouseUp() {
     if (strike) {
         m_console.drawMiniCam->ResetRaiseCue();
         m_console.drawMiniCam->StrikeBall();
+        bStrikeInProgress = true;
     }
     m_console.drawMiniCam->ResetSpin();
 }

@@ -13,7 +13,8 @@ class CMobileStrike {
 public:
     explicit CMobileStrike(Console& console);
 
-    bool bActive = false; ///< Armed.
+    bool bActive = false;           ///< Armed.
+    bool bStrikeInProgress = false; ///< A strike went out and its shot has not come to rest.
 
     void Show() { ballStrike.AddToRender(); }
     void Hide();
@@ -26,6 +27,8 @@ public:
     void MouseDown(double x, double y);
     void MouseMove(double x, double y);
     void MouseUp();
+    /// The shot of the last strike has come to rest.
+    void SimEnd() { bStrikeInProgress = false; }
 
 private:
     void Disarm();

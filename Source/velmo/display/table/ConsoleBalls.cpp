@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "velmo/comms/Shell.h"
+#include "velmo/display/aiming/CMobileStrike.h"
 #include "velmo/display/aiming/CPowerBar.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/callShots/CCallShots.h"
@@ -161,12 +162,14 @@ void Console::SimEndReceive() {
 
     const User& me = Main::clientShell->m_users.Me();
     CTable* table = Main::tableCtrl->Table(me.tableIdx);
-    if (!table || me.seatIdx == -1 || !(table->BothPressedStart() || table->IsPractice()))
-        return;
-    table->SimEndIdx = SaturatingAdd(table->SimEndIdx, 1);
-    Main::clientShell->SendServerBalls();
-    if (Main::g_bContrlType == Main::CONTROL_TYPE_PC_ADVANCE)
-        mouseCtrl->ResetClick();
+    if (table && me.seatIdx != -1 && (table->BothPressedStart() || table->IsPractice())) {
+        table->SimEndIdx = SaturatingAdd(table->SimEndIdx, 1);
+        Main::clientShell->SendServerBalls();
+        if (Main::g_bContrlType == Main::CONTROL_TYPE_PC_ADVANCE)
+            mouseCtrl->ResetClick();
+    }
+    if (Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE)
+        drawTable->mobileBallStrike->SimEnd();
 }
 
 // The 3D view.
