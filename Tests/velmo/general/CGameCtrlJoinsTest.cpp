@@ -43,6 +43,21 @@ TEST_F(Joins, TheTableSaysWhatItIsWaitingFor) {
     client.Capture("table-game-starting");
 }
 
+TEST_F(Joins, AFullTablePromptsTheSeatThatKeepsItWaiting) {
+    SitDownTogether();
+    ann->Send(wire::StartRequest{TABLE, 1});
+    client.Settle();
+    EXPECT_TRUE(client.FindText("Opponent is waiting for you to Click 'Start' to begin game"));
+    client.Capture("table-opponent-waiting");
+
+    // A watcher is asked to do nothing.
+    client.LeaveTable();
+    client.AddPeer("Bob").Join(TABLE, 0);
+    client.JoinTable(TABLE, -1);
+    EXPECT_TRUE(client.FindText("Waiting for player(s) to Click 'Start'"));
+    EXPECT_FALSE(client.FindText("Click 'Start' to begin game"));
+}
+
 TEST_F(Joins, OnlyTheHostOfARunningTableBringsANewcomerUpToDate) {
     StartMatch();
     EXPECT_THAT(client.Sent<wire::BallState>(), SizeIs(0));
