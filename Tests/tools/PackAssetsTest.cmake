@@ -36,9 +36,10 @@ if(atlas_text STREQUAL "mark")
     message(SEND_ERROR "an atlas was not made again when its tile changed")
 endif()
 
-# Nothing that the packer makes is kept in the repository, REPOSITORY, where the build makes it anew.
-execute_process(COMMAND git -C ${REPOSITORY} ls-files OUTPUT_VARIABLE kept RESULT_VARIABLE no_repository
-    ERROR_QUIET)
+# Nothing that the packer makes is kept in the repository, REPOSITORY, where the build makes it anew. The
+# documents' pictures in docs/ are taken of the running program, and are no packer's work.
+execute_process(COMMAND git -C ${REPOSITORY} ls-files -- . ":(exclude)docs" OUTPUT_VARIABLE kept
+    RESULT_VARIABLE no_repository ERROR_QUIET)
 if(NOT no_repository)
     string(REGEX MATCHALL "[^\n]*\\.(png|jpg|ogg|wav|plist)\n" made "${kept}")
     if(made)
