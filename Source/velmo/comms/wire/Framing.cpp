@@ -15,7 +15,7 @@ uint16_t Checksum(ByteView body) {
     uint32_t position = 0;
     for (const uint8_t byte : body) {
         // Bytes count as signed here because the server computes it that way.
-        const auto value = static_cast<uint32_t>(static_cast<int8_t>(byte));
+        const auto value = static_cast<uint32_t>(int32_t{static_cast<int8_t>(byte)});
         sum = (sum * MULTIPLIER) ^ ((value + ++position + ADDEND) * FACTOR);
     }
     return static_cast<uint16_t>(sum);
