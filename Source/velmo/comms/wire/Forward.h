@@ -7,7 +7,8 @@ struct AccessToken;
 struct AccountChanged;
 struct AllTimeRanks;
 struct AvatarChanged;
-struct BallState;
+// The message that carries a physics::BallState, and no mistaken declaration of that one.
+struct BallState; // NOLINT(bugprone-forward-declaration-namespace)
 struct BetNotice;
 struct BlockResult;
 struct ClothChanged;
