@@ -36,6 +36,8 @@ void Sprite::AddChild(std::shared_ptr<DisplayObject> child) {
     AddChildAt(std::move(child), NumChildren());
 }
 
+// Taken by value, so that the child outlives the removal handlers below whatever they do to the caller's pointer.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Sprite::AddChildAt(std::shared_ptr<DisplayObject> child, int index) {
     BRISQ_ASSERT(child);
     for (const Sprite* ancestor = this; ancestor; ancestor = ancestor->m_parent)
