@@ -125,7 +125,8 @@ void CTableList::ProcessTicker() {
         RestartTicker();
 }
 
-void CTableList::UpdateTableList(int tableIdx, std::optional<std::string> uid1, std::optional<std::string> uid2) {
+void CTableList::UpdateTableList(int tableIdx, const std::optional<std::string>& uid1,
+                                 const std::optional<std::string>& uid2) {
     if (tableIdx < 0 || tableIdx >= std::ssize(obj))
         return;
     CTableListObj& row = *obj[tableIdx];

@@ -35,7 +35,7 @@ public:
     void ProcessTicker();
 
     /// The new occupants of a table's seats. A table that has no row is ignored.
-    void UpdateTableList(int tableIdx, std::optional<std::string> uid1, std::optional<std::string> uid2);
+    void UpdateTableList(int tableIdx, const std::optional<std::string>& uid1, const std::optional<std::string>& uid2);
     /// The same, from the table registry.
     void RefreshTable(int tableIdx);
     /// Every row's buttons and description.
