@@ -89,7 +89,7 @@ std::optional<std::string> Shell::GetJoinStr(std::string_view name, int tableIdx
 std::string Shell::GetExpirationTimeStr(double timeStamp, int format) const {
     constexpr double minuteInMs = 60'000, hourInMs = 60 * minuteInMs, dayInMs = 24 * hourInMs;
     const double span = std::abs(timeStamp - serverTimeStamp);
-    const std::string days = WholeUnits(span / dayInMs, "day");
+    std::string days = WholeUnits(span / dayInMs, "day");
     const std::string hours = WholeUnits(std::fmod(span, dayInMs) / hourInMs, "hour");
     const std::string minutes = WholeUnits(std::fmod(span, hourInMs) / minuteInMs, "min");
     switch (format) {
