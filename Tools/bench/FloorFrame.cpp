@@ -3,6 +3,7 @@
 #include "bench/BenchClient.h"
 #include "platform/BitmapData.h"
 #include "platform/backend/Gl.h"
+#include "platform/backend/TileShaders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,26 +15,6 @@ namespace brisq::bench {
 namespace {
 
 using namespace backend;
-
-constexpr std::string_view VERTEX_SHADER = R"(
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 source;
-layout(location = 2) in vec4 color;
-uniform vec2 windowSize;
-out vec4 tint;
-out vec2 uv;
-void main() {
-    uv = source;
-    tint = color;
-    gl_Position = vec4((position / windowSize * 2.0 - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
-})";
-
-constexpr std::string_view TEXTURED_SHADER = R"(
-in vec4 tint;
-in vec2 uv;
-uniform sampler2D picture;
-out vec4 pixel;
-void main() { pixel = texture(picture, uv) * tint; })";
 
 struct Vertex {
     float x, y, u, v;
@@ -75,7 +56,7 @@ void FloorFrame(benchmark::State& state) {
     for (int i = 0; i < SMALL; ++i)
         AddQuad(vertices, float(i * 37 % (WIDTH - SIDE)), float(i * 53 % (HEIGHT - SIDE)), SIDE, SIDE);
 
-    const gl::Program program(VERTEX_SHADER, TEXTURED_SHADER);
+    const gl::Program program(TILE_VERTEX_SHADER, TILE_TEXTURED_SHADER);
     const gl::Sampler sampler(GL_LINEAR, GL_LINEAR);
     gl::VertexArray vertexArray;
     gl::Buffer buffer;

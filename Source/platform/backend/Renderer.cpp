@@ -3,37 +3,17 @@
 #include "platform/Stage.h"
 #include "platform/backend/Composer.h"
 #include "platform/backend/SceneRenderer.h"
+#include "platform/backend/TileShaders.h"
 
 #include <cstddef>
 
 namespace brisq::backend {
 namespace {
 
-// `tint` must be declared before `uv`: the fast path of Mesa 22's software driver takes the first input for the colour.
-constexpr std::string_view VERTEX_SHADER = R"(
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 source;
-layout(location = 2) in vec4 color;
-uniform vec2 windowSize;
-out vec4 tint;
-out vec2 uv;
-void main() {
-    uv = source;
-    tint = color;
-    gl_Position = vec4((position / windowSize * 2.0 - 1.0) * vec2(1.0, -1.0), 0.0, 1.0);
-})";
-
 constexpr std::string_view SOLID_SHADER = R"(
 in vec4 tint;
 out vec4 pixel;
 void main() { pixel = tint; })";
-
-constexpr std::string_view TEXTURED_SHADER = R"(
-in vec4 tint;
-in vec2 uv;
-uniform sampler2D picture;
-out vec4 pixel;
-void main() { pixel = texture(picture, uv) * tint; })";
 
 constexpr std::string_view EFFECT_SHADER = R"(
 in vec4 tint;
@@ -57,10 +37,10 @@ Renderer* current = nullptr;
 } // namespace
 
 Renderer::Renderer(bool offscreen)
-    : m_solid(VERTEX_SHADER, SOLID_SHADER), m_textured(VERTEX_SHADER, TEXTURED_SHADER),
-      m_effect(VERTEX_SHADER, EFFECT_SHADER), m_samplers{{{GL_NEAREST, GL_NEAREST},
-                                                          {GL_LINEAR, GL_LINEAR},
-                                                          {GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR}}} {
+    : m_solid(TILE_VERTEX_SHADER, SOLID_SHADER), m_textured(TILE_VERTEX_SHADER, TILE_TEXTURED_SHADER),
+      m_effect(TILE_VERTEX_SHADER, EFFECT_SHADER), m_samplers{{{GL_NEAREST, GL_NEAREST},
+                                                               {GL_LINEAR, GL_LINEAR},
+                                                               {GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR}}} {
     if (offscreen)
         m_target.emplace();
 
