@@ -211,6 +211,7 @@ void Shell::On(const wire::TableDetails& message) {
     game.DropQueuedPlay();
     game.tableSetupDlg->Reset(state.callshots, state.raceTo, state.gameType, state.tableType);
     tables.rulesCtrl->SetGameType(state.gameType);
+    game.console->drawTable->SetDrawBallStats(state.gameType);
     game.console->ReRack(table->bTurn1P, message.ridx, state.gameType);
     if (state.bPracticePressed) {
         const bool seated = m_users.Me().seatIdx != -1;

@@ -187,6 +187,7 @@ void CGameCtrl::SwitchScreen(int tableIdx) {
 void CGameCtrl::SetUpJoinedTable(const CTable& table, int seatIdx) {
     console->Show3D(true);
     Main::commonCtrl->DestroyInviteBonusDlg();
+    console->drawTable->SetDrawBallStats(table.gameType);
     Main::tableCtrl->rulesCtrl->SetGameType(table.gameType);
     console->ReRack(table.bTurn1P, 0, table.gameType);
 
@@ -282,6 +283,7 @@ void CGameCtrl::ExitTableReceived() {
     console->TableInfoText.Destroy();
     console->TableInfoTextSub.Destroy();
     console->drawTable->DestroySitStandButtons();
+    console->drawTable->DestroyStats();
     console->drawTable->DestroyRender();
     console->powerBar->Destroy();
     console->DestroyButtonsDlg();

@@ -261,7 +261,10 @@ void CTableSetup::SendTableDetails() {
         gameType == table->gameType && tableType == table->tableType)
         return;
 
-    table->gameType = gameType;
+    if (gameType != table->gameType) {
+        table->gameType = gameType;
+        console.drawTable->SetDrawBallStats(gameType);
+    }
     console.ShowEndPracticeButton(false);
     Main::clientShell->SendServerTableDetails(Main::commonCtrl->myTableIdx, callShots, raceTo, gameType, tableType);
 }

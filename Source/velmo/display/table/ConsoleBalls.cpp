@@ -29,8 +29,10 @@ namespace brisq {
 
 void Console::InitTable() {
     InitBalls();
-    if (const CTable* table = Main::tableCtrl->ShownTable())
+    if (const CTable* table = Main::tableCtrl->ShownTable()) {
+        drawTable->SetDrawBallStats(table->gameType);
         Main::tableCtrl->rulesCtrl->SetGameType(table->gameType);
+    }
 }
 
 void Console::InitBalls() {
@@ -201,6 +203,8 @@ void Console::Enable3D(bool on) {
         ball->visible = ball->bForceDraw = true;
         ball->alpha = 1;
     }
+    if (const CTable* table = Main::tableCtrl->ShownTable())
+        drawTable->SetDrawBallStats(table->gameType);
 }
 
 void Console::Show3D(bool show) {

@@ -1,6 +1,7 @@
 #include "velmo/display/table/DrawTable.h"
 
 #include "Main.h"
+#include "platform/Sprite.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/aiming/CMobileStrike.h"
 #include "velmo/display/aiming/Cue.h"
@@ -49,10 +50,10 @@ double TableBottom() {
 DrawTable::DrawTable(Console& console)
     : chalkLines(std::make_shared<CChalkLines>(console)), callShotsCtrl(std::make_shared<CCallShots>(console)),
       mobileBallStrike(std::make_unique<CMobileStrike>(console)), marker(std::make_unique<CueBallMarker>()),
-      cross_spr("cross.png", 44, 44, 5, "cross_mo.png"), options_spr("settings.png", 44, 44, 5, "settings_mo.png"),
-      imgTurnP1("turn_p1.png", 32, 29, 5), imgTurnP2("turn_p2.png", 32, 29, 5), m_console(console),
-      tableRSprite("table1699x900.png", 1699, 900, 4), m_leftSurround("surround_left.png", 64, 256, 0),
-      m_rightSurround("surround_right.png", 64, 256, 0),
+      drawBallStats(std::make_shared<Sprite>()), cross_spr("cross.png", 44, 44, 5, "cross_mo.png"),
+      options_spr("settings.png", 44, 44, 5, "settings_mo.png"), imgTurnP1("turn_p1.png", 32, 29, 5),
+      imgTurnP2("turn_p2.png", 32, 29, 5), m_console(console), tableRSprite("table1699x900.png", 1699, 900, 4),
+      m_leftSurround("surround_left.png", 64, 256, 0), m_rightSurround("surround_right.png", 64, 256, 0),
       newFeature(std::make_unique<FeatureBadge>(CNewFeature::NEW_FEATURE_OPTIONS)) {}
 
 DrawTable::~DrawTable() = default;
@@ -63,6 +64,10 @@ void DrawTable::InitRenderEngine() {
     SetTableColour();
     tableRSprite.SetDrawn(!(Main::bTextures && Main::b3D));
     drawSnookerStats = std::make_unique<DrawSnookerStats>();
+    _gameType = 0;
+    if (!Main::_contentLayer->Contains(drawBallStats))
+        Main::_contentLayer->AddChild(drawBallStats);
+    drawBallStats->RemoveChildren();
     _scoreStats = std::make_unique<CScoreStats>();
     cross_spr.AddToRender();
     options_spr.AddToRender();
@@ -127,6 +132,8 @@ void DrawTable::Resize() {
     chalkLines->Resize();
     callShotsCtrl->ReSize();
     _scoreStats->Resize();
+    const bool full = Main::_bFullScreenMode;
+    drawBallStats->MoveTo(Main::_tableWidth * 0.5 + TableOrigin().x + (full ? 50 : 30), full ? 4 : 0);
     drawSnookerStats->Resize();
     LayOutIcons();
     UpdateTableButtons();
@@ -218,6 +225,16 @@ void DrawTable::Process() {
 void DrawTable::UpdateDrawBallStats() {
     if (drawSnookerStats)
         drawSnookerStats->UpdateStats();
+}
+
+void DrawTable::SetDrawBallStats(int gameType) {
+    _gameType = gameType;
+    drawBallStats->RemoveChildren();
+}
+
+void DrawTable::DestroyStats() {
+    if (Main::_contentLayer->Contains(drawBallStats))
+        Main::_contentLayer->RemoveChild(drawBallStats);
 }
 
 void DrawTable::Hop() {

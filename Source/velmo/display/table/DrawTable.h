@@ -19,6 +19,7 @@ class CTutorial;
 class CueBallMarker;
 class DrawSnookerStats;
 class FeatureBadge;
+class Sprite;
 
 /// The 2D table around the balls: its picture, the seats' names, buttons and turn arrows, the icons, the score panel
 /// and the layers over the cloth. Positions are stage pixels.
@@ -32,6 +33,8 @@ public:
     std::shared_ptr<CCallShots> callShotsCtrl;
     std::unique_ptr<CMobileStrike> mobileBallStrike;
     std::unique_ptr<CueBallMarker> marker;
+    /// Holds a pool game's ball strip; snooker shows its balls on the "Next Ball:" strip, so it stays empty here.
+    std::shared_ptr<Sprite> drawBallStats;
 
     // Null before the first table.
     std::unique_ptr<CScoreStats> _scoreStats;
@@ -62,6 +65,10 @@ public:
     /// Shows the names, and the buttons that fit the player's seat.
     void UpdateTableButtons();
     void UpdateDrawBallStats();
+    /// Empties the ball-strip holder for a table of this game type.
+    void SetDrawBallStats(int gameType);
+    /// Takes the ball-strip holder off the stage.
+    void DestroyStats();
     /// Refreshes the "Next Ball:" strip once the balls are at rest.
     void UpdateStatsTimerReset() { _updateStatsTimer = 2; }
 
@@ -97,6 +104,7 @@ private:
     int ticker = 0;        ///< Frames since the turn arrows last hopped.
     double bounce_x = 0, bounce_vx = 0;
     int _updateStatsTimer = 60;
+    int _gameType = 0; ///< Of the ball strip.
 };
 
 } // namespace brisq

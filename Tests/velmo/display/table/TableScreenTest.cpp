@@ -1,4 +1,5 @@
 #include "platform/Browser.h"
+#include "platform/Sprite.h"
 #include "support/Peer.h"
 #include "support/Practice.h"
 #include "velmo/comms/Shell.h"
@@ -99,6 +100,17 @@ TEST_F(TableScreen, OnlyAHardLowShotAtHighDetailLeavesChalkAndItStaysAtTheTable)
     client.LeaveTable();
     EXPECT_EQ(chalk.NumChildren(), 0);
     EXPECT_FALSE(chalk.OnStage());
+}
+
+TEST_F(TableScreen, TheBallStripHolderLivesOnlyAtTheTable) {
+    const std::shared_ptr<Sprite>& holder = table.drawTable->drawBallStats;
+    EXPECT_TRUE(holder->OnStage());
+    EXPECT_NEAR(holder->x, TableOrigin().x + Main::_tableWidth / 2 + 30, 0.01);
+    client.LeaveTable();
+    EXPECT_FALSE(holder->OnStage());
+    client.JoinTable(4, -1);
+    EXPECT_TRUE(holder->OnStage());
+    EXPECT_EQ(holder->NumChildren(), 0);
 }
 
 TEST_F(TableScreen, AStrikeThatMakesNoSenseStartsNothing) {
