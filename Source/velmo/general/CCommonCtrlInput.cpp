@@ -154,7 +154,7 @@ void CCommonCtrl::MouseUp(double x, double y) {
     if (Main::bFastMode || inCueShop || !MyShot())
         return;
     screenDisplay->MouseUp(x, y);
-    TableScreen().MouseUp();
+    TableScreen().MouseUp(x, y);
     if (Main::g_bContrlType != Main::CONTROL_TYPE_PC_ADVANCE)
         TableScreen().mouseCtrl->MouseUp(x, y);
 }

@@ -78,6 +78,7 @@ void CScreenDisplay::MouseUp(double x, double y) {
         return;
     console.cue->ShowCue();
     console.MouseMove(x, y);
+    console.drawTable->mobileBallStrike->MouseUp();
 }
 
 void CScreenDisplay::MouseMove(double x, double y) {

@@ -141,11 +141,12 @@ void Console::MouseMove(double x, double y) {
     }
 }
 
-void Console::MouseUp() {
+void Console::MouseUp(double x, double y) {
     for (const auto& ball : balls)
         ball->MouseUp();
     if (drawAimFineTuner)
         drawAimFineTuner->MouseUp();
+    drawTable->MouseUp(x, y);
 }
 
 /// A click that sets or tunes a shot must not end the practice because it happens to fall on the button.

@@ -97,7 +97,7 @@ public:
     // The pointer, in stage pixels.
     void MouseDown(double x, double y);
     void MouseMove(double x, double y);
-    void MouseUp();
+    void MouseUp(double x, double y);
 
     // Frames and shots.
     /// Lays out a frame. `rval` picks the jitter, and is the same on every client.

@@ -338,6 +338,11 @@ void DrawTable::MouseMove(double x, double y) {
     mobileBallStrike->MouseMove(x, y);
 }
 
+void DrawTable::MouseUp(double, double) {
+    if (Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE)
+        mobileBallStrike->MouseUp();
+}
+
 void DrawTable::ClickSit(int seat) {
     if (Me().tableIdx != -1)
         Main::clientShell->SendServerTableSit(seat, Me().tableIdx);

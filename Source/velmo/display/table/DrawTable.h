@@ -82,6 +82,8 @@ public:
     /// Returns whether a button or an icon took the press.
     bool MouseDown(double x, double y);
     void MouseMove(double x, double y);
+    /// Lifting the finger off the strike disc plays the shot.
+    void MouseUp(double x, double y);
     void OnCrossClick();
     void OnOptionsClick();
 
