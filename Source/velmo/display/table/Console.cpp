@@ -46,6 +46,10 @@ void Console::Init() {
     drawSightLineCueBall = std::make_unique<DrawSightLine>();
     drawSightLineObjectBall = std::make_unique<DrawSightLine>();
     controlsHelper = std::make_shared<CControlsHelper>();
+    Setup();
+    drawTable->InitTableSpr();
+    Enable3D(false);
+    SetTextures(false);
 }
 
 void Console::Setup3D() {

@@ -203,7 +203,8 @@ void Console::Enable3D(bool on) {
         ball->visible = ball->bForceDraw = true;
         ball->alpha = 1;
     }
-    if (const CTable* table = Main::tableCtrl->ShownTable())
+    // The registry of tables comes with the lobby, after the table screen.
+    if (const CTable* table = Main::tableCtrl ? Main::tableCtrl->ShownTable() : nullptr)
         drawTable->SetDrawBallStats(table->gameType);
 }
 
