@@ -245,7 +245,15 @@ TEST_P(Flood, OfAnyKindOfMessageStopsTakingMemory) {
 
 INSTANTIATE_TEST_SUITE_P(Unbreakable, Flood, testing::Bool());
 
-class LongUse : public Unbreakable {
+/// Has the software renderer draw on the client's own thread, before the client starts. On threads of its own, it
+/// may still hold a picture's memory after the picture is finished, by an amount that depends on the machine's load.
+struct DrawingOnTheMainThread {
+    DrawingOnTheMainThread() { setenv("LP_NUM_THREADS", "0", true); }
+};
+
+/// What the client holds is what the main thread has allocated and not freed: other threads and other processes do
+/// not move that figure.
+class LongUse : private DrawingOnTheMainThread, public Unbreakable {
 protected:
     LongUse() : Unbreakable(1, /*draw=*/true) {}
 };
@@ -277,7 +285,8 @@ TEST_F(LongUse, LeavesMemoryWhereItStoodAfterTheFirstRound) {
             client.App().DrawAndFinish();
         client.Resize(1200, 800);
         client.App().DrawAndFinish();
-        return Memory();
+        Memory();
+        return MainThreadLiveBytes();
     };
 
     round(0);
