@@ -67,6 +67,7 @@ BenchClient::BenchClient() : m_server(LobbyOptions()) {
     RunUntil([] { return Main::titlePage != nullptr; }, "The title page did not appear.", 10);
     App().DrawAndFinish();
     m_secondsToTitle = SecondsSinceProcessStart();
+    m_cpuSecondsToTitle = CpuSeconds();
 }
 
 BenchClient::~BenchClient() {
@@ -142,6 +143,13 @@ double PeakMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024;
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 } // namespace brisq::bench

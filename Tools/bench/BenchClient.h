@@ -42,16 +42,20 @@ public:
 
     /// Seconds from the start of the process until the title page had been drawn.
     double SecondsToTitlePage() const { return m_secondsToTitle; }
+    /// The processor time that the process had taken by then, on all of its threads: less moved by the machine's load.
+    double CpuSecondsToTitlePage() const { return m_cpuSecondsToTitle; }
 
 private:
     BenchClient();
 
     lobby::LobbyServer m_server;
     std::unique_ptr<ApplicationMain> m_client;
-    double m_secondsToTitle = 0;
+    double m_secondsToTitle = 0, m_cpuSecondsToTitle = 0;
 };
 
 /// The largest resident size that the process has had, in MiB.
 double PeakMiB();
+/// The processor time of the process so far.
+double CpuSeconds();
 
 } // namespace brisq::bench

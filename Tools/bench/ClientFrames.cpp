@@ -225,6 +225,7 @@ BENCHMARK(TableFrame<true>)->Name("TableFrame")->Unit(benchmark::kMillisecond)->
 void StartUp(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state)
         state.SetIterationTime(BenchClient::Get().SecondsToTitlePage());
+    state.counters["cpuMs"] = BenchClient::Get().CpuSecondsToTitlePage() * 1000;
     state.counters["peakMiB"] = PeakMiB();
 }
 BENCHMARK(StartUp)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
