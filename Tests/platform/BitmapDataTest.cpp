@@ -47,6 +47,39 @@ TEST(BitmapDataTest, ColoursChangeOnStraightChannels) {
     EXPECT_EQ(picture.GetPixel32(1, 0), 0u);
 }
 
+/// Against the long way round: a tinted copy, masked, drawn over the picture. A channel may differ by one in rounding.
+TEST(BitmapDataTest, ATintedBlendIsAMaskedTintedCopyDrawnOver) {
+    constexpr int SIDE = 16;
+    BitmapData picture(SIDE, SIDE), mask(SIDE, SIDE - 2); // The mask leaves the last rows alone.
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            // Opaque and half-transparent colours, some of them repeated, and a mask from nothing to all.
+            picture.FillRect({double(x), double(y), 1, 1},
+                             (y % 4 == 3 ? 0x80u : 0xFFu) << 24 | (x * 16) << 16 | (y * 15) << 8 | (x * y % 7) * 30);
+            mask.FillRect({double(x), double(y), 1, 1}, uint32_t(x * 17) << 24);
+        }
+    }
+    const ColorTransform transform{.redMultiplier = 0.5, .greenMultiplier = 1.4, .blueOffset = 40};
+    const ColorMatrixFilter filter{{0.2, 0.7, 0.1, 0, 10, 0.3, 0.3, 0.3, 0, 0, 0, 0.5, 1, 0, -20, 0, 0, 0, 1, 0}};
+
+    BitmapData expected(picture);
+    const auto tinted = expected.Crop(expected.Bounds());
+    tinted->ApplyColorTransform(tinted->Bounds(), transform);
+    tinted->ApplyFilter(tinted->Bounds(), filter);
+    tinted->ApplyMask(mask);
+    expected.Draw(*tinted);
+
+    picture.BlendTinted(transform, filter, mask);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            const uint32_t got = picture.GetPixel32(x, y), wanted = expected.GetPixel32(x, y);
+            for (const int shift : {0, 8, 16, 24})
+                EXPECT_NEAR(int(got >> shift & 255), int(wanted >> shift & 255), 1)
+                    << "at " << x << ", " << y << ": " << std::hex << got << " for " << wanted;
+        }
+    }
+}
+
 TEST(BitmapDataTest, DecodesPngAndJpegButNothingBrokenOrAbsurd) {
     LoadPackagedAssets();
     const std::string png = AssetLibrary::GetText("img/ball_textures/shadow.png");
