@@ -67,6 +67,16 @@ protected:
         EXPECT_TRUE(blue.blue > 180 && blue.red < 60);
         EXPECT_TRUE(yellow.red > 200 && yellow.green > 170 && yellow.blue < 90);
         EXPECT_TRUE(pink.red > 200 && pink.green < 140 && pink.blue > 150);
+        // Just below the highlight every ball shows its own colour, from the white to the black.
+        constexpr Rgb COLOURS[] = {{255, 255, 255}, {221, 0, 0},  {249, 215, 29}, {10, 103, 0},
+                                   {138, 54, 6},    {3, 50, 227}, {255, 99, 191}, {0, 0, 0}};
+        for (int colour = 0; colour < std::ssize(COLOURS); ++colour) {
+            const Rgb seen = Near(*shot, colour, 0, 14), wanted = COLOURS[colour];
+            EXPECT_LT(std::abs(seen.red - wanted.red) + std::abs(seen.green - wanted.green) +
+                          std::abs(seen.blue - wanted.blue),
+                      60)
+                << "ball colour " << colour;
+        }
         EXPECT_GT(Near(*shot, BLUE, 0, 0).red, 100) << "no highlight";
         EXPECT_LT(Near(*shot, BLUE, 0, 23).blue, blue.blue - 20) << "no shading towards the rim";
         EXPECT_LT(Near(*shot, BLUE, 0, 33).blue, 100) << "the sphere is too large";
