@@ -18,6 +18,7 @@
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/display/widgets/FrameRateLabel.h"
+#include "velmo/display3D/CRender3D.h"
 #include "velmo/general/CConnectBanner.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
@@ -176,9 +177,12 @@ void CCommonCtrl::SetClothType(int type, bool apply) {
     const Console* console = apply && Main::gameCtrl ? Main::gameCtrl->console.get() : nullptr;
     if (!console)
         return;
-    const bool texturedIn3D = Main::b3D && Main::bTextures;
-    if (console->drawTable && !texturedIn3D)
+    if (Main::b3D && Main::bTextures) {
+        if (console->render3D)
+            console->render3D->SetTableColor();
+    } else if (console->drawTable) {
         console->drawTable->SetTableColour();
+    }
     if (console->drawMiniCam)
         console->drawMiniCam->SetTableColour();
 }

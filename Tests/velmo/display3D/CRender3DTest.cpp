@@ -9,6 +9,7 @@
 #include "velmo/display/widgets/CCheckBox.h"
 #include "velmo/display3D/CEnvMap.h"
 #include "velmo/display3D/CSphere.h"
+#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +118,20 @@ TEST_F(Render3DTest, EachShadowModeDarkensTheClothMore) {
     EXPECT_LT(one, none);
     EXPECT_LT(brightnessBesideGreen(CSphere::THREE_SHADOWS), one);
     EXPECT_EQ(brightnessBesideGreen(CSphere::NO_SHADOW), none);
+}
+
+TEST_F(Render3DTest, TheHostsClothTintsTheTableIn3DToo) {
+    Start({HARDWARE});
+    render3D->view->background = std::make_shared<BitmapData>(1, 1, 0xFFFFFFFF);
+    const auto blueOfCloth = [&](int clothType) {
+        Main::commonCtrl->SetClothType(clothType);
+        const auto& table = render3D->view->background;
+        EXPECT_GT(table->Width(), 1) << "the table was not drawn again";
+        return int(table->GetPixel(table->Width() / 2, table->Height() / 2)) & 255;
+    };
+    const int untinted = blueOfCloth(-1);
+    EXPECT_EQ(blueOfCloth(4), 0) << "the preset takes all blue out of the cloth";
+    EXPECT_EQ(blueOfCloth(-1), untinted);
 }
 
 TEST_F(Render3DTest, FallsBackTo2DWithoutHardware) {
