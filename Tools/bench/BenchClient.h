@@ -15,7 +15,7 @@ class ApplicationMain;
 namespace brisq::bench {
 
 /// The real client, drawing with OpenGL offscreen at 1200 x 800, with a local lobby in the same process. Frames are
-/// stepped without waiting. The client's state is global, so the benchmarks share the one that First made.
+/// stepped without waiting. The client's state is global, so the benchmarks share the one that Get made.
 class BenchClient {
 public:
     static constexpr int WIDTH = 1200, HEIGHT = 800;

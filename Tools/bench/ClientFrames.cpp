@@ -88,9 +88,9 @@ void LobbyFrame(benchmark::State& state) {
     int frame = 0, said = 0;
     for ([[maybe_unused]] auto iteration : state) {
         if (++frame % FRAMES_PER_CHAT_LINE == 0) {
-            const std::string& from = fmt::format("Ada{}", said % (USERS - 1) / 8 * 8);
+            const std::string from = fmt::format("Ada{}", said % (USERS - 1) / 8 * 8);
             Main::clientShell->Receive(wire::Encode(
-                wire::RoomLine{-1, from, fmt::format("Line {}, see www.example.com/{}", ++said, said), "ffffff"}));
+                wire::RoomLine{-1, from, fmt::format("Line {0}, see www.example.com/{0}", ++said), "ffffff"}));
         }
         client.Step();
         if constexpr (draw)
