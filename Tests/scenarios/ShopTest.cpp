@@ -202,6 +202,30 @@ TEST_F(Shop, TheRightButtonAndTheWheelOnTheCueDialogLeaveTheShotAlone) {
     EXPECT_EQ(cue.cuePower, power);
 }
 
+TEST_F(Shop, AStrokeThatStartsOnTheShopPanelPlaysNoShot) {
+    client.Practise();
+    Main::g_bContrlType = Main::CONTROL_TYPE_PC_BASIC;
+    Player(client).PlaceCueBall({2150, 1100});
+    OpenSheet();
+    client.ForgetSent();
+    const auto stroke = [&](Point from) {
+        client.MoveTo(from);
+        client.Step(5);
+        client.Press();
+        client.MoveTo({from.x + 150, from.y + 150});
+        client.Step(5);
+        client.Release();
+        client.Settle();
+    };
+    const Point arrow = Client::Centre(Client::BoundsOf(*Cloths().upArrow_spr));
+    stroke(arrow);
+    EXPECT_TRUE(client.Sent<wire::StrikeRequest>().empty());
+
+    client.ClickText("SHOP");
+    stroke(arrow);
+    EXPECT_EQ(client.Sent<wire::StrikeRequest>().size(), 1u) << "the same stroke on the cloth plays";
+}
+
 TEST_F(Shop, TheHostBuysAClothAndTheTableTakesItsTint) {
     const CCommonCtrl& common = *Main::commonCtrl;
     const auto tint = [&] { return std::pair(common._clothColorTransform, common._clothFilter.get_Filter()); };

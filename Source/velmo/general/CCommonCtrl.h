@@ -224,6 +224,7 @@ private:
     int messageRestriction = 0;
     bool cueBallGrab = false;
     bool m_pressInCueShop = false; ///< The release that follows is not for the table either.
+    bool m_pressOnShop = false;    ///< On the open shop panel: neither it nor its release is for the shot.
 };
 
 } // namespace brisq

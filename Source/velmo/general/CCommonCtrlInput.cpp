@@ -78,11 +78,13 @@ void CCommonCtrl::MouseDown(double x, double y) {
     if (exitTableDlg)
         exitTableDlg->MouseDown(x, y);
     screenDisplay->OnMouseDown(x, y);
-    if (CShop& shop = *Main::gameCtrl->shopDlg; shop.IsShowing() && !shop._bMouseOver)
+    CShop& shop = *Main::gameCtrl->shopDlg;
+    m_pressOnShop = shop.bShow && shop._bMouseOver;
+    if (shop.IsShowing() && !shop._bMouseOver)
         shop.Show(false);
     colorPicker->MouseDown();
-    // A click on a dialog must not play a shot.
-    if (!Main::bFastMode && MyShot() && Main::mouseOverSpriteLayer == -1)
+    // A click on a dialog or on the shop must not play a shot.
+    if (!Main::bFastMode && MyShot() && Main::mouseOverSpriteLayer == -1 && !m_pressOnShop)
         OfferPressToShot(x, y);
 }
 
@@ -141,7 +143,7 @@ void CCommonCtrl::MouseMove(double x, double y) {
 
 void CCommonCtrl::MouseUp(double x, double y) {
     bMouseDown = false;
-    const bool inCueShop = std::exchange(m_pressInCueShop, false);
+    const bool inCueShop = std::exchange(m_pressInCueShop, false), onShop = std::exchange(m_pressOnShop, false);
 
     ReleaseControl(x, y);
     if (chatEdit)
@@ -151,7 +153,7 @@ void CCommonCtrl::MouseUp(double x, double y) {
     if (exitTableDlg)
         exitTableDlg->MouseUp();
 
-    if (Main::bFastMode || inCueShop || !MyShot())
+    if (Main::bFastMode || inCueShop || onShop || !MyShot())
         return;
     screenDisplay->MouseUp(x, y);
     TableScreen().MouseUp(x, y);
