@@ -36,7 +36,8 @@ CIMObj::CIMObj(int slot, std::string uid, int width, int height) : idx(slot), im
     FillRoundRect(graphics, {0, 0, double(width), double(height)}, 10, 0x26292B);
     FillRoundRect(graphics, {1, 1, width - 2.0, height - 2.0}, 10, 0xE9F3FC);
 
-    cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [this] { Hide(); });
+    // The conversation stays open: its tab shows the window again.
+    cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [this] { Conversations().HideIM(im_uid); });
     cross->MoveTo(width - cross->Width() - 4, 4);
 
     titleStr = Add<TextField>(Font("Arial Bold", 16, 0x222222));
