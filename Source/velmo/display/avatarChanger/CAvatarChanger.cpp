@@ -7,6 +7,7 @@
 #include "velmo/display/widgets/CCheckBox.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
+#include "velmo/general/CLobbyCtrl.h"
 
 #include <algorithm>
 
@@ -26,7 +27,7 @@ CAvatarChanger::CAvatarChanger() {
     FillRoundRect(surface->graphics, {3, 3, WIDTH - 6, HEIGHT - 6}, 8, 0xDDDDDD);
     avatarBmp = surface->Add<Bitmap>();
 
-    cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [this] { Show(false); });
+    cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [] { Main::lobbyCtrl->ShowAvatarChanger(false); });
     cross->SetScale(1.2);
     cross->MoveTo(WIDTH - cross->Width() - MARGIN, MARGIN);
     okBtn = Add<CButtonImage>("img/ok.png", "img/ok_mo.png", [this] { OnOkClick(); });
@@ -88,7 +89,7 @@ void CAvatarChanger::UpdateAvatarImage(Avatar avatar) {
 }
 
 void CAvatarChanger::OnOkClick() {
-    Show(false);
+    Main::lobbyCtrl->ShowAvatarChanger(false);
     Main::clientShell->SendServerAvatarData(m_avatar.Encode());
 }
 
