@@ -140,7 +140,7 @@ TEST(PromoPopUps, SlideTheirLinesInAndClose) {
     client.LogIn();
     CCommonCtrl& common = *Main::commonCtrl;
     common.CreateRakeItInDlg(19, 1);
-    Main::_contentLayer->AddChild(common.rakeitinDlg);
+    EXPECT_EQ(common.rakeitinDlg->Parent(), Main::_contentLayer.get());
     client.Step(120);
     EXPECT_TRUE(client.FindText("(19/20) - Send 1 more invite to stop this pop-up"));
     client.Capture("invite-reminder");
@@ -148,7 +148,7 @@ TEST(PromoPopUps, SlideTheirLinesInAndClose) {
     EXPECT_FALSE(common.rakeitinDlg);
 
     common.CreateInviteBonusDlg(25);
-    Main::_contentLayer->AddChild(common.inviteBonusDlg);
+    EXPECT_EQ(common.inviteBonusDlg->Parent(), Main::_contentLayer.get());
     const auto titleLeft = [&] { return client.FindText("Brisq Pool News!").value().x - common.inviteBonusDlg->x; };
     client.Step(38);
     EXPECT_LT(titleLeft(), 10);

@@ -354,9 +354,7 @@ void CCommonCtrl::DestroyRankingsDlg() {
 }
 
 void CCommonCtrl::CreateInviteBonusDlg(int invitesSent) {
-    DestroyInviteBonusDlg();
-    inviteBonusDlg = std::make_shared<InviteBonus>(invitesSent);
-    inviteBonusDlg->MoveTo(165 * Main::_scaleFactor, 80 * Main::_scaleFactor);
+    Open(inviteBonusDlg, invitesSent).MoveTo(165 * Main::_scaleFactor, 80 * Main::_scaleFactor);
 }
 
 void CCommonCtrl::DestroyInviteBonusDlg() {
@@ -366,8 +364,7 @@ void CCommonCtrl::DestroyInviteBonusDlg() {
 void CCommonCtrl::CreateRakeItInDlg(int invitesSent, int type) {
     if (Main::PLATFORM != "BRISQ")
         return;
-    DestroyRakeItInDlg();
-    rakeitinDlg = std::make_shared<CRakeItIn>(invitesSent, type);
+    Open(rakeitinDlg, invitesSent, type);
     RakeItInDlgResize();
 }
 
