@@ -143,6 +143,8 @@ TEST(PromoPopUps, SlideTheirLinesInAndClose) {
     EXPECT_EQ(common.rakeitinDlg->Parent(), Main::_contentLayer.get());
     client.Step(120);
     EXPECT_TRUE(client.FindText("(19/20) - Send 1 more invite to stop this pop-up"));
+    client.MoveTo(test::Client::Centre(test::Client::BoundsOf(*common.rakeitinDlg)));
+    EXPECT_EQ(Main::mouseOverSpriteLayer, 100); // Buttons that the renderer draws beneath it ignore the pointer.
     client.Capture("invite-reminder");
     client.ClickPicture("img/cross.png");
     EXPECT_FALSE(common.rakeitinDlg);

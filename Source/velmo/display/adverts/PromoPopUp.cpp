@@ -13,6 +13,7 @@ namespace brisq {
 
 PromoPopUp::PromoPopUp(std::string_view picture) {
     m_area = Add<Bitmap>(picture)->LocalBounds();
+    ShieldPointer();
 }
 
 std::shared_ptr<CButtonImage> PromoPopUp::AddCross(std::function<void()> close) {
