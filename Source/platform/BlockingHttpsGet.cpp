@@ -2,6 +2,7 @@
 
 #include "platform/Regex.h"
 #include "platform/backend/Http.h"
+#include "platform/backend/Loopback.h"
 
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
@@ -13,8 +14,10 @@
 #include <mbedtls/ssl.h>
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <functional>
+#include <vector>
 
 namespace brisq {
 namespace {
@@ -26,15 +29,26 @@ struct Scoped : T {
     ~Scoped() { release(this); }
 };
 
+/// 0, where no connection can be made, unless the text is a port number.
+uint16_t PortNumber(std::string_view text) {
+    uint16_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? number : 0;
+}
+
 /// A TCP connection whose calls block, but only until the time limit of the exchange has run out.
 class TimedSocket {
 public:
     /// The name look-up cannot be broken off; it ends by the system's own limit.
     bool Connect(const std::string& host, const std::string& port) {
-        std::error_code error;
-        const auto endpoints = tcp::resolver(m_io).resolve(host, port, error);
-        if (error)
-            return false;
+        std::vector<tcp::endpoint> endpoints = backend::LocalhostEndpoints(host, PortNumber(port));
+        if (endpoints.empty()) {
+            std::error_code error;
+            for (const auto& found : tcp::resolver(m_io).resolve(host, port, error))
+                endpoints.push_back(found.endpoint());
+            if (error)
+                return false;
+        }
         asio::async_connect(m_socket, endpoints,
                             [this](std::error_code failure, const auto&) { Complete(failure, 0); });
         return Await() == 0;

@@ -1,6 +1,7 @@
 #include "platform/Socket.h"
 
 #include "platform/backend/Immortal.h"
+#include "platform/backend/Loopback.h"
 #include "platform/backend/Services.h"
 
 #include <asio/connect.hpp>
@@ -48,6 +49,8 @@ struct Socket::Connection : std::enable_shared_from_this<Connection> {
         const auto address = asio::ip::make_address(host, notNumeric);
         if (!notNumeric)
             return Dial(std::array{tcp::endpoint(address, static_cast<uint16_t>(port))});
+        if (const auto local = backend::LocalhostEndpoints(host, static_cast<uint16_t>(port)); !local.empty())
+            return Dial(local);
         resolver.async_resolve(
             host, std::to_string(port),
             [self = shared_from_this()](std::error_code error, const tcp::resolver::results_type& found) {

@@ -5,6 +5,7 @@
 #include "platform/PackagedAssets.h"
 #include "platform/Socket.h"
 #include "platform/URLLoader.h"
+#include "platform/backend/Loopback.h"
 #include "support/HttpStub.h"
 
 #include <asio/read.hpp>
@@ -96,6 +97,15 @@ TEST_F(SocketTest, ReportsAFailedConnectBetweenFrames) {
         EXPECT_THAT(log, IsEmpty());
         EXPECT_EQ(Next(), "error");
     }
+}
+
+TEST(LoopbackTest, LocalhostNamesAreNeverLookedUp) {
+    const std::vector<tcp::endpoint> loopback = {{asio::ip::address_v4::loopback(), 80},
+                                                 {asio::ip::address_v6::loopback(), 80}};
+    for (const char* name : {"localhost", "LocalHost", "localhost.", "lobby.localhost", "a.b.LOCALHOST."})
+        EXPECT_EQ(backend::LocalhostEndpoints(name, 80), loopback) << name;
+    for (const char* name : {"", ".", "localhost.example", "mylocalhost", "localhost..", "127.0.0.1", "local"})
+        EXPECT_THAT(backend::LocalhostEndpoints(name, 80), IsEmpty()) << name;
 }
 
 TEST_F(SocketTest, MayBeDestroyedInItsOwnCallback) {
