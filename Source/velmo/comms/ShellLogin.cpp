@@ -63,6 +63,7 @@ void RegisterPlayer(Users& users, const wire::LoginResult& result) {
 void Equip(Users& users) {
     Main::gameCtrl->cueChangerEx->SetCueIndex(users.Me().cueIdx);
     Main::gameCtrl->shopDlg->_clothChanger->SetDefaultCloth(users.Me().clothIdx);
+    users.ChangeCloth(0, users.Me().clothIdx);
 }
 
 /// Under the name that the server gave, which need not be the one asked for.
