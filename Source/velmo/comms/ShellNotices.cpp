@@ -5,13 +5,12 @@
 #include "platform/Timer.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/util/DurationText.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
 
 #include <fmt/chrono.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace brisq {
@@ -24,9 +23,7 @@ std::tm LocalTime() {
 
 /// Day, month and year as in 07-Mar-2024, whatever the machine's language.
 std::string DayMonthYear(const std::tm& time) {
-    constexpr std::array MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const size_t month = std::clamp(time.tm_mon, 0, int{MONTHS.size()} - 1);
-    return fmt::format("{:02}-{}-{}", time.tm_mday, MONTHS[month], int64_t{time.tm_year} + 1900);
+    return fmt::format("{:02}-{}-{}", time.tm_mday, MonthAbbreviation(time.tm_mon), int64_t{time.tm_year} + 1900);
 }
 
 std::string HoursMinutesSeconds(const std::tm& time) {

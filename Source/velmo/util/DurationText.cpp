@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+
 namespace brisq {
 
 std::string DurationText(int64_t seconds) {
@@ -17,6 +20,11 @@ std::string DurationText(int64_t seconds) {
             text += fmt::format("{} {}{}{}", count, unit.name, count > 1 ? "s" : "", unit.length > 1 ? " " : "");
     }
     return text;
+}
+
+const char* MonthAbbreviation(int month) {
+    constexpr std::array MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return MONTHS[std::clamp(month, 0, int{MONTHS.size()} - 1)];
 }
 
 } // namespace brisq

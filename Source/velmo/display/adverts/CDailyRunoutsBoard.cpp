@@ -12,9 +12,6 @@
 
 #include <fmt/chrono.h>
 
-#include <algorithm>
-#include <array>
-
 namespace brisq {
 
 namespace {
@@ -126,10 +123,8 @@ void CDailyRunoutsBoard::UpdateClock() {
 }
 
 std::string CDailyRunoutsBoard::ClockText(const std::tm& time) {
-    constexpr std::array MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const size_t month = std::clamp(time.tm_mon, 0, int{MONTHS.size()} - 1);
-    return fmt::format("{:02} {} {:02}:{:02}:{:02}", time.tm_mday, MONTHS[month], time.tm_hour, time.tm_min,
-                       time.tm_sec);
+    return fmt::format("{:02} {} {:02}:{:02}:{:02}", time.tm_mday, MonthAbbreviation(time.tm_mon), time.tm_hour,
+                       time.tm_min, time.tm_sec);
 }
 
 void CDailyRunoutsBoard::UpdateTourneyBox() {
