@@ -130,7 +130,8 @@ void Shell::SendServerFriendsRatingsRequest(std::vector<std::string> uids) {
 
 void Shell::OnTimer1Second() {
     constexpr size_t BATCH = 4;
-    if (!bLoggedIn)
+    // Without a connection nothing is counted as asked, so the batch waits for one.
+    if (!Main::clientSocket || !bLoggedIn)
         return;
     const bool allSent = m_friendsRequested >= m_friendUIDs.size();
     if (m_firstTimeUser || (allSent && !m_friendUIDs.empty())) {

@@ -5,6 +5,7 @@
 #include "support/Hex.h"
 #include "support/HttpStub.h"
 #include "support/Peer.h"
+#include "velmo/comms/CDisconnectCtrl.h"
 #include "velmo/comms/MySocket.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/playerList/CPlayerList.h"
@@ -115,6 +116,39 @@ TEST(Connection, ALostConnectionBringsUpTheOverlayUntilAClickHasLoggedInAgain) {
     EXPECT_TRUE(Main::tableCtrl->m_tables[3].IsEmpty());
     client.Capture("logged-in-again");
     client.Practise();
+}
+
+TEST(Connection, TheOverlayShowsAtOnceFirstThenFadesOutAndBackIn) {
+    Client client;
+    client.LogIn();
+    Main::commonCtrl->CreateDisconnectCtrl();
+    CDisconnectCtrl& overlay = *Main::commonCtrl->mDisconnectCtrl;
+    const auto alphas = [&](int frames) {
+        std::vector<double> seen;
+        for (int frame = 0; frame < frames; ++frame) {
+            client.Step();
+            seen.push_back(overlay.visible ? overlay.Alpha() : -1);
+        }
+        return seen;
+    };
+    const auto near = [](double alpha) { return DoubleNear(alpha, 1e-9); };
+    client.Step(2);
+    EXPECT_FALSE(overlay.visible) << "while connected";
+
+    overlay.Connect(false);
+    EXPECT_THAT(alphas(3), Each(DoubleEq(1)));
+    overlay.Connect(true);
+    const std::vector<double> out = alphas(14);
+    EXPECT_THAT(
+        std::vector(out.begin(), out.begin() + 9),
+        ElementsAre(near(0.9), near(0.8), near(0.7), near(0.6), near(0.5), near(0.4), near(0.3), near(0.2), near(0.1)));
+    EXPECT_EQ(out.back(), -1) << "gone once faded out";
+    EXPECT_FALSE(client.ShowsText(OVERLAY));
+
+    overlay.Connect(false);
+    EXPECT_THAT(alphas(10), ElementsAre(near(0.1), near(0.2), near(0.3), near(0.4), near(0.5), near(0.6), near(0.7),
+                                        near(0.7), near(0.7), near(0.7)));
+    EXPECT_TRUE(client.ShowsText(OVERLAY));
 }
 
 TEST(Connection, WhatTheOldServerLeftUnfinishedDoesNotSpoilTheNextLogIn) {

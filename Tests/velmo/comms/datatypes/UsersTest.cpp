@@ -85,5 +85,44 @@ TEST_F(UsersGameOver, ThePlayersNewLevelIsAnnouncedOnceAndInFullScreenOffersASha
     EXPECT_THAT(Printed(finish), IsEmpty());
 }
 
+TEST_F(UsersGameOver, OthersLevelUpsAreToldOnlyAtThePlayersTableAndThePlayersOwnPlayOffersOneShare) {
+    client.Receive(wire::UserPresent{Bob()});
+    client.JoinTable(3, 0);
+    EXPECT_THAT(Printed([] { users().UpdateGameOver(3, {.uid = "bob", .level = 9}); }),
+                ElementsAre("Bob has reached level 9!"));
+    EXPECT_THAT(Printed([] { users().UpdateGameOver(4, {.uid = "bob", .level = 10}); }), IsEmpty());
+
+    CScreenDisplay& display = *Main::commonCtrl->screenDisplay;
+    display._bFullScreenMode = true;
+    users().Me().highestStreak = 4;
+    struct Case {
+        int bestStreak, highBreak;
+        CScreenDisplay::ShareType offer;
+        int value;
+        const char* question;
+    };
+    const Case cases[] = {
+        {5, 50, CScreenDisplay::SHARE_WIN_STREAK, 5, "High Break & New Win Streak +5."},
+        {6, 0, CScreenDisplay::SHARE_WIN_STREAK, 6, "New Win Streak +6."},
+        {6, 80, CScreenDisplay::SHARE_HIGH_BREAK, 6, "High Break of 80"},
+        {2, 49, CScreenDisplay::SHARE_NONE, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bestStreak * 1000 + c.highBreak);
+        Main::commonCtrl->DestroyNoticeDlg();
+        display._shareType = CScreenDisplay::SHARE_NONE;
+        display._shareData = 0;
+        client.Settle();
+        users().UpdateGameOver(3, {.uid = client.Uid(), .highestStreak = c.bestStreak, .highestBreak = c.highBreak});
+        client.Settle();
+        EXPECT_EQ(display._shareType, c.offer);
+        EXPECT_EQ(display._shareData, c.value);
+        EXPECT_EQ(Main::commonCtrl->noticeDlg != nullptr, c.question != nullptr);
+        if (c.question)
+            EXPECT_TRUE(client.ShowsText(c.question));
+    }
+    EXPECT_EQ(users().Me().highestStreak, 6);
+}
+
 } // namespace
 } // namespace brisq::test
