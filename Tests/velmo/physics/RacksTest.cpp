@@ -28,6 +28,17 @@ TEST(Racks, BallsLieWhereEveryOtherClientPutsThem) {
         {GAME_15_REDS, 0, 15, {752.2951625, 1107.94585}},
         {GAME_15_REDS, 0, 21, {426.56, 999.56}},
         {GAME_10_REDS, 0, 0, {3022, 868}},
+        {GAME_10_REDS, 0, 10, {798.9213719, 1079.9093875}},
+        {GAME_6_REDS, 0, 6, {847.5019812, 1053.827325}},
+        {GAME_COLOURS, 0, 16, {2924.12, 707.12}},
+        {GAME_SINGLE_RED, 0, 1, {2000.12, 999.12}},
+        {GAME_RED_BLACK_I, 0, 5, {690.6528, 1284.0528}},
+        {GAME_RED_BLACK_III, 0, 10, {1324.0936, 998.0936}},
+        {GAME_SCATTERED_II, 0, 2, {1072.0968, 1420.8568}},
+        {GAME_GROUPS, 0, 10, {769.66393125, 1435.8888}},
+        {GAME_CUSHIONS, 0, 5, {163.5248, 1577.4048}},
+        {GAME_CUSHIONS, 0, 6, {379.6312, 186.6552}},
+        {GAME_CUSHIONS, 0, 15, {1618.24, 1781.104}},
         {GAME_RESPOT_BLACK, 41, 21, {425.2248, 998.2248}},
         {GAME_LINE_UP, 0, 1, {209.18, 988.608}},
         {GAME_SCATTERED_I, 0, 1, {2201.2, 438.48}},
@@ -36,6 +47,8 @@ TEST(Racks, BallsLieWhereEveryOtherClientPutsThem) {
         {GAME_CHALLENGE_TOUGH_TABLE, 0, 14, {846.8071, 1032.6441}},
         {GAME_CHALLENGE_SPIRAL, 0, 2, {1869.1161, 941.6696}},
         {GAME_CHALLENGE_SPIRAL, 0, 19, {749.7672, 998.7672}},
+        {GAME_CHALLENGE_T_DRILL, 0, 8, {997.68, 1400.68}},
+        {GAME_CHALLENGE_T_DRILL, 0, 13, {1989.928, 1003.928}},
         {GAME_CHALLENGE_T_DRILL, 0, 14, {184.436, 707.6928}},
         {GAME_CHALLENGE_SPLIT_SIX_REDS, 0, 7, {423.616, 596.616}},
         // A start index outside the jitter table gives no jitter.
@@ -48,6 +61,7 @@ TEST(Racks, BallsLieWhereEveryOtherClientPutsThem) {
         ExpectAt((*RackUp(test.gameType, test.startIndex))[test.slot], test.place);
     }
     ExpectAt(RackUpSnookerTutorial(0)[1], {2600.12, 749.12});
+    ExpectAt(RackUpSnookerTutorial(0)[21], {425.7616, 998.7616});
     ExpectAt(RackUpTestBalls()[21], {1844, 510});
     EXPECT_FALSE(RackUp(-1, 0));
     EXPECT_FALSE(RackUp(GAME_TYPE_COUNT, 0));
