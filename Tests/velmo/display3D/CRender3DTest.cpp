@@ -134,6 +134,18 @@ TEST_F(Render3DTest, TheHostsClothTintsTheTableIn3DToo) {
     EXPECT_EQ(blueOfCloth(-1), untinted);
 }
 
+TEST_F(Render3DTest, EveryRackTurnsTheSpheresAtRest) {
+    Start({HARDWARE});
+    const Mesh& black = *render3D->Sphere(BallOf(7).m_idx)->obj;
+    const auto turned = [&] {
+        const Vector3D pole = black.transform.Apply({0, 0, -1}), centre = black.transform.Position();
+        return Vector3D{pole.x - centre.x, pole.y - centre.y, pole.z - centre.z};
+    };
+    const Vector3D before = turned();
+    Main::gameCtrl->console->ReRack(true, 0, 0);
+    EXPECT_NE(turned(), before);
+}
+
 TEST_F(Render3DTest, FallsBackTo2DWithoutHardware) {
     Start({"software", std::nullopt});
     EXPECT_FALSE(Main::b3D || Main::b3D_HW || Main::bTextures || render3D->bSupports3D);
@@ -202,6 +214,38 @@ TEST_F(Render3DTest, PlanesShiftWithTheLightAndSpheresRoll) {
     EXPECT_EQ(placed(CShadow(), 0), (Vector3D{505, 202, 0}));
     EXPECT_EQ(placed(CShadow({-800, 0}, 50), 0), (Vector3D{526, 204, 0}));
     EXPECT_EQ(placed(CEnvMap(), -37), (Vector3D{495, 197, -37}));
+
+    // A shadow, once made for a slot, stays there whatever mode comes next.
+    constexpr Vector3D LEFT{526, 204}, MIDDLE{505, 202}, RIGHT{494, 204};
+    const std::pair<std::vector<int>, std::vector<Vector3D>> modes[] = {
+        {{CSphere::THREE_SHADOWS}, {LEFT, MIDDLE, RIGHT}},
+        {{CSphere::ONE_SHADOW, CSphere::THREE_SHADOWS}, {MIDDLE, MIDDLE, RIGHT}},
+        {{CSphere::THREE_SHADOWS, CSphere::ONE_SHADOW}, {LEFT}},
+        {{CSphere::THREE_SHADOWS, CSphere::NO_SHADOW}, {}},
+        {{CSphere::THREE_SHADOWS, CSphere::NO_SHADOW, CSphere::THREE_SHADOWS}, {LEFT, MIDDLE, RIGHT}},
+    };
+    for (const auto& [sequence, wanted] : modes) {
+        const auto scene = std::make_shared<Scene>();
+        CSphere ball({}, scene, CSphere::NO_SHADOW);
+        ball.obj->transform = Matrix3D::Translation({500, 200});
+        for (const int mode : sequence)
+            ball.UpdateShadowsOptions(mode);
+        std::vector<Vector3D> shadows;
+        for (const auto& mesh : scene->Meshes())
+            if (mesh != ball.obj)
+                shadows.push_back(mesh->transform.Position());
+        EXPECT_EQ(shadows, wanted) << sequence.size() << " modes, the last " << sequence.back();
+    }
+    const auto scene = std::make_shared<Scene>();
+    CSphere hidden({}, scene, CSphere::ONE_SHADOW);
+    const auto shown = [&] {
+        return std::ranges::count_if(scene->Meshes(), [](const auto& mesh) { return mesh->visible; });
+    };
+    hidden.Show(false);
+    hidden.UpdateShadowsOptions(CSphere::THREE_SHADOWS);
+    EXPECT_EQ(shown(), 0);
+    hidden.Show(true);
+    EXPECT_EQ(shown(), 4);
 
     // A quarter turn to the right brings the side that faced the viewer to the right.
     client.LogIn();

@@ -10,6 +10,7 @@
 #include "velmo/display/playerList/CPlayerListObj.h"
 #include "velmo/display/playerList/CPlayerListTable.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLoadTest.h"
 
 #include <gmock/gmock.h>
@@ -178,6 +179,25 @@ TEST_F(PlayerList, TheRosterFollowsTheList) {
     List().UpdateTable("Seated player", -1);
     EXPECT_FALSE(client.FindText("Barthol.."));
     EXPECT_TRUE(client.FindText("Seated .."));
+}
+
+TEST_F(PlayerList, AtATableTheRosterListsThatTableUnderItAndStarsTheHost) {
+    client.Practise();
+    Add("Seven77", 1500, Main::commonCtrl->myTableIdx);
+    Add("Elsewhere", 1500);
+    List().RemoveFromRender();
+    Main::commonCtrl->playerListTable = std::make_unique<CPlayerListTable>();
+    client.Step();
+    client.Capture("roster-at-table");
+    const auto host = client.FindText("*Guest"), guest = client.FindText("Seven77");
+    ASSERT_TRUE(host && guest);
+    EXPECT_FALSE(client.FindText("Elsewh.."));
+    // Picture and gap to the left of the names; the right edge meets the table area's.
+    const double left = Main::_tableWidth + Main::gameCtrl->x - 300 + 4 + 32 + 4;
+    EXPECT_NEAR(host->x, left, 2);
+    EXPECT_NEAR(guest->x, left, 2);
+    EXPECT_GT(host->y, Main::_tableHeight);
+    EXPECT_NEAR(guest->y - host->y, 32 + 2, 1);
 }
 
 TEST_F(PlayerList, TheLoadTestFillsTheRegistryAndRemovesOnlyItsOwnUsers) {
