@@ -103,6 +103,15 @@ TEST_F(Render3DTest, ShowsLitSpheresOnTheFirstHardwareSlot) {
     const auto shot = client.Screenshot();
     EXPECT_GT(Near(*shot, BLUE, 0, 14).blue, 180);
     EXPECT_NE(Near(*shot, BLUE, 0, 100).Sum(), 3 * 0x33) << "the table is not behind the balls";
+
+    // The finest smoothing comes only with the two highest levels of detail.
+    const std::tuple<int, bool, int> levels[] = {{3, true, 1}, {4, true, 3}, {1, true, 1}, {5, false, 0}};
+    for (const auto& [detail, on, level] : levels) {
+        render3D->SetDetail(detail);
+        render3D->SetAntiAlias(on);
+        EXPECT_EQ(render3D->view->antiAlias, level) << detail;
+        EXPECT_EQ(Main::g_antiAlias, level) << detail;
+    }
 }
 
 TEST_F(Render3DTest, EachShadowModeDarkensTheClothMore) {
@@ -151,6 +160,9 @@ TEST_F(Render3DTest, FallsBackTo2DWithoutHardware) {
     EXPECT_FALSE(Main::b3D || Main::b3D_HW || Main::bTextures || render3D->bSupports3D);
     EXPECT_TRUE(render3D->bReady);
     EXPECT_EQ(Main::gameCtrl->tableSetupDlg->texturesCheckBox->Alpha(), 0.5);
+    Main::g_antiAlias = 1;
+    render3D->SetAntiAlias(false);
+    EXPECT_EQ(Main::g_antiAlias, 1) << "without a view the level in force stays";
     EXPECT_TRUE(client.FindTile("shadowb.png"));
 }
 
