@@ -125,6 +125,12 @@ TEST_F(CommonCtrl, TheChallengeGuideWaitsForTheWhiteToBeChosen) {
     client.Practise();
     EXPECT_FALSE(client.ShowsText("Challenge - Basics"));
     Main::gameCtrl->challengeCtrl->SetChallenge(CChallengeCtrl::_BASICS);
+    // Only a practice table moves the guide on.
+    CTable& table = *Main::tableCtrl->ShownTable();
+    table.practice = 0;
+    client.Step(5);
+    EXPECT_FALSE(client.ShowsText("Challenge - Basics") || client.ShowsText("Click on the 'White'"));
+    table.practice = 1;
     client.Step(5);
     EXPECT_TRUE(client.ShowsText("Challenge - Basics") && client.ShowsText("Click on the 'White'"));
     EXPECT_FALSE(client.ShowsText("Great!"));

@@ -11,6 +11,7 @@
 #include "velmo/uI/MouseCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brisq {
 
@@ -21,11 +22,12 @@ constexpr double FADE_STEP = 0.05;
 
 } // namespace
 
-PoolBallStrip::PoolBallStrip(int ballCount, int gameType, double initialStatus)
-    : m_status(ballCount), m_gameType(gameType), m_initialStatus(initialStatus) {
+PoolBallStrip::PoolBallStrip(int ballCount, int gameType, double initialStatus, FirstLayout firstLayout)
+    : m_status(ballCount), m_gameType(gameType), m_initialStatus(initialStatus), m_firstLayout(firstLayout) {
     AddEventListener(Event::ADDED_TO_STAGE, this, [this] {
-        if (pottedBalls_bmp.empty())
-            Build();
+        if (std::exchange(bCreated, true))
+            return;
+        Build(m_firstLayout.shownScale * Main::_scaleFactor);
     });
     AddEventListener(Event::MOUSE_DOWN, this, &PoolBallStrip::OnMouseDown);
 }
@@ -35,11 +37,16 @@ void PoolBallStrip::Init() {
 }
 
 void PoolBallStrip::Setup() {
-    Build();
+    if (!bCreated)
+        return;
+    const auto& scale = m_firstLayout.rebuiltScale;
+    Build(scale ? *scale * Main::_scaleFactor : 1);
     UpdateStats();
 }
 
 void PoolBallStrip::Resize(double scale) {
+    if (!bCreated)
+        return;
     double left = pottedBalls_x;
     for (const auto& picture : pottedBalls_bmp) {
         picture->SetScale(PICTURE_SCALE * scale);
@@ -49,7 +56,7 @@ void PoolBallStrip::Resize(double scale) {
 }
 
 void PoolBallStrip::UpdateStats() {
-    if (pottedBalls_bmp.empty())
+    if (!bCreated)
         return;
     Resize(Main::_scaleFactor);
     Main::tableCtrl->rulesCtrl->SetGameType(m_gameType);
@@ -63,7 +70,7 @@ void PoolBallStrip::UpdateStats() {
     ShowStatus();
 }
 
-void PoolBallStrip::Build() {
+void PoolBallStrip::Build(double scale) {
     RemoveChildren();
     pottedBalls_bmp.clear();
 
@@ -74,7 +81,13 @@ void PoolBallStrip::Build() {
         const double left = CELL * static_cast<double>(textured ? i : groupCell);
         pottedBalls_bmp.push_back(Add<Bitmap>(sheet->Crop({left, 0, CELL, CELL})));
     }
-    Resize(Main::_scaleFactor);
+    // Side by side for now; the first UpdateStats gives them their final size, one pixel over each other.
+    const double spacing = m_firstLayout.spacedByScaleX ? Main::gameScaleX : 1;
+    for (size_t i = 0; i < pottedBalls_bmp.size(); ++i) {
+        Bitmap& picture = *pottedBalls_bmp[i];
+        picture.SetScale(scale);
+        picture.MoveTo(pottedBalls_x + picture.Width() * static_cast<double>(i) * spacing, pottedBalls_y);
+    }
     OnBuilt();
 }
 

@@ -26,7 +26,12 @@ TEST(PoolBallStrip, FadesPottedBallsMarksTheTargetAndDimsTheOtherGroup) {
     EXPECT_TRUE(nineBall->pottedBalls_bmp.empty());
     nineBall->MoveTo(200, 100);
     Main::_contentLayer->AddChild(nineBall);
+    // Shown side by side at first, then at the final size, one pixel over each other; the bar keeps its width.
+    const double firstWidth = 64 * 0.36 * Main::_scaleFactor;
+    EXPECT_DOUBLE_EQ(nineBall->pottedBalls_bmp[1]->x, firstWidth);
     nineBall->UpdateStats();
+    EXPECT_DOUBLE_EQ(nineBall->pottedBalls_bmp[1]->x, 64 * 0.33 * Main::_scaleFactor - 1);
+    EXPECT_EQ(nineBall->target_spr->Width(), static_cast<int>(firstWidth));
     console.balls[1]->PotBall();
     nineBall->UpdateStats();
     EXPECT_DOUBLE_EQ(nineBall->pottedBalls_bmp[0]->Alpha(), 0.95);
