@@ -28,6 +28,16 @@ std::vector<int> Flourish() {
     return pieces;
 }
 
+/// The width of the dark plate under the prize line, or 0 when there is none.
+double PrizePlateWidth() {
+    for (const auto& child : Main::commonCtrl->awardDlg->Children())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
+            for (const auto& part : sprite->Children())
+                if (dynamic_cast<const Label*>(part.get()))
+                    return sprite->Width();
+    return 0;
+}
+
 void OpenChest(Client& client, const std::string& picture) {
     const auto& chest = Main::commonCtrl->awardDlg;
     ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
@@ -41,6 +51,7 @@ void OpenChest(Client& client, const std::string& picture) {
     ASSERT_EQ(pieces.size(), 2u);
     EXPECT_GT(pieces[0], 10) << "confetti";
     EXPECT_EQ(pieces[1], 16) << "light beams";
+    EXPECT_GE(PrizePlateWidth(), 48) << "Every prize has its plate, an empty line too.";
     client.Step(15);
     client.Capture(picture + "-open");
     const Award* opened = chest.get();

@@ -19,6 +19,7 @@
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Label.h"
+#include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 
@@ -139,6 +140,8 @@ TEST_F(Shop, EachStatShowsItsValueTheNextLevelAndItsPrice) {
             if (const auto* label = dynamic_cast<const Label*>(child.get()))
                 texts.push_back(label->Text());
         EXPECT_EQ(texts, row.texts) << row.stat << " " << row.level;
+        EXPECT_EQ(stat->info->DefaultTextFormat().italic, row.stat == CUE_SPIN_LEVEL && row.level < CueLevels::TOP)
+            << "Only the side row takes the offer's italics. " << row.stat << " " << row.level;
         EXPECT_EQ(stat->upgradeBtn == nullptr, row.level == CueLevels::TOP);
         if (stat->upgradeBtn) {
             client.Click(*stat->upgradeBtn);
@@ -146,6 +149,32 @@ TEST_F(Shop, EachStatShowsItsValueTheNextLevelAndItsPrice) {
         }
         stat->RemoveFromParent();
     }
+}
+
+TEST_F(Shop, TheTitleNamesTheLastCueOutlinedAndTheFundsLineTheLoggedInName) {
+    client.Practise();
+    Me().name = "Guest 7"; // The server may name a guest otherwise.
+    client.ClickText("CUE");
+    client.Step(15);
+    EXPECT_TRUE(client.FindText(Main::fbProfileData->fbName + ", you have $100.00 vCash"));
+
+    const auto title = [] { return Cues().cueStats->highlightCueTitle->Text(); };
+    const auto hover = [&](int slot, double dx = 0) {
+        const Point centre = Client::Centre(Client::BoundsOf(*Cues().cue[slot]));
+        client.MoveTo({centre.x + dx, centre.y});
+    };
+    EXPECT_EQ(title(), "1. House - $0.00 vCash");
+    hover(4);
+    EXPECT_EQ(title(), "5. Purple Chrome - $50.00 vCash");
+    hover(0);
+    EXPECT_EQ(title(), "5. Purple Chrome - $50.00 vCash") << "The selected cue has its outline already.";
+    hover(2);
+    EXPECT_EQ(title(), "3. Blue Lightning - $40.00 vCash");
+    hover(4);
+    EXPECT_EQ(title(), "3. Blue Lightning - $40.00 vCash") << "The old outline is still fading.";
+    client.Step(20);
+    hover(4, 10);
+    EXPECT_EQ(title(), "5. Purple Chrome - $50.00 vCash");
 }
 
 TEST_F(Shop, NoPressOnTheCueDialogReachesTheTable) {

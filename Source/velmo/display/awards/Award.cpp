@@ -95,13 +95,12 @@ void Award::Reveal() {
     confetti = Add<Confetti>(dialogWidth, dialogHeight, centre.x, centre.y - 40, Confetti::CHEST_FOUNTAIN, 1, 0);
     explosion = Add<Confetti>(dialogWidth, dialogHeight, centre.x, centre.y, Confetti::LIGHT_BEAMS, 2, 0);
 
+    // Only virtual cash is shown; the plate stands under the chest for any prize.
     const std::string prize = prizeType == PRIZE_VIRTUAL_CASH ? " $" + CentsText(prizeAmount) + " vCash" : "";
-    if (!prize.empty()) {
-        const auto plate = Add<Sprite>();
-        const auto line = plate->Add<Label>(prize, Font("Arial Black", 24), 0, centre.y + chestSprite->Height() / 2);
-        line->CentreOn(centre.x);
-        FillRoundRect(plate->graphics, {line->x - 24, line->y, line->Width() + 48, line->Height()}, 20, 0x000000, 0.4);
-    }
+    const auto plate = Add<Sprite>();
+    const auto line = plate->Add<Label>(prize, Font("Arial Black", 24), 0, centre.y + chestSprite->Height() / 2);
+    line->CentreOn(centre.x);
+    FillRoundRect(plate->graphics, {line->x - 24, line->y, line->Width() + 48, line->Height()}, 20, 0x000000, 0.4);
     ChatLine("Received: " + prize + ", " + prizeInfo, "AAAA99");
     Main::clientShell->SendServerAwardRedeemed(prizeID);
 }

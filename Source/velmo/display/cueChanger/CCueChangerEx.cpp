@@ -173,19 +173,21 @@ void CCueChangerEx::Highlight(int slot) {
     if (!bCreated)
         return;
     Main::commonCtrl->bMouseDown = false;
-    CreateCueSelectSpr(slot);
-    cueStats->SetSelectCueTitle(CueAt(slot));
+    // A cue whose outline is still there, or still fading, leaves the title to the last cue outlined.
+    if (CreateCueSelectSpr(slot))
+        cueStats->SetSelectCueTitle(CueAt(slot));
 }
 
-void CCueChangerEx::CreateCueSelectSpr(int slot) {
+bool CCueChangerEx::CreateCueSelectSpr(int slot) {
     if (cueSelectSpr[slot])
-        return;
+        return false;
     const CCueItem& tile = *cue[slot];
     const Rect bounds = tile.LocalBounds();
     const double marginX = 5 * Main::gameScale, marginY = 4 * Main::gameScale;
     const Rect area{tile.x + bounds.x - marginX, tile.y + bounds.y - marginY, bounds.width + 2 * marginX,
                     bounds.height + 2 * marginY};
     cueSelectSpr[slot] = Add<CCueSelect>(area, CueAt(slot) == cue_index ? 0xFFFFFF : 0x61DFFF);
+    return true;
 }
 
 void CCueChangerEx::TurnOffCueSelects() {

@@ -54,7 +54,8 @@ private:
     void ShowPage(int newPage);
     void ShowSelection(const CueLevels& levels);
     void Highlight(int slot);
-    void CreateCueSelectSpr(int slot);
+    /// False when the slot has an outline already.
+    bool CreateCueSelectSpr(int slot);
     void TurnOffCueSelects();
     void OnCueMouseDown(int idx);
     void OnBuyClick(int idx);

@@ -4,6 +4,7 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
+#include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 
 #include <fmt/format.h>
@@ -35,7 +36,7 @@ void CCueChangerStats::Init(int cueIdx, const CueLevels& levels) {
     }
 
     const double width = m_details->Width();
-    const std::string funds = fmt::format("{}, you have {} vCash", Main::clientShell->m_users.Me().name,
+    const std::string funds = fmt::format("{}, you have {} vCash", Main::fbProfileData->fbName,
                                           CCommonCtrl::VCashFormat(Main::clientShell->m_users.GetMyVCash()));
     const auto myVirtualCashText = m_details->Add<Label>(funds, Font("Arial Bold", 20 * s, 0xAAFFAA), 0, top);
     myVirtualCashText->ShrinkToFit(width);

@@ -26,7 +26,10 @@ std::string ValueText(CueStat stat, int level) {
 CCueLevelStat::CCueLevelStat(CueStat stat, int level, const UpgradeHandler& onUpgrade) {
     const double s = Main::gameScaleY;
     const auto titleText = Add<Label>(TITLES.at(stat), Font("Arial Bold", 20 * s), 0, 4 * s);
-    info = Add<Label>(ValueText(stat, level), Font("Arial", 18 * s), 0, titleText->y + titleText->Height() - 2 * s);
+    // The side row writes its value in the italics of the offer beside it, as long as there is an offer.
+    TextFormat infoFormat = Font("Arial", 18 * s);
+    infoFormat.italic = stat == CUE_SPIN_LEVEL && level < CueLevels::TOP;
+    info = Add<Label>(ValueText(stat, level), infoFormat, 0, titleText->y + titleText->Height() - 2 * s);
 
     Rect box{0, 0, 30 * s, 30 * s};
     for (int i = 0; i <= CueLevels::TOP; ++i) {
