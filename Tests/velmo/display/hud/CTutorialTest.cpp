@@ -83,6 +83,13 @@ TEST_F(Tutorial, NamesTheBallOnAndSkipsBallsThatAreMissing) {
     Screen().balls[1]->PotBall();
     EXPECT_EQ(instruction(RulesSnooker::ANY_COLOUR), "2. Pot any color next...");
     EXPECT_EQ(instruction(42), "2. Pot the none next...");
+
+    // Only the advanced control type is guided, and a shot with a colour on and few reds left ends the guide.
+    Main::g_bContrlType = Main::CONTROL_TYPE_PC_BASIC;
+    EXPECT_EQ(instruction(RulesSnooker::ANY_COLOUR), "2. Pot the none next...");
+    Screen().bActiveSim = true;
+    tutorial->Process();
+    EXPECT_FALSE(tutorial->isTutorialOn());
 }
 
 } // namespace
