@@ -151,7 +151,10 @@ TEST(ChallengeLeaderBoard, ShowsEightRowsAndTakesPicturesFromTheBottom) {
     EXPECT_TRUE(client.Await([&] { return board.Portrait(6) != placeholder; }));
     client.Capture("challenge-full");
 
-    client.ClickPicture("img/cross.png");
+    client.MoveTo(Client::Centre(client.FindPicture("img/cross.png").value()));
+    EXPECT_TRUE(client.FindPicture("img/cross_mo.png"));
+    EXPECT_EQ(client.App().CursorShape(), Cursor::ARROW);
+    client.ClickPicture("img/cross_mo.png");
     EXPECT_FALSE(Main::commonCtrl->challengeLeaderBoardDlg);
 }
 

@@ -55,6 +55,7 @@ ChallengeLeaderBaord::ChallengeLeaderBaord(int width, int height) : dialogWidth(
     const auto closeBtn = Add<CButtonImage>(
         "img/cross.png", "img/cross_mo.png", [] { Main::commonCtrl->DestroyChallengeLeaderBoard(); },
         Event::MOUSE_DOWN);
+    closeBtn->buttonMode = false; // The board keeps the plain pointer, over its cross too.
     closeBtn->MoveTo(width - closeBtn->Width() - 4, 4);
     AddHeadings();
 
