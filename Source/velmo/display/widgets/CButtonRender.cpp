@@ -37,24 +37,30 @@ bool OverFineTuner() {
 
 CButtonRender::CButtonRender(std::string label, double width, double height, int layer)
     : width(width), height(height), label(std::move(label)), layer(layer) {
-    Show(true);
+    Draw(TEXT_OBJECT_SMALL);
 }
 
 void CButtonRender::Show(bool show) {
-    if (!show) {
-        buttonRSprite.reset();
-        buttonText.reset();
-        _bMouseOver = false;
+    if (show) {
+        Draw(TEXT_OBJECT_TINY);
         return;
     }
+    buttonRSprite.reset();
+    buttonText.reset();
+    _bMouseOver = false;
+}
+
+void CButtonRender::Draw(int newLabelType) {
     if (!buttonRSprite) {
         buttonRSprite.emplace("buttonbg.png", TILE_SIZE, TILE_SIZE, layer, "buttonbg_mo.png");
         buttonRSprite->SetSize(width - 2 * INSET, height - 2 * INSET);
     }
-    if (!buttonText)
+    if (!buttonText) {
         buttonText.emplace(label, 0, 0, 1, 1, layer + 1, ALIGN_CENTER, FONT_SET_SMALL);
+        m_labelType = newLabelType;
+    }
     buttonRSprite->AddToRender();
-    buttonText->AddToRenderEx(CHARMAP_WHITE, TEXT_OBJECT_TINY);
+    buttonText->AddToRenderEx(CHARMAP_WHITE, m_labelType);
     InvalidatePosition();
 }
 

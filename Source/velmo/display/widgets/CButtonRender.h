@@ -34,10 +34,13 @@ public:
     void MouseUp();
 
 private:
+    /// Makes what is missing, the label in text objects of `newLabelType`, and draws both.
+    void Draw(int newLabelType);
     void CentreLabel();
 
     std::string label;
     int layer;
+    int m_labelType = TEXT_OBJECT_TINY;
     bool _bActive = true, bAddedToRender = true;
     std::optional<CRenderSprite> buttonRSprite;
     std::optional<CRenderText> buttonText;

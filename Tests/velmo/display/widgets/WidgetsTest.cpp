@@ -112,6 +112,20 @@ TEST_F(Widgets, APanelIsDraggedAndShieldsEngineButtonsOnlyWhileItIsThere) {
     EXPECT_TRUE(button.MouseDown(320, 320)) << "a hidden button is not moved";
 }
 
+TEST_F(Widgets, ANewEngineButtonDrawsItsLabelInTheMiddleTextObjects) {
+    client.LogIn();
+    const auto inUse = [] {
+        return std::pair{Main::renderEngine->GetTotalTextObjectsActive(TEXT_OBJECT_TINY),
+                         Main::renderEngine->GetTotalTextObjectsActive(TEXT_OBJECT_SMALL)};
+    };
+    client.Step();
+    const auto [tiny, small] = inUse();
+    const CButtonRender button("STAND");
+    client.Step();
+    EXPECT_EQ(inUse(), std::pair(tiny, small + 1));
+    EXPECT_TRUE(client.FindText("STAND"));
+}
+
 TEST_F(Widgets, AnEngineButtonAnswersThePointerThatItsOwnerHandsOn) {
     client.LogIn();
     Main::clientShell->m_users.Me().loginType = LOGIN_FACEBOOK; // Guests have no weekly rank to ask for.
