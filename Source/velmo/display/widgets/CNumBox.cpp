@@ -100,9 +100,13 @@ void CNumBox::UpdateIndicator() {
 }
 
 void CNumBox::Step(int direction) {
-    if (direction > 0 ? value < maxValue : value > minValue) {
+    const bool up = direction > 0;
+    if (up ? value < maxValue : value > minValue) {
         value += direction;
-        UpdateLimits();
+        // A step brings only the pressed arrow to its end, and it always lights the other one.
+        if (value == (up ? maxValue : minValue))
+            (up ? arrowR : arrowL)->SetEnabled(false);
+        (up ? arrowL : arrowR)->SetEnabled(true);
     }
     RefreshText();
     UpdateIndicator();

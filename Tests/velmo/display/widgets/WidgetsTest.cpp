@@ -90,6 +90,33 @@ TEST_F(Widgets, ANumberBoxStepsBetweenItsLimits) {
     EXPECT_THROW(CNumBox(3, 1), std::logic_error);
 }
 
+TEST_F(Widgets, ANumberBoxPutOutsideItsLimitsStepsBackIn) {
+    const auto box = Place<CNumBox>(0, 2);
+    box->UpdatePositions(160);
+    const auto pressHears = [&](const char* arrow, const char* pressed) {
+        client.MoveTo(Client::Centre(client.FindPicture(arrow).value()));
+        client.Press();
+        const bool heard = client.FindPicture(pressed).has_value();
+        client.Release();
+        return heard;
+    };
+    struct Case {
+        int start;
+        const char *toward, *back, *backPressed;
+        int reached;
+    };
+    for (const auto& [start, toward, back, backPressed, reached] :
+         {Case{-1, "img/numbox_arrowr.png", "img/numbox_arrowl.png", "img/numbox_arrowl_md.png", 0},
+          Case{3, "img/numbox_arrowl.png", "img/numbox_arrowr.png", "img/numbox_arrowr_md.png", 2}}) {
+        box->Reset(start, true);
+        EXPECT_EQ(box->ValueText(), std::to_string(start));
+        client.ClickPicture(toward);
+        ASSERT_EQ(box->GetValue(), reached);
+        EXPECT_TRUE(pressHears(back, backPressed)) << "a step lights the other arrow, also at its end: " << start;
+        EXPECT_EQ(box->GetValue(), reached) << "but it takes the value no further";
+    }
+}
+
 TEST_F(Widgets, APanelIsDraggedAndShieldsEngineButtonsOnlyWhileItIsThere) {
     client.LogIn();
     CButtonRender button("SIT");
