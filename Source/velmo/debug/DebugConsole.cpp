@@ -42,6 +42,7 @@ void DebugConsole::clear() {
 }
 
 void DebugConsole::onAddedToStage() {
+    RemoveEventListener(Event::ADDED_TO_STAGE, this, &DebugConsole::onAddedToStage);
     Stage::Current().AddEventListener(Event::KEY_UP, this, &DebugConsole::onKeyboardUp);
 }
 
