@@ -61,11 +61,26 @@ TEST(TitlePage, GuestTakesThePassOfItsSetting) {
 TEST(Main, AStageWithoutAreaKeepsTheLastLayout) {
     Client client;
     client.LogIn();
-    client.Practise();
-    const double unitsPerPixel = Main::ScreenToVPTableWidth;
-    client.Resize(0, 0);
-    client.MoveTo({0, 0});
-    EXPECT_EQ(Main::ScreenToVPTableWidth, unitsPerPixel);
+    const auto scales = [] {
+        return std::vector{Main::stageWidth, Main::stageHeight, Main::_screenWidth, Main::_screenHeight,
+                           Main::gameScale,  Main::gameScaleX,  Main::gameScaleY,   Main::ScreenToVPTableWidth};
+    };
+    const auto header = [&] { return client.FindTile("bq_header.jpg").value(); };
+    for (const bool atTable : {false, true}) {
+        if (atTable)
+            client.Practise();
+        const auto before = scales();
+        const Rect top = atTable ? Rect{} : header();
+        for (const auto& [width, height] : {std::pair{0, 0}, {1200, 0}, {0, 800}}) {
+            client.Resize(width, height);
+            client.MoveTo({0, 0});
+            client.Step();
+            EXPECT_EQ(scales(), before) << width << " x " << height << (atTable ? " at a table" : " in the lobby");
+            if (!atTable)
+                EXPECT_EQ(header(), top) << width << " x " << height;
+        }
+        client.Resize(1200, 800);
+    }
 }
 
 TEST(Main, F11TogglesFullScreenWhichFollowsTheFocus) {
