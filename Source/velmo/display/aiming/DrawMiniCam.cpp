@@ -71,10 +71,14 @@ void DrawMiniCam::InitRenderEngine() {
 }
 
 void DrawMiniCam::Init(double side) {
+    // The strike disc stands in for the close-up. Its own frame step then keeps it to the player's turn.
+    CMobileStrike& disc = *m_console.drawTable->mobileBallStrike;
     if (IsMobile()) {
+        disc.Show();
         RemoveMiniCam();
         return;
     }
+    disc.Hide();
     AddMiniCam();
     _width = _height = side;
     minicamRSprite.SetSize(side, side);
