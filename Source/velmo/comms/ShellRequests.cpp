@@ -4,6 +4,7 @@
 #include "platform/Timer.h"
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/Requests.h"
+#include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CButtonRender.h"
@@ -27,10 +28,15 @@ void RefuseSeat(int bet, int seat, Approach approach) {
     const std::string text = fmt::format("You need {} vCash\nto sit at this table.", CCommonCtrl::VCashFormat(bet));
     const DrawTable& table = *Main::gameCtrl->console->drawTable;
     const auto& button = seat == 0 ? table.sit1PButton : table.sit2PButton;
-    if (approach == AT_TABLE && button)
-        Main::commonCtrl->CreateNoticeDlg(text, 0, button->x + button->width / 2 - 110, button->y - 64);
-    else
+    if (approach != AT_TABLE || !button) {
         Main::commonCtrl->CreateNoticeDlg(text);
+        return;
+    }
+
+    Main::commonCtrl->CreateNoticeDlg(text, 0, button->x + button->width / 2 - 110, button->y - 64);
+    // Beside the right-hand seat that place would put half the notice, and its button, off the window.
+    CNoticeDlg& notice = *Main::commonCtrl->noticeDlg;
+    notice.MoveTo(std::clamp(notice.x, 0.0, std::max(0.0, Main::_screenWidth - notice.Width())), notice.y);
 }
 
 /// False when a dialog has been opened instead, to refuse the seat or to have its terms confirmed.

@@ -1,7 +1,10 @@
 #include "velmo/comms/ShellFixture.h"
 
 #include "support/Hex.h"
+#include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/table/Console.h"
+#include "velmo/display/table/DrawTable.h"
+#include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
@@ -135,6 +138,36 @@ TEST_F(ShellRequests, ADearOrLongMatchIsConfirmedFirst) {
     }
     Main::TOURNEY_LOBBY = true;
     EXPECT_THAT(Sends([] { shell().SendServerTableSit(0, 45); }), SizeIs(1));
+}
+
+TEST_F(ShellRequests, AtTheTableTheRefusalStandsOverTheSeatAskedForAndInsideTheWindow) {
+    client.JoinTable(6, -1);
+    CTable& table = Main::tableCtrl->m_tables[6];
+    table.bet = 500;
+    table.raceTo = 3;
+    const DrawTable& drawTable = *Main::gameCtrl->console->drawTable;
+    for (const int seat : {0, 1}) {
+        SCOPED_TRACE(seat);
+        users().Me().vcash = 100;
+        EXPECT_THAT(Sends([&] { shell().SendServerTableSit(seat, 6); }), IsEmpty());
+        const CNoticeDlg* refusal = Main::commonCtrl->noticeDlg.get();
+        ASSERT_TRUE(refusal);
+        EXPECT_TRUE(client.ShowsText("You need $5.00 vCash"));
+        const CButtonRender& button = seat == 0 ? *drawTable.sit1PButton : *drawTable.sit2PButton;
+        EXPECT_DOUBLE_EQ(refusal->y, button.y - 64);
+        if (seat == 0) {
+            EXPECT_DOUBLE_EQ(refusal->x, button.x + button.width / 2 - 110);
+        } else {
+            EXPECT_LE(refusal->x + refusal->Width(), Main::_screenWidth);
+            EXPECT_LE(refusal->x, button.x);
+            client.Capture("sit-refused");
+        }
+        Main::commonCtrl->DestroyNoticeDlg();
+    }
+
+    users().Me().vcash = 1000;
+    EXPECT_THAT(Sends([] { shell().SendServerTableSit(1, 6); }), IsEmpty());
+    EXPECT_TRUE(client.ShowsText("Table Bet is $5.00, Race To: 3"));
 }
 
 TEST_F(ShellRequests, FriendsGoOutFourASecondAndOnlyOnce) {
