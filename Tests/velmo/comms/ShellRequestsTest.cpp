@@ -111,6 +111,16 @@ TEST_F(ShellRequests, RequestsWhoseConditionsFailSendNothing) {
                 IsEmpty());
 }
 
+TEST_F(ShellRequests, ABetStaysOnceBothHavePressedStart) {
+    client.JoinTable(5, 0);
+    Main::tableCtrl->m_tables[5].bPressedStart = {true, true};
+    EXPECT_THAT(Sends([&] {
+                    EXPECT_THAT(Printed([] { EXPECT_FALSE(shell().SendServerProposeBet(100)); }),
+                                ElementsAre("Bet cannot be changed while game is in progress!"));
+                }),
+                IsEmpty());
+}
+
 TEST_F(ShellRequests, ADearOrLongMatchIsConfirmedFirst) {
     const struct {
         int bet, raceTo, vcash, seat;
