@@ -18,6 +18,7 @@
 #include "velmo/display/table/TableArea.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CButtonImage.h"
+#include "velmo/display/widgets/CNewFeatureSprite.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
@@ -253,6 +254,65 @@ TEST_F(Shop, AStrokeThatStartsOnTheShopPanelPlaysNoShot) {
     client.ClickText("SHOP");
     stroke(arrow);
     EXPECT_EQ(client.Sent<wire::StrikeRequest>().size(), 1u) << "the same stroke on the cloth plays";
+}
+
+TEST_F(Shop, TheSheetArrivesOnItsTwentySixthFrameAndAPressBesideItSendsItBack) {
+    client.Practise();
+    ASSERT_EQ(Main::_screenHeight, 800);
+    // The slide's pull grows with the scale; at scale 1 these are the frames that the design gives.
+    const double tableScale = std::exchange(Main::gameScaleY, 1.0);
+    const Point beside{100, 300}; // On the cloth, left of the sheet.
+    const auto framesUntil = [&](const std::function<bool()>& done) {
+        int frames = 0;
+        while (!done() && frames < 100) {
+            client.Step();
+            ++frames;
+        }
+        return frames;
+    };
+
+    Main::gameCtrl->ShowShop(true);
+    client.Step(10);
+    client.Click(beside); // Three frames: the move, the press and the release.
+    EXPECT_TRUE(Sheet().bShow) << "Still sliding in, so the press is not for it.";
+    EXPECT_EQ(10 + 3 + framesUntil([] { return Sheet().IsShowing(); }), 26);
+
+    client.Step();
+    client.Click(beside);
+    EXPECT_FALSE(Sheet().bShow);
+    EXPECT_TRUE(Sheet().OnStage()) << "It slides out.";
+    client.Step(24);
+    EXPECT_LT(Client::BoundsOf(Sheet()).Bottom(), 0) << "It overshoots on its 26th frame...";
+    client.Step();
+    EXPECT_EQ(Client::BoundsOf(Sheet()).Bottom(), 0) << "...and rests above the screen on its 27th.";
+    Main::gameScaleY = tableScale;
+}
+
+TEST_F(Shop, EveryPackThePlayerLacksHasABadgeAndTheStarterPackOpensOnThePress) {
+    client.Practise();
+    const auto badges = [] {
+        Main::gameCtrl->shopDlg->_purchasePacks->Init();
+        return std::ranges::count_if(Main::gameCtrl->shopDlg->_purchasePacks->Children(), [](const auto& child) {
+            return dynamic_cast<const CNewFeatureSprite*>(child.get()) != nullptr;
+        });
+    };
+    for (const auto& [shopitems, expected] : {std::pair{0, 7}, {2, 6}, {1 | 64, 5}, {127, 0}}) {
+        Me().shopitems = shopitems;
+        EXPECT_EQ(badges(), expected) << shopitems;
+    }
+
+    OpenSheet();
+    client.openedLinks.clear();
+    client.MoveTo(Client::Centre(client.FindPicture("img/packs/starterpack.png").value()));
+    client.Press();
+    EXPECT_EQ(client.openedLinks.size(), 1U);
+    client.Release();
+    client.MoveTo(Client::Centre(client.FindPicture("img/packs/1year.png").value()));
+    client.Press();
+    EXPECT_EQ(client.openedLinks.size(), 1U) << "The other packs wait for the release.";
+    client.Release();
+    EXPECT_EQ(client.openedLinks.size(), 2U);
+    EXPECT_TRUE(client.ShowsText("Visiting Shop..."));
 }
 
 TEST_F(Shop, TheHostBuysAClothAndTheTableTakesItsTint) {
