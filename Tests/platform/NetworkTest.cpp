@@ -32,7 +32,7 @@ protected:
     std::string Next() {
         if (!StepUntil([&] { return !log.empty(); }))
             return "nothing";
-        const std::string first = log.front();
+        std::string first = log.front();
         log.erase(log.begin());
         return first;
     }

@@ -6,7 +6,7 @@ namespace brisq {
 
 /// Loads the assets that the build puts beside the programs, and returns their folder.
 inline std::string LoadPackagedAssets() {
-    const std::string root = AssetLibrary::ApplicationDirectory() + "assets/";
+    std::string root = AssetLibrary::ApplicationDirectory() + "assets/";
     AssetLibrary::Load(root, "manifest/default.json");
     return root;
 }

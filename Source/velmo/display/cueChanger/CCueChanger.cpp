@@ -22,6 +22,7 @@ std::vector<ItemChooser::Item> Cues() {
     models.back().price = 5000;
 
     std::vector<ItemChooser::Item> cues;
+    cues.reserve(models.size());
     for (const CueModel& model : models)
         cues.push_back({model.name, model.price, cues.empty() ? 1 : 3, AssetLibrary::GetBitmapData(model.picture)});
     return cues;

@@ -40,7 +40,8 @@ TEST(LobbyListPage, SkipsThePreambleOneHeadingAndShortLines) {
 
 TEST(LobbyListPage, NumbersThatMakeNoSenseAreZero) {
     for (const std::string number : {"", "many", "99999999999999999999"}) {
-        const LobbyListing lobby = ReadLobbyList(PREAMBLE + Row("a", "host:" + number, number)).at(0);
+        const LobbyListing lobby =
+            ReadLobbyList(std::string(PREAMBLE).append(Row("a", "host:" + number, number))).at(0);
         EXPECT_EQ(lobby.port, 0) << number;
         EXPECT_EQ(lobby.players, 0) << number;
     }

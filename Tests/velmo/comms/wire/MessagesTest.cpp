@@ -32,7 +32,7 @@ Message Read(const std::string& digits) {
     const Bytes body = Hex(digits);
     for (size_t size = 0; size < body.size(); ++size)
         EXPECT_FALSE(Decode<Message>(ByteView(body).first(size))) << "cut to " << size;
-    const Message message = Decode<Message>(body).value();
+    Message message = Decode<Message>(body).value();
     EXPECT_EQ(Encode(message), body);
     return message;
 }
