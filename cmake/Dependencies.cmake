@@ -12,6 +12,7 @@ pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal vorbisfile)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Pcre REQUIRED IMPORTED_TARGET libpcre2-8)
+pkg_check_modules(Deflate REQUIRED IMPORTED_TARGET libdeflate)
 
 add_library(MbedTls INTERFACE)
 foreach(library mbedtls mbedx509 mbedcrypto)

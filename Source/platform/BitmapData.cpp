@@ -4,6 +4,7 @@
 #include "platform/backend/Pixels.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -38,6 +39,30 @@ uint32_t Filtered(uint32_t pixel, const ColorMatrixFilter& filter) {
     return backend::Premultiplied(channel(3) << 24 | channel(0) << 16 | channel(1) << 8 | channel(2));
 }
 
+/// A function of a colour whose results are remembered by colour, for the pictures here repeat their colours. A slot
+/// holds a colour and its result; every slot starts out right for transparent black.
+template <class Change>
+class ColourMemo {
+public:
+    /// `pixels`: about how many will be looked up, so that a small picture does not set up a large table.
+    ColourMemo(Change change, size_t pixels)
+        : m_change(change), m_bits(std::clamp(int(std::bit_width(pixels)), MIN_BITS, MAX_BITS)),
+          m_slots(size_t(1) << m_bits, {0, change(0)}) {}
+
+    uint32_t operator()(uint32_t colour) {
+        auto& [known, result] = m_slots[colour * 2654435761U >> (32 - m_bits)];
+        if (known != colour)
+            std::tie(known, result) = std::pair(colour, m_change(colour));
+        return result;
+    }
+
+private:
+    static constexpr int MIN_BITS = 4, MAX_BITS = 14;
+    Change m_change;
+    int m_bits;
+    std::vector<std::pair<uint32_t, uint32_t>> m_slots;
+};
+
 ColorMatrixFilter AsFilter(const ColorTransform& t) {
     return {{t.redMultiplier,
              0,
@@ -66,6 +91,12 @@ ColorMatrixFilter AsFilter(const ColorTransform& t) {
 BitmapData::BitmapData(int width, int height, uint32_t fill)
     : m_width(std::clamp(width, 0, MAX_SIDE)), m_height(std::clamp(height, 0, MAX_SIDE)),
       m_pixels(static_cast<size_t>(m_width) * m_height, backend::Premultiplied(fill)), m_stamp(backend::NewStamp()) {}
+
+BitmapData::BitmapData(int width, int height, std::vector<uint32_t> pixels)
+    : m_width(std::clamp(width, 0, MAX_SIDE)), m_height(std::clamp(height, 0, MAX_SIDE)), m_pixels(std::move(pixels)),
+      m_stamp(backend::NewStamp()) {
+    m_pixels.resize(static_cast<size_t>(m_width) * m_height);
+}
 
 std::span<uint32_t> BitmapData::EditPixels() {
     m_stamp = backend::NewStamp();
@@ -129,25 +160,18 @@ void BitmapData::ApplyColorTransform(const Rect& rect, const ColorTransform& t) 
 }
 
 void BitmapData::ApplyFilter(const Rect& rect, const ColorMatrixFilter& filter) {
-    // Neighbours are often alike, so the last result is worth remembering.
-    uint32_t before = 0, after = Filtered(0, filter);
-    ChangePixels(*this, rect, [&](uint32_t& pixel, int, int) {
-        if (pixel != before) {
-            before = pixel;
-            after = Filtered(pixel, filter);
-        }
-        pixel = after;
-    });
+    const PixelRect area = PixelRect::Nearest(rect).Within(Whole(*this));
+    if (area.Empty())
+        return;
+    ColourMemo filtered([&](uint32_t pixel) { return Filtered(pixel, filter); }, size_t(area.Width()) * area.Height());
+    ChangePixels(*this, rect, [&](uint32_t& pixel, int, int) { pixel = filtered(pixel); });
 }
 
 void BitmapData::BlendTinted(const ColorTransform& transform, const ColorMatrixFilter& filter, const BitmapData& mask) {
     const ColorMatrixFilter first = AsFilter(transform);
-    const auto tinted = [&](uint32_t pixel) { return Filtered(Filtered(pixel, first), filter); };
-    // A picture of cloth repeats its colours, so the results are remembered by colour. A slot holds a colour and its
-    // result; every slot starts out right for transparent black.
-    constexpr int SLOT_BITS = 14;
-    std::vector<std::pair<uint32_t, uint32_t>> memo(size_t(1) << SLOT_BITS, {0, tinted(0)});
     const int width = std::min(m_width, mask.m_width), height = std::min(m_height, mask.m_height);
+    ColourMemo tinted([&](uint32_t pixel) { return Filtered(Filtered(pixel, first), filter); },
+                      size_t(std::max(width, 0)) * std::max(height, 0));
     uint32_t* pixels = EditPixels().data();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -155,9 +179,7 @@ void BitmapData::BlendTinted(const ColorTransform& transform, const ColorMatrixF
             if (coverage == 0)
                 continue;
             uint32_t& pixel = pixels[size_t(y) * m_width + x];
-            auto& [colour, result] = memo[pixel * 2654435761U >> (32 - SLOT_BITS)];
-            if (colour != pixel)
-                std::tie(colour, result) = std::pair(pixel, tinted(pixel));
+            const uint32_t result = tinted(pixel);
             // Premultiplied, so the sum of the two stays within each channel.
             const uint32_t over = backend::Faded(result, coverage);
             pixel = over + backend::Faded(pixel, 255 - (over >> 24));

@@ -19,6 +19,9 @@ public:
 
     /// Each side is clamped to 0..MAX_SIDE.
     BitmapData(int width, int height, uint32_t fill = 0x00000000);
+    /// Takes over premultiplied pixels, row after row; the sides are clamped as above, and the pixels cut or filled
+    /// with transparent black to match.
+    BitmapData(int width, int height, std::vector<uint32_t> pixels);
 
     /// Null unless the bytes are a PNG or JPEG picture of sane dimensions.
     static std::shared_ptr<BitmapData> Decode(std::span<const uint8_t> bytes);

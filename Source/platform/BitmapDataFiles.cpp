@@ -4,6 +4,9 @@
 #include "platform/backend/Pixels.h"
 
 #include <SDL_image.h>
+#include <libdeflate.h>
+
+#include <memory>
 
 namespace brisq {
 namespace {
@@ -55,11 +58,68 @@ bool HasSaneSize(Bytes bytes) {
            width * height <= MAX_PIXELS;
 }
 
+/// A PNG of 8-bit RGBA rows, none of them filtered and none interlaced, as the packer writes them, is read here in one
+/// pass and in the memory of the picture: several times as fast as the general decoder, which the atlases at start-up
+/// feel. Empty for any other PNG.
+std::vector<uint32_t> DecodeUnfilteredPng(Bytes bytes) {
+    constexpr size_t SIGNATURE_SIZE = 8, CHUNK_FRAME = 12, HEADER_SIZE = 13;
+    constexpr uint64_t DATA = 0x49444154, END = 0x49454E44;
+    constexpr uint8_t DEPTH = 8, RGBA = 6, NOT_FILTERED = 0;
+    const size_t width = BigEndian(bytes, 16, 4), height = BigEndian(bytes, 20, 4);
+    if (BigEndian(bytes, 8, 4) != HEADER_SIZE || BigEndian(bytes, 24, 2) != (uint64_t(DEPTH) << 8 | RGBA) ||
+        BigEndian(bytes, 26, 3) != 0)
+        return {};
+
+    std::vector<uint8_t> compressed;
+    for (size_t at = SIGNATURE_SIZE;;) {
+        if (at + CHUNK_FRAME > bytes.size())
+            return {};
+        const uint64_t size = BigEndian(bytes, at, 4), type = BigEndian(bytes, at + 4, 4);
+        if (size > bytes.size() - at - CHUNK_FRAME ||
+            libdeflate_crc32(0, &bytes[at + 4], 4 + size) != BigEndian(bytes, at + 8 + size, 4))
+            return {};
+        if (type == DATA)
+            compressed.insert(compressed.end(), bytes.begin() + long(at + 8), bytes.begin() + long(at + 8 + size));
+        if (type == END)
+            break;
+        at += CHUNK_FRAME + size;
+    }
+
+    // Each row starts with the number of its filter. The rows are inflated into the picture's own memory, which has
+    // room for them and a pixel over, and each pixel is then written where it belongs, never behind what is still to
+    // be read.
+    const size_t rowBytes = 1 + 4 * width, rowsSize = rowBytes * height;
+    std::vector<uint32_t> pixels(width * height + height / 4 + 1);
+    auto* const rows = reinterpret_cast<uint8_t*>(pixels.data());
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), rows, rowsSize,
+                                                nullptr) != LIBDEFLATE_SUCCESS)
+        return {};
+    for (size_t y = 0; y < height; ++y)
+        if (rows[y * rowBytes] != NOT_FILTERED)
+            return {};
+
+    uint32_t* pixel = pixels.data();
+    for (size_t y = 0; y < height; ++y) {
+        for (const uint8_t* in = &rows[y * rowBytes + 1], *end = in + 4 * width; in != end; in += 4) {
+            const uint32_t argb = uint32_t(in[3]) << 24 | uint32_t(in[0]) << 16 | uint32_t(in[1]) << 8 | in[2];
+            *pixel++ = argb >= 0xFF000000 ? argb : argb <= 0x00FFFFFF ? 0 : backend::Premultiplied(argb);
+        }
+    }
+    pixels.resize(width * height);
+    return pixels;
+}
+
 } // namespace
 
 std::shared_ptr<BitmapData> BitmapData::Decode(Bytes bytes) {
     if (!HasSaneSize(bytes))
         return nullptr;
+    if (IsPng(bytes))
+        if (auto pixels = DecodeUnfilteredPng(bytes); !pixels.empty())
+            return std::make_shared<BitmapData>(int(BigEndian(bytes, 16, 4)), int(BigEndian(bytes, 20, 4)),
+                                                std::move(pixels));
     const backend::Handle<SDL_RWops, SDL_RWclose> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     const Surface decoded(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));

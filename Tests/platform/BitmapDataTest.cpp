@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <libdeflate.h>
+
+#include <memory>
 
 namespace brisq {
 namespace {
@@ -78,6 +81,111 @@ TEST(BitmapDataTest, ATintedBlendIsAMaskedTintedCopyDrawnOver) {
                     << "at " << x << ", " << y << ": " << std::hex << got << " for " << wanted;
         }
     }
+}
+
+/// The rows of a PNG of 8-bit RGBA, each after its filter's number, and a PNG made of such rows.
+struct PngRows {
+    static constexpr size_t SIGNATURE = 8, FRAME = 12;
+    std::string header; ///< The first chunk, whole.
+    std::string rows;
+    int width = 0, height = 0;
+
+    static uint32_t BigEndian(std::string_view bytes, size_t at) {
+        return uint32_t(uint8_t(bytes[at])) << 24 | uint32_t(uint8_t(bytes[at + 1])) << 16 |
+               uint32_t(uint8_t(bytes[at + 2])) << 8 | uint8_t(bytes[at + 3]);
+    }
+    static void Append(std::string& bytes, uint32_t value) {
+        for (const int shift : {24, 16, 8, 0})
+            bytes.push_back(char(value >> shift));
+    }
+
+    explicit PngRows(std::string_view png) {
+        std::string compressed;
+        for (size_t at = SIGNATURE; at + FRAME <= png.size(); at += FRAME + BigEndian(png, at)) {
+            const std::string_view chunk = png.substr(at, FRAME + BigEndian(png, at));
+            if (at == SIGNATURE)
+                header = chunk;
+            if (chunk.substr(4, 4) == "IDAT")
+                compressed += chunk.substr(8, chunk.size() - FRAME);
+        }
+        width = int(BigEndian(header, 8));
+        height = int(BigEndian(header, 12));
+        rows.resize(size_t(height) * (1 + 4 * size_t(width)));
+        const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+            libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+        EXPECT_EQ(libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), rows.data(),
+                                             rows.size(), nullptr),
+                  LIBDEFLATE_SUCCESS);
+    }
+
+    /// Writes another height into the header, with its check sum, but leaves the rows as they are.
+    void ClaimHeight(int claimed) {
+        constexpr size_t HEIGHT_AT = 12, DATA_END = 21;
+        std::string value;
+        Append(value, uint32_t(claimed));
+        header.replace(HEIGHT_AT, 4, value);
+        header.resize(DATA_END);
+        Append(header, libdeflate_crc32(0, header.data() + 4, DATA_END - 4));
+    }
+
+    size_t RowBytes() const { return 1 + 4 * size_t(width); }
+    bool Unfiltered() const {
+        for (int y = 0; y < height; ++y)
+            if (rows[y * RowBytes()] != 0)
+                return false;
+        return true;
+    }
+    /// Stores the row as differences from the pixel to its left, as filter 1 does.
+    void FilterBySub(int y) {
+        char* row = &rows[y * RowBytes()];
+        for (size_t i = RowBytes() - 1; i > 4; --i)
+            row[i] = char(row[i] - row[i - 4]);
+        row[0] = 1;
+    }
+
+    std::string Png() const {
+        const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> deflater(
+            libdeflate_alloc_compressor(6), libdeflate_free_compressor);
+        std::string compressed(libdeflate_zlib_compress_bound(deflater.get(), rows.size()), '\0');
+        compressed.resize(
+            libdeflate_zlib_compress(deflater.get(), rows.data(), rows.size(), compressed.data(), compressed.size()));
+        std::string png = "\x89PNG\r\n\x1a\n" + header;
+        for (const auto& [type, data] : {std::pair<std::string, std::string>("IDAT", compressed), {"IEND", ""}}) {
+            Append(png, uint32_t(data.size()));
+            const std::string body = type + data;
+            png += body;
+            Append(png, libdeflate_crc32(0, body.data(), body.size()));
+        }
+        return png;
+    }
+};
+
+TEST(BitmapDataTest, AnUnfilteredPngReadsAsTheSamePictureFiltered) {
+    LoadPackagedAssets();
+    // The packer writes its pictures unfiltered, which the client reads fastest, the atlases of start-up among them.
+    for (const char* path : {"img/tilesets/font_arialnarrow.png", "img/tilesets/tileset_menu.png"})
+        EXPECT_TRUE(PngRows(AssetLibrary::GetText(path)).Unfiltered()) << path;
+
+    // Colours of every kind, clear, opaque and partly transparent.
+    const std::string png = AssetLibrary::GetText("img/ball_textures/env.png");
+    PngRows filtered(png);
+    ASSERT_TRUE(filtered.Unfiltered());
+    filtered.FilterBySub(filtered.height / 2);
+    const auto fast = Decode(png), general = Decode(filtered.Png());
+    ASSERT_TRUE(fast && general);
+    ASSERT_EQ(fast->Width(), general->Width());
+    ASSERT_EQ(fast->Height(), general->Height());
+    EXPECT_TRUE(std::ranges::equal(fast->Pixels(), general->Pixels()));
+    EXPECT_TRUE(
+        std::ranges::any_of(fast->Pixels(), [](uint32_t pixel) { return pixel >> 24 > 0 && pixel >> 24 < 255; }));
+
+    // A changed byte spoils the chunk's check sum, and a wrong length the inflated size.
+    std::string spoiled = png;
+    spoiled[spoiled.find("IDAT") + 40] ^= 0x10;
+    EXPECT_FALSE(Decode(spoiled));
+    PngRows taller(png);
+    taller.ClaimHeight(taller.height + 1);
+    EXPECT_FALSE(Decode(taller.Png()));
 }
 
 TEST(BitmapDataTest, DecodesPngAndJpegButNothingBrokenOrAbsurd) {

@@ -1,4 +1,5 @@
 #include "local-lobby/Accounts.h"
+#include "platform/Bitmap.h"
 #include "support/Client.h"
 #include "support/Club.h"
 #include "support/Peer.h"
@@ -36,6 +37,13 @@ protected:
     static CShop& Sheet() { return *Main::gameCtrl->shopDlg; }
     static CClothChanger& Cloths() { return *Sheet()._clothChanger; }
     static User& Me() { return Main::clientShell->m_users.Me(); }
+    /// The picture of the cloth that the chooser shows.
+    static std::shared_ptr<const BitmapData> Swatch() {
+        for (const auto& child : Cloths().Children())
+            if (const auto* picture = dynamic_cast<const Bitmap*>(child.get()))
+                return picture->bitmapData;
+        return nullptr;
+    }
 
     void Use(const DisplayObject& button) {
         client.Click(button);
@@ -329,8 +337,17 @@ TEST_F(Shop, TheHostBuysAClothAndTheTableTakesItsTint) {
     EXPECT_FALSE(Cloths().button_spr->visible);
     client.Capture("shop");
 
+    const auto plain = Swatch();
+    ASSERT_TRUE(plain);
     StepCloth(*Cloths().upArrow_spr, 2);
     EXPECT_EQ(Cloths().info_tf->Text(), "9. Blue - $50 vCash");
+    // The swatch is tinted within its frame, and showing it leaves the table's tint alone.
+    const auto blue = Swatch();
+    ASSERT_TRUE(blue);
+    EXPECT_EQ(blue->GetPixel32(0, 0), plain->GetPixel32(0, 0));
+    EXPECT_NE(blue->GetPixel32(blue->Width() / 2, blue->Height() / 2),
+              plain->GetPixel32(plain->Width() / 2, plain->Height() / 2));
+    EXPECT_EQ(tint(), firstTint);
     client.Capture("shop-offer");
     Use(*Cloths().button_spr);
     EXPECT_NE(tint(), firstTint);

@@ -1,18 +1,36 @@
 #include "Picture.h"
 
 #include <fmt/format.h>
+#include <libdeflate.h>
 #include <librsvg/rsvg.h>
 #include <stb_image_write.h>
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace brisq::assets {
 namespace {
 
 constexpr int JPEG_QUALITY = 95;
+/// The slowest and tightest level: the packer runs once, the client opens the pictures at every start.
+constexpr int DEFLATE_LEVEL = 12;
+
+void AppendBigEndian(std::string& bytes, uint32_t value) {
+    for (const int shift : {24, 16, 8, 0})
+        bytes.push_back(static_cast<char>(value >> shift));
+}
+
+void AppendChunk(std::string& png, const char* type, std::string_view data) {
+    AppendBigEndian(png, static_cast<uint32_t>(data.size()));
+    const size_t typeAt = png.size();
+    png.append(type, 4);
+    png.append(data);
+    AppendBigEndian(png, libdeflate_crc32(0, &png[typeAt], 4 + data.size()));
+}
 
 [[noreturn]] void Throw(GError* error) {
     const Owned<GError, g_error_free> owner(error);
@@ -86,11 +104,48 @@ void Picture::Place(const Picture& source, int x, int y, int border) {
 
 void Picture::Save(const std::filesystem::path& path) const {
     std::filesystem::create_directories(path.parent_path());
-    const bool saved = path.extension() == ".jpg"
-                           ? SaveJpeg(path)
-                           : cairo_surface_write_to_png(m_surface.get(), path.string().c_str()) == CAIRO_STATUS_SUCCESS;
-    if (!saved)
+    if (!(path.extension() == ".jpg" ? SaveJpeg(path) : SavePng(path)))
         throw std::runtime_error("cannot write " + path.string());
+}
+
+bool Picture::SavePng(const std::filesystem::path& path) const {
+    cairo_surface_flush(m_surface.get());
+    const auto* pixels = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(m_surface.get()));
+    const int width = Width(), height = Height();
+    const size_t stride = size_t(cairo_image_surface_get_stride(m_surface.get())) / 4;
+    // Every row unfiltered, which the client reads several times as fast as filtered rows. The colours are divided by
+    // alpha, rounded to nearest.
+    std::string rows;
+    rows.reserve(size_t(height) * (1 + 4 * size_t(width)));
+    for (int y = 0; y < height; ++y) {
+        rows.push_back(0);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = pixels[size_t(y) * stride + size_t(x)], alpha = pixel >> 24;
+            for (const int shift : {16, 8, 0})
+                rows.push_back(static_cast<char>(alpha == 0 ? 0 : ((pixel >> shift & 255) * 255 + alpha / 2) / alpha));
+            rows.push_back(static_cast<char>(alpha));
+        }
+    }
+    const Owned<libdeflate_compressor, libdeflate_free_compressor> compressor(
+        libdeflate_alloc_compressor(DEFLATE_LEVEL));
+    std::string compressed(libdeflate_zlib_compress_bound(compressor.get(), rows.size()), '\0');
+    compressed.resize(
+        libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), compressed.data(), compressed.size()));
+    if (compressed.empty())
+        return false;
+
+    constexpr char SIGNATURE[] = "\x89PNG\r\n\x1a\n";
+    constexpr char DEPTH = 8, RGBA = 6;
+    std::string header;
+    AppendBigEndian(header, static_cast<uint32_t>(width));
+    AppendBigEndian(header, static_cast<uint32_t>(height));
+    header += {DEPTH, RGBA, 0, 0, 0}; // Deflate, the only filter method, not interlaced.
+    std::string png(SIGNATURE, sizeof SIGNATURE - 1);
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", compressed);
+    AppendChunk(png, "IEND", {});
+    std::ofstream file(path, std::ios::binary);
+    return static_cast<bool>(file.write(png.data(), static_cast<std::streamsize>(png.size())));
 }
 
 bool Picture::SaveJpeg(const std::filesystem::path& path) const {

@@ -40,6 +40,7 @@ public:
 
 private:
     explicit Picture(cairo_surface_t* surface);
+    bool SavePng(const std::filesystem::path& path) const;
     bool SaveJpeg(const std::filesystem::path& path) const;
 
     Owned<cairo_surface_t, cairo_surface_destroy> m_surface;

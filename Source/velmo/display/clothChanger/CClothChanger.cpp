@@ -13,20 +13,27 @@ namespace brisq {
 
 namespace {
 
+constexpr Rect TINTED_AREA{8, 8, 504, 248};
+
 std::vector<ItemChooser::Item> Cloths() {
-    constexpr Rect TINTED_AREA{8, 8, 504, 248};
     CCommonCtrl& common = *Main::commonCtrl;
     const auto plain = AssetLibrary::GetBitmapData("img/table512x256.png");
 
     std::vector<ItemChooser::Item> cloths;
     for (int cloth = 0; cloth < CClothChanger::MAX_CLOTHS; ++cloth) {
-        const auto swatch = plain->Crop(plain->Bounds());
+        ItemChooser::Item item{CClothChanger::cloth_names[cloth], CClothChanger::cloth_prices[cloth], 1,
+                               cloth == 0 ? plain : nullptr};
         if (cloth > 0) {
+            // Most players never look at most cloths, so each swatch is tinted when first shown.
             common.SetClothType(cloth, false);
-            swatch->ApplyFilter(TINTED_AREA, common._clothFilter.get_Filter());
-            swatch->ApplyColorTransform(TINTED_AREA, common._clothColorTransform);
+            item.paint = [plain, filter = common._clothFilter.get_Filter(), tint = common._clothColorTransform] {
+                const auto swatch = plain->Crop(plain->Bounds());
+                swatch->ApplyFilter(TINTED_AREA, filter);
+                swatch->ApplyColorTransform(TINTED_AREA, tint);
+                return std::shared_ptr<const BitmapData>(swatch);
+            };
         }
-        cloths.push_back({CClothChanger::cloth_names[cloth], CClothChanger::cloth_prices[cloth], 1, swatch});
+        cloths.push_back(std::move(item));
     }
     // The first table is drawn with whatever tint was worked out last.
     common.SetClothType(0, false);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace brisq {
 
@@ -26,7 +27,7 @@ std::string PriceText(int cents) {
 
 ItemChooser::ItemChooser(std::vector<Item> items, std::string_view kind, double labelSize)
     : m_items(std::move(items)), m_kind(kind) {
-    m_picture = Add<Bitmap>(Shown().picture);
+    m_picture = Add<Bitmap>(ShownPicture());
     info_tf = Add<Label>(Shown().name, Font("Arial Black", labelSize, 0xEEEEEE));
 
     const auto addArrow = [this](const char* picture, int step) {
@@ -64,8 +65,15 @@ void ItemChooser::SetSelected(int index) {
 
 void ItemChooser::ShowItem(int index) {
     m_shown = index;
-    m_picture->bitmapData = Shown().picture;
+    m_picture->bitmapData = ShownPicture();
     UpdateButton();
+}
+
+std::shared_ptr<const BitmapData> ItemChooser::ShownPicture() {
+    Item& item = m_items[m_shown];
+    if (!item.picture && item.paint)
+        item.picture = std::exchange(item.paint, nullptr)();
+    return item.picture;
 }
 
 bool ItemChooser::Locked() const {

@@ -2,6 +2,7 @@
 
 #include "platform/Sprite.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,8 @@ public:
         int price = 0; ///< Cents of vCash.
         int accessLevel = 1;
         std::shared_ptr<const BitmapData> picture;
+        /// Makes the picture the first time the item is shown, where it is not given.
+        std::function<std::shared_ptr<const BitmapData>()> paint;
     };
 
     std::shared_ptr<Sprite> upArrow_spr, downArrow_spr, button_spr;
@@ -64,6 +67,7 @@ protected:
 
 private:
     void ShowItem(int index);
+    std::shared_ptr<const BitmapData> ShownPicture();
     bool Locked() const;
     void UpdateButton();
     void StepSlide();
