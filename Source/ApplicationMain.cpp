@@ -2,6 +2,9 @@
 
 #include "DocumentClass.h"
 #include "ManifestResources.h"
+#include "platform/AssetLibrary.h"
+#include "velmo/display/render/GlyphSets.h"
+#include "velmo/display/title/CTitlePage.h"
 
 #include <fmt/format.h>
 
@@ -32,6 +35,8 @@ ApplicationMain::ApplicationMain(const CommandLine& commandLine, Application::Mo
     Main::settings = Settings::Read(commandLine.parameters);
     Main::launchParameters = commandLine.parameters;
     ManifestResources::init();
+    // The title page's pictures are decoded while the window and its drawing context are made.
+    AssetLibrary::DecodeAhead({GlyphSets::PICTURE, CTitlePage::ATLAS});
     WindowAttributes window = commandLine.window;
     window.identity = Identity();
     m_application = std::make_unique<Application>(window, mode);

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <future>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -21,6 +22,8 @@ struct Library {
     /// Every listed path, with its picture while someone holds that.
     std::map<std::string, std::weak_ptr<const BitmapData>, std::less<>> assets;
     std::set<std::string, std::less<>> unknown;
+    /// Pictures being decoded on other threads.
+    std::map<std::string, std::future<std::shared_ptr<BitmapData>>, std::less<>> ahead;
     bool loaded = false;
 };
 
@@ -47,6 +50,13 @@ std::weak_ptr<const BitmapData>& Entry(std::string_view path) {
         throw std::runtime_error(fmt::format("There is no asset {}", path));
     }
     return found->second;
+}
+
+std::shared_ptr<BitmapData> Decoded(std::string_view path, const std::string& bytes) {
+    auto picture = BitmapData::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+    if (!picture)
+        throw std::runtime_error(fmt::format("{} is not a picture", path));
+    return picture;
 }
 
 } // namespace
@@ -92,19 +102,33 @@ const std::set<std::string, std::less<>>& AssetLibrary::Unknown() {
 std::shared_ptr<const BitmapData> AssetLibrary::GetBitmapData(std::string_view path) {
     auto& entry = Entry(path);
     auto picture = entry.lock();
-    if (!picture)
-        entry = picture = LoadBitmapData(path);
+    if (picture)
+        return picture;
+    if (const auto ahead = library.ahead.find(path); ahead != library.ahead.end()) {
+        auto decoding = std::move(library.ahead.extract(ahead).mapped());
+        picture = decoding.get();
+    } else {
+        picture = LoadBitmapData(path);
+    }
+    entry = picture;
     return picture;
+}
+
+void AssetLibrary::DecodeAhead(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (!Entry(path).expired() || library.ahead.contains(path))
+            continue;
+        // The thread touches nothing of the library's.
+        library.ahead.emplace(path, std::async(std::launch::async, [path, file = library.root + path] {
+                                  return Decoded(path, ReadFile(file));
+                              }));
+    }
 }
 
 std::shared_ptr<BitmapData> AssetLibrary::LoadBitmapData(std::string_view path) {
     if (const auto shared = Entry(path).lock())
         return std::make_shared<BitmapData>(*shared);
-    const std::string bytes = backend::ReadAsset(path);
-    auto picture = BitmapData::Decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
-    if (!picture)
-        throw std::runtime_error(fmt::format("{} is not a picture", path));
-    return picture;
+    return Decoded(path, backend::ReadAsset(path));
 }
 
 std::string AssetLibrary::GetText(std::string_view path) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brisq {
 
@@ -31,6 +32,9 @@ const std::set<std::string, std::less<>>& Unknown();
 
 /// Decoded once and shared for as long as anyone holds it.
 std::shared_ptr<const BitmapData> GetBitmapData(std::string_view path);
+/// Starts decoding listed pictures on other threads, for a GetBitmapData that will want them soon. Throws for a path
+/// that the manifest does not list; a picture that cannot be read throws when it is got.
+void DecodeAhead(const std::vector<std::string>& paths);
 /// A fresh copy that the caller may change.
 std::shared_ptr<BitmapData> LoadBitmapData(std::string_view path);
 std::string GetText(std::string_view path);

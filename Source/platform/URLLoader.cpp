@@ -1,13 +1,14 @@
 #include "platform/URLLoader.h"
 
 #include "platform/BitmapData.h"
-#include "platform/backend/Handle.h"
 #include "platform/backend/Http.h"
 #include "platform/backend/Services.h"
 
+#include <SDL_loadso.h>
 #include <curl/curl.h>
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace brisq {
@@ -16,24 +17,84 @@ namespace {
 constexpr long MAX_REDIRECTS = 5;
 constexpr const char* PROTOCOLS = "http,https";
 
+#if defined(_WIN32)
+constexpr const char* CURL_LIBRARY = "libcurl.dll";
+#elif defined(__APPLE__)
+constexpr const char* CURL_LIBRARY = "libcurl.4.dylib";
+#else
+constexpr const char* CURL_LIBRARY = "libcurl.so.4";
+#endif
+
+/// The library's functions. It is opened with the first transfer rather than with the program, for it brings two
+/// dozen libraries of its own that the start would otherwise wait for.
+struct Curl {
+    decltype(&curl_version_info) version_info = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+};
+
+/// Null where the library cannot be opened; then every transfer fails.
+const Curl* OpenCurl() {
+    static const std::optional<Curl> curl = []() -> std::optional<Curl> {
+        // Kept open until the process ends.
+        void* library = SDL_LoadObject(CURL_LIBRARY);
+        if (!library)
+            return std::nullopt;
+        Curl functions;
+        bool complete = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_LoadFunction(library, name));
+            complete = complete && function;
+        };
+        find(functions.version_info, "curl_version_info");
+        find(functions.easy_init, "curl_easy_init");
+        find(functions.easy_setopt, "curl_easy_setopt");
+        find(functions.easy_getinfo, "curl_easy_getinfo");
+        find(functions.easy_cleanup, "curl_easy_cleanup");
+        find(functions.multi_init, "curl_multi_init");
+        find(functions.multi_add_handle, "curl_multi_add_handle");
+        find(functions.multi_remove_handle, "curl_multi_remove_handle");
+        find(functions.multi_perform, "curl_multi_perform");
+        find(functions.multi_info_read, "curl_multi_info_read");
+        return complete ? std::optional(functions) : std::nullopt;
+    }();
+    return curl ? &*curl : nullptr;
+}
+
 /// Made by the first transfer, and kept until the process ends, when loaders that are statics still need it.
 CURLM* transfers = nullptr;
+
+struct EasyCleanup {
+    void operator()(CURL* easy) const { OpenCurl()->easy_cleanup(easy); }
+};
 
 } // namespace
 
 std::string backend::RootCertificateFile() {
     if (const char* chosen = std::getenv("SSL_CERT_FILE"); chosen && *chosen)
         return chosen;
-    const char* bundle = curl_version_info(CURLVERSION_NOW)->cainfo;
+    const Curl* curl = OpenCurl();
+    const char* bundle = curl ? curl->version_info(CURLVERSION_NOW)->cainfo : nullptr;
     return bundle ? bundle : "";
 }
 
 struct URLLoader::Transfer : std::enable_shared_from_this<Transfer> {
-    backend::Handle<CURL, curl_easy_cleanup> curl{curl_easy_init()};
+    const Curl* library = OpenCurl();
+    std::unique_ptr<CURL, EasyCleanup> curl{library ? library->easy_init() : nullptr};
     std::string body;
     std::function<void(std::optional<std::string>)> onDone;
 
-    ~Transfer() { curl_multi_remove_handle(transfers, curl.get()); }
+    ~Transfer() {
+        if (curl)
+            library->multi_remove_handle(transfers, curl.get());
+    }
 
     static size_t Receive(char* bytes, size_t, size_t count, void* self) {
         std::string& body = static_cast<Transfer*>(self)->body;
@@ -47,27 +108,29 @@ struct URLLoader::Transfer : std::enable_shared_from_this<Transfer> {
         if (!curl || url.find('\0') != std::string::npos)
             return false;
         if (!transfers)
-            transfers = curl_multi_init();
+            transfers = library->multi_init();
         CURL* easy = curl.get();
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(backend::httpTimeLimit.count()));
+        const auto setopt = library->easy_setopt;
+        setopt(easy, CURLOPT_URL, url.c_str());
+        setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+        setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
+        setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(backend::httpTimeLimit.count()));
         if (const std::string roots = backend::RootCertificateFile(); !roots.empty())
-            curl_easy_setopt(easy, CURLOPT_CAINFO, roots.c_str());
+            setopt(easy, CURLOPT_CAINFO, roots.c_str());
         // Cancelling must not wait for a name look-up that is under way.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-        return curl_multi_add_handle(transfers, easy) == CURLM_OK;
+        setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+        setopt(easy, CURLOPT_WRITEDATA, this);
+        setopt(easy, CURLOPT_PRIVATE, this);
+        return library->multi_add_handle(transfers, easy) == CURLM_OK;
     }
 
     void Finish(bool transferred) {
         long status = 0;
-        curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+        if (curl)
+            library->easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
         const auto keepAlive = shared_from_this();
         const auto report = std::move(onDone);
         report(transferred && status / 100 == 2 ? std::optional(std::move(body)) : std::nullopt);
@@ -105,11 +168,12 @@ bool URLLoader::Busy() const {
 void backend::PollTransfers() {
     if (!transfers)
         return;
+    const Curl& library = *OpenCurl();
     int count = 0;
-    curl_multi_perform(transfers, &count);
-    while (const CURLMsg* message = curl_multi_info_read(transfers, &count)) {
+    library.multi_perform(transfers, &count);
+    while (const CURLMsg* message = library.multi_info_read(transfers, &count)) {
         void* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        library.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         static_cast<URLLoader::Transfer*>(transfer)->Finish(message->data.result == CURLE_OK);
     }
 }

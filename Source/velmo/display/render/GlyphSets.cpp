@@ -46,7 +46,7 @@ const GlyphSet::Strike& GlyphSet::StrikeFor(double scale) const {
 }
 
 GlyphSets::GlyphSets(TileBatch& texture) {
-    const auto picture = AssetLibrary::GetBitmapData("img/tilesets/font_arialnarrow.png");
+    const auto picture = AssetLibrary::GetBitmapData(PICTURE);
     texture.Upload(*picture, picture->Bounds(), int(TextureLayout::GLYPHS.x), int(TextureLayout::GLYPHS.y));
 
     const auto description = nlohmann::json::parse(AssetLibrary::GetText("img/tilesets/font_arialnarrow.json"));

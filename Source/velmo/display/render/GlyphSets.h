@@ -40,6 +40,8 @@ struct GlyphSet {
 /// The font sets, by the numbers of FontSet.
 class GlyphSets {
 public:
+    static constexpr const char* PICTURE = "img/tilesets/font_arialnarrow.png";
+
     /// Loads the bitmap font atlas into its part of the texture.
     explicit GlyphSets(TileBatch& texture);
 

@@ -29,7 +29,7 @@ CTitlePage::CTitlePage()
       messagec(fmt::format("Brisq Snooker version {}{}", Main::VERSION, Main::VERSION_BUILD), 0, 0, 0.7, 0.7, 5,
                ALIGN_LEFT, FONT_SET_SMALL) {
     CRenderEngine& engine = *Main::renderEngine;
-    engine.LoadTileSet("img/tilesets/tileset_menu.png", Main::tileset_menu_plist.value_or(""));
+    engine.LoadTileSet(ATLAS, Main::tileset_menu_plist.value_or(""));
     engine.AddEngineInfo();
     engine.AddCompanyInfo();
 

@@ -10,6 +10,8 @@ namespace brisq {
 /// The first screen: a picture, the version, and the two ways to log in.
 class CTitlePage {
 public:
+    static constexpr const char* ATLAS = "img/tilesets/tileset_menu.png";
+
     CTitlePage();
 
     void MouseDown(double x, double y);
