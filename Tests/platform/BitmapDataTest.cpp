@@ -221,10 +221,19 @@ TEST(AssetLibraryTest, SharesPicturesAndNamesWhatIsMissing) {
     EXPECT_THAT([] { AssetLibrary::GetText("manifest/default.json"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("manifest/default.json")));
 
+    // Decoded on another thread, and then the same as decoded on this one; what is no picture throws when got.
+    AssetLibrary::DecodeAhead({"img/ball_textures/env.png", "img/tilesets/tileset_menu.plist"});
+    EXPECT_TRUE(std::ranges::equal(AssetLibrary::GetBitmapData("img/ball_textures/env.png")->Pixels(),
+                                   Decode(AssetLibrary::GetText("img/ball_textures/env.png"))->Pixels()));
+    EXPECT_THAT([] { AssetLibrary::GetBitmapData("img/tilesets/tileset_menu.plist"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("is not a picture")));
+    EXPECT_THAT([] { AssetLibrary::DecodeAhead({"img/none.png"}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("img/none.png")));
+
     // What was asked for in vain is remembered, for the tests of whole screens to fail on.
     EXPECT_FALSE(AssetLibrary::Exists("sfx/none.ogg"));
     EXPECT_TRUE(AssetLibrary::Exists("sfx/coins.ogg"));
-    EXPECT_THAT(AssetLibrary::Unknown(), testing::ElementsAre("manifest/default.json", "sfx/none.ogg"));
+    EXPECT_THAT(AssetLibrary::Unknown(), testing::ElementsAre("img/none.png", "manifest/default.json", "sfx/none.ogg"));
 }
 
 } // namespace
