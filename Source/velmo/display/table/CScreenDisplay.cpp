@@ -37,6 +37,9 @@ constexpr double TABLE_SHARE_OF_HEIGHT = 0.8;
 /// The table's width in a window of 1200 x 800, divided by that window's height scale.
 constexpr double TABLE_WIDTH_AT_UNIT_SCALE = 1152;
 constexpr double PLAYER_LIST_WIDTH = 300;
+/// The chat beside the close-up, and its scroll bar.
+constexpr double LEAST_CHAT_WIDTH = 200, CHAT_SCROLL_BAR_WIDTH = 39;
+constexpr double LEAST_CLOSE_UP_SIDE = 150;
 
 } // namespace
 
@@ -125,7 +128,7 @@ void CScreenDisplay::ReSizeObjectsTable() {
     common.playerList->Init(PLAYER_LIST_WIDTH, _screenHeight - _tableViewHeight);
     game.SetupUpSize();
     game.Resize(_tableViewWidth, _tableViewHeight);
-    console.drawMiniCam->Init(_screenHeight - _tableViewHeight);
+    console.drawMiniCam->Init(CloseUpSide());
     LayOutChat();
     console.ReSize();
     if (const auto& badge = game.myLevel)
@@ -134,6 +137,13 @@ void CScreenDisplay::ReSizeObjectsTable() {
     common.gameSearch->Resize();
     if (Main::b3D)
         console.render3D->UpdateDisplaySize(_tableViewWidth, _tableViewHeight);
+}
+
+double CScreenDisplay::CloseUpSide() const {
+    // The close-up fills the room under the table, but in a tall window that room is deeper than the chat beside
+    // it is wide.
+    const double besideChat = _tableViewWidth - PLAYER_LIST_WIDTH - CHAT_SCROLL_BAR_WIDTH - LEAST_CHAT_WIDTH;
+    return std::min(_screenHeight - _tableViewHeight, std::max(besideChat, LEAST_CLOSE_UP_SIDE));
 }
 
 void CScreenDisplay::LayOutChat() {

@@ -68,6 +68,7 @@ private:
     void AspectSetup();
     void ReSizeObjectsTable();
     double FittingTableWidth() const;
+    double CloseUpSide() const;
     void LayOutChat();
     void PlaceFullScreenIcon();
     void OnFullScreenClick();

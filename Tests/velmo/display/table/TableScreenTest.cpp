@@ -12,6 +12,7 @@
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/gui/CChatField.h"
 
 #include <cmath>
 #include <iterator>
@@ -66,6 +67,26 @@ TEST_F(TableScreen, TheRailsStayInOrderInWindowsOfEveryShape) {
             << width << 'x' << height;
     }
     client.Capture("rails-narrow");
+}
+
+TEST_F(TableScreen, TheCloseUpLeavesTheChatRoomInATallWindow) {
+    const struct {
+        int width, height;
+        double side;
+    } cases[] = {{1200, 800, 800 - 635.6}, {1920, 1080, 1080 - 864}, {800, 1000, 800 - 300 - 39 - 200}};
+    for (const auto& [width, height, side] : cases) {
+        client.Resize(width, height);
+        const Rect closeUp = client.FindTile("minicam.jpg").value();
+        EXPECT_NEAR(closeUp.width, side, 0.1) << width << 'x' << height;
+        EXPECT_NEAR(closeUp.height, side, 0.1) << width << 'x' << height;
+        EXPECT_NEAR(closeUp.y, Main::_tableHeight, 0.1) << width << 'x' << height;
+        const CChatField& chat = *Main::commonCtrl->chatEdit;
+        EXPECT_GE(chat.width, 200) << width << 'x' << height;
+        EXPECT_GE(chat.x, closeUp.Right()) << width << 'x' << height;
+    }
+    client.Capture("close-up-tall");
+
+    player.Strike(EasyRed()); // On the smaller close-up.
 }
 
 TEST_F(TableScreen, TheMarkerIsAHandThenAnArrowAndLeavesWhileTheShotIsMade) {
