@@ -46,8 +46,18 @@ double PlayerListWidth() {
     return std::clamp(Stage::Current().StageWidth() - 900, 250, 300);
 }
 
+/// Narrower than this, a row of the table list has no room for its buttons.
+constexpr double LEAST_TABLE_LIST_WIDTH = 450;
+
+/// In a narrow window the player list goes under the table list, beside the chat, and the table list takes its width.
+bool PlayerListUnderTables() {
+    return Stage::Current().StageWidth() - PlayerListWidth() - CLobbyCtrl::lobbyProfileDispWidth <
+           LEAST_TABLE_LIST_WIDTH;
+}
+
 int TableListWidth() {
-    return ToInt(Stage::Current().StageWidth() - PlayerListWidth() - CLobbyCtrl::lobbyProfileDispWidth);
+    const double beside = PlayerListUnderTables() ? 0 : PlayerListWidth();
+    return ToInt(Stage::Current().StageWidth() - beside - CLobbyCtrl::lobbyProfileDispWidth);
 }
 
 /// The whole rows that fit in half the stage.
@@ -188,7 +198,9 @@ void CLobbyCtrl::LayOutPanels() {
     const CCommonCtrl& common = *Main::commonCtrl;
     const double top = std::trunc(m_headerHeight);
 
-    lobbyTableList->y = top;
+    // A narrow window gives the header little height, and the tournament box would lie over the first table.
+    lobbyTableList->y =
+        PlayerListUnderTables() ? std::max(top, std::ceil(CDailyRunoutsBoard::TourneyBoxBottom())) : top;
     lobbyTableList->Resize(TableListWidth(), TableListHeight());
 
     CIMCtrl& conversations = *common.imCtrl;
@@ -197,9 +209,15 @@ void CLobbyCtrl::LayOutPanels() {
     conversations.Resize();
 
     CPlayerList& players = *common.playerList;
-    players.x = lobbyTableList->m_width;
-    players.y = top;
-    players.Init(PlayerListWidth(), conversations.y - top);
+    if (PlayerListUnderTables()) {
+        players.x = lobbyTableList->m_width - PlayerListWidth();
+        players.y =
+            lobbyTableList->y + lobbyTableList->m_height + CTableList::FooterHeight() + common.playerListTab->Height();
+    } else {
+        players.x = lobbyTableList->m_width;
+        players.y = top;
+    }
+    players.Init(PlayerListWidth(), conversations.y - players.y);
     common.playerListTab->MoveTo(players.x, players.y - common.playerListTab->Height());
 
     common.chatEdit->Resize();

@@ -6,6 +6,8 @@
 #include "velmo/display/adverts/CDailyRunoutsBoard.h"
 #include "velmo/display/dialogs/CJoinTableDlg.h"
 #include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/tableList/CTableList.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/gui/CChatField.h"
@@ -44,6 +46,30 @@ TEST_F(LobbyCtrl, AnnouncesATournament) {
     EXPECT_NE(CountDown(), CDailyRunoutsBoard::NO_TOURNAMENT);
     Main::TOURNEY_LOBBY = true;
     EXPECT_THAT(Announce(-1e300), testing::StartsWith(" Tournament: Cup Started! - "));
+}
+
+TEST_F(LobbyCtrl, ANarrowWindowPutsThePlayersUnderTheTablesSoThatEveryRowKeepsItsButtons) {
+    Announce(1000); // With its Tourney Room button.
+    for (const auto& [width, height] : {std::pair{1200, 800}, {900, 900}, {800, 1000}}) {
+        client.Resize(width, height);
+        const CTableList& tables = *Main::lobbyCtrl->lobbyTableList;
+        const CPlayerList& players = *Main::commonCtrl->playerList;
+        const std::string shape = std::to_string(width) + 'x' + std::to_string(height);
+        if (width >= 1200) {
+            EXPECT_EQ(players.x, tables.m_width) << shape;
+            EXPECT_EQ(players.y, tables.y) << shape;
+        } else {
+            EXPECT_EQ(players.x + players.m_width, tables.m_width) << shape;
+            EXPECT_GT(players.y, tables.y + tables.m_height) << shape;
+        }
+        EXPECT_EQ(tables.m_width + (width >= 1200 ? players.m_width : 0), width - CLobbyCtrl::lobbyProfileDispWidth)
+            << shape;
+        EXPECT_GE(client.FindTile("joinp2_btn.png")->height, 20) << shape;
+        EXPECT_LE(client.FindText("Tourney Room")->Bottom(), tables.y + 1) << shape;
+        EXPECT_GE(Main::commonCtrl->chatEdit->width, 200) << shape;
+        EXPECT_EQ(Main::commonCtrl->chatEdit->x + Main::commonCtrl->chatEdit->width + 40, players.x) << shape;
+    }
+    client.Capture("lobby-narrow");
 }
 
 TEST_F(LobbyCtrl, TheCountDownIsSetRightAgainAfterATable) {

@@ -12,12 +12,15 @@
 
 #include <fmt/chrono.h>
 
+#include <cmath>
+
 namespace brisq {
 
 namespace {
 
 constexpr int BOX_LAYER = 7, TEXT_LAYER = 8;
 constexpr double NAME_COLUMN = 4, NUMBER_COLUMN = 265, ROWS_WIDTH = 300; ///< At scale 1.
+constexpr double TOURNEY_BOX_TOP = 40, TOURNEY_BOX_HEIGHT = 70;          ///< At scale 1.
 constexpr double COLUMN_GAP = 8;
 constexpr double LINE_PITCH = 18, LINE_SCALE = 0.85; // The box's lines are closer than the glyphs are high.
 
@@ -108,7 +111,7 @@ void CDailyRunoutsBoard::UpdateLobbyName(std::string_view name) {
 
 void CDailyRunoutsBoard::PlaceLobbyName() {
     lobbyName->AlignRight(Main::_screenWidth - 20 * Main::gameScaleY);
-    lobbyName->y = Main::commonCtrl->playerList->y - lobbyName->Height() - 2 * Main::gameScaleY;
+    lobbyName->y = std::trunc(Main::lobbyCtrl->GetHeaderHeight()) - lobbyName->Height() - 2 * Main::gameScaleY;
 }
 
 void CDailyRunoutsBoard::Timer1Second() {
@@ -127,6 +130,10 @@ std::string CDailyRunoutsBoard::ClockText(const std::tm& time) {
                        time.tm_min, time.tm_sec);
 }
 
+double CDailyRunoutsBoard::TourneyBoxBottom() {
+    return (TOURNEY_BOX_TOP + TOURNEY_BOX_HEIGHT) * Main::gameScaleY;
+}
+
 void CDailyRunoutsBoard::UpdateTourneyBox() {
     const CLobbyCtrl& lobby = *Main::lobbyCtrl;
     auto& box = tourneyCountDownBGSprite;
@@ -134,8 +141,8 @@ void CDailyRunoutsBoard::UpdateTourneyBox() {
         RemoveFromRender();
         box.emplace("black80.png", 20, 20, BOX_LAYER).AddToRender();
     }
-    box->SetSize(350 * Main::gameScaleX, 70 * Main::gameScaleY);
-    box->SetPosition(320 * Main::gameScaleX - 5, 40 * Main::gameScaleY);
+    box->SetSize(350 * Main::gameScaleX, TOURNEY_BOX_HEIGHT * Main::gameScaleY);
+    box->SetPosition(320 * Main::gameScaleX - 5, TOURNEY_BOX_TOP * Main::gameScaleY);
 
     const CChatField::Link countdown = CountdownLine(countDownToTourney);
     ShowLine(tourneyCountDownText, 0, countdown.str,

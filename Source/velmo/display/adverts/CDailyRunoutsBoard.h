@@ -29,6 +29,8 @@ public:
     int countDownToTourney = NO_TOURNAMENT; ///< Seconds; any other value below 1 means that it is in progress.
 
     void Resize();
+    /// Where the tournament box ends, which may be below the lobby's header.
+    static double TourneyBoxBottom();
     /// Counts one second down and redraws.
     void Timer1Second();
     /// Redraws the clock and the tournament box.
