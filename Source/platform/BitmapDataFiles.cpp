@@ -7,6 +7,7 @@
 #include <libdeflate.h>
 
 #include <memory>
+#include <optional>
 
 namespace brisq {
 namespace {
@@ -58,9 +59,9 @@ bool HasSaneSize(Bytes bytes) {
            width * height <= MAX_PIXELS;
 }
 
-/// A PNG of 8-bit RGBA rows, none of them filtered and none interlaced, as the packer writes them, is read here in one
-/// pass and in the memory of the picture: several times as fast as the general decoder, which the atlases at start-up
-/// feel. Empty for any other PNG.
+/// A PNG of 8-bit RGBA rows, none of them filtered or interlaced, in one data chunk, as the packer writes them, is read
+/// here in one pass and in the memory of the picture: several times as fast as the general decoder, which the atlases
+/// at start-up feel. Empty for any other PNG.
 std::vector<uint32_t> DecodeUnfilteredPng(Bytes bytes) {
     constexpr size_t SIGNATURE_SIZE = 8, CHUNK_FRAME = 12, HEADER_SIZE = 13;
     constexpr uint64_t DATA = 0x49444154, END = 0x49454E44;
@@ -70,7 +71,7 @@ std::vector<uint32_t> DecodeUnfilteredPng(Bytes bytes) {
         BigEndian(bytes, 26, 3) != 0)
         return {};
 
-    std::vector<uint8_t> compressed;
+    std::optional<Bytes> compressed;
     for (size_t at = SIGNATURE_SIZE;;) {
         if (at + CHUNK_FRAME > bytes.size())
             return {};
@@ -78,12 +79,16 @@ std::vector<uint32_t> DecodeUnfilteredPng(Bytes bytes) {
         if (size > bytes.size() - at - CHUNK_FRAME ||
             libdeflate_crc32(0, &bytes[at + 4], 4 + size) != BigEndian(bytes, at + 8 + size, 4))
             return {};
+        if (type == DATA && compressed)
+            return {};
         if (type == DATA)
-            compressed.insert(compressed.end(), bytes.begin() + long(at + 8), bytes.begin() + long(at + 8 + size));
+            compressed = bytes.subspan(at + 8, size);
         if (type == END)
             break;
         at += CHUNK_FRAME + size;
     }
+    if (!compressed)
+        return {};
 
     // Each row starts with the number of its filter. The rows are inflated into the picture's own memory, which has
     // room for them and a pixel over, and each pixel is then written where it belongs, never behind what is still to
@@ -93,7 +98,7 @@ std::vector<uint32_t> DecodeUnfilteredPng(Bytes bytes) {
     auto* const rows = reinterpret_cast<uint8_t*>(pixels.data());
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(), rows, rowsSize,
+    if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed->data(), compressed->size(), rows, rowsSize,
                                                 nullptr) != LIBDEFLATE_SUCCESS)
         return {};
     for (size_t y = 0; y < height; ++y)

@@ -143,19 +143,23 @@ struct PngRows {
         row[0] = 1;
     }
 
-    std::string Png() const {
+    /// With the compressed rows in chunks of at most `chunkSize` bytes.
+    std::string Png(size_t chunkSize = std::string::npos) const {
         const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> deflater(
             libdeflate_alloc_compressor(6), libdeflate_free_compressor);
         std::string compressed(libdeflate_zlib_compress_bound(deflater.get(), rows.size()), '\0');
         compressed.resize(
             libdeflate_zlib_compress(deflater.get(), rows.data(), rows.size(), compressed.data(), compressed.size()));
         std::string png = "\x89PNG\r\n\x1a\n" + header;
-        for (const auto& [type, data] : {std::pair<std::string, std::string>("IDAT", compressed), {"IEND", ""}}) {
+        const auto append = [&](const std::string& type, std::string_view data) {
             Append(png, uint32_t(data.size()));
-            const std::string body = type + data;
+            const std::string body = type + std::string(data);
             png += body;
             Append(png, libdeflate_crc32(0, body.data(), body.size()));
-        }
+        };
+        for (size_t at = 0; at < compressed.size(); at += chunkSize)
+            append("IDAT", std::string_view(compressed).substr(at, chunkSize));
+        append("IEND", "");
         return png;
     }
 };
@@ -170,12 +174,15 @@ TEST(BitmapDataTest, AnUnfilteredPngReadsAsTheSamePictureFiltered) {
     const std::string png = AssetLibrary::GetText("img/ball_textures/env.png");
     PngRows filtered(png);
     ASSERT_TRUE(filtered.Unfiltered());
+    const auto inPieces = Decode(filtered.Png(1000));
     filtered.FilterBySub(filtered.height / 2);
     const auto fast = Decode(png), general = Decode(filtered.Png());
     ASSERT_TRUE(fast && general);
     ASSERT_EQ(fast->Width(), general->Width());
     ASSERT_EQ(fast->Height(), general->Height());
     EXPECT_TRUE(std::ranges::equal(fast->Pixels(), general->Pixels()));
+    ASSERT_TRUE(inPieces);
+    EXPECT_TRUE(std::ranges::equal(inPieces->Pixels(), general->Pixels())) << "with the data in several chunks";
     EXPECT_TRUE(
         std::ranges::any_of(fast->Pixels(), [](uint32_t pixel) { return pixel >> 24 > 0 && pixel >> 24 < 255; }));
 
