@@ -16,6 +16,11 @@ struct Rect {
     bool Empty() const { return !(width > 0 && height > 0); }
     /// Edges included.
     bool Contains(double px, double py) const { return px >= x && px <= Right() && py >= y && py <= Bottom(); }
+    /// Whether they share some area; touching edges do not count.
+    bool Intersects(const Rect& other) const {
+        return !Empty() && !other.Empty() && x < other.Right() && other.x < Right() && y < other.Bottom() &&
+               other.y < Bottom();
+    }
 
     /// The box around both; a rectangle without any extent adds nothing.
     Rect Union(const Rect& other) const;
