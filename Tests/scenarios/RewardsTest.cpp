@@ -1,5 +1,7 @@
 #include "local-lobby/Accounts.h"
 #include "support/Client.h"
+#include "support/GameButtons.h"
+#include "support/Peer.h"
 #include "velmo/comms/CConnectCtrl.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/Requests.h"
@@ -92,6 +94,35 @@ TEST(PrizeChest, FromTheLogInOpensInTheLobbyAndAtATableAndIsRedeemedOnce) {
     ASSERT_TRUE(client.Await([] { return Main::clientShell->bLoggedIn; }));
     EXPECT_FALSE(client.RunUntil([] { return Main::commonCtrl->awardDlg != nullptr; }, 200));
     EXPECT_EQ(Main::clientShell->m_users.GetMyVCash(), 10750);
+}
+
+TEST(PrizeChest, WaitsBesideATablesButtonsAndNotOnThem) {
+    Client client;
+    client.LogIn();
+    Main::commonCtrl->awardCtrl->Add(PRIZE_VIRTUAL_CASH, 500, "Welcome", 81);
+    const auto& chest = Main::commonCtrl->awardDlg;
+    ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
+    const Rect inLobby = chest->WaitingChest();
+    EXPECT_NEAR(Client::Centre(inLobby).x, 600, 1e-9);
+
+    // It came up in the lobby, and the buttons come up beneath it at the table.
+    client.JoinTable(3, 0);
+    client.AddPeer("Ann").Join(3, 1);
+    client.Settle();
+    ASSERT_FALSE(GameButtonTiles().empty());
+    const struct { int width, height; } windows[] = {{1200, 800}, {760, 500}, {1920, 1080}, {1000, 800}};
+    for (const auto& [width, height] : windows) {
+        client.Resize(width, height);
+        client.Step();
+        const Rect shown = chest->WaitingChest();
+        EXPECT_FALSE(HidesAGameButton(shown)) << width << 'x' << height;
+        EXPECT_GE(shown.x, 0) << width;
+        EXPECT_LE(shown.Right(), width) << width;
+    }
+    EXPECT_EQ(chest->WaitingChest().y, inLobby.y) << "it only steps aside";
+    client.ClickTile("gamestartbtn.png");
+    EXPECT_THAT(client.Sent<wire::StartRequest>(), testing::SizeIs(1)) << "Start is still there to press";
+    OpenChest(client, "chest-beside-buttons");
 }
 
 TEST(PrizeChest, ASecondLogInAddsToTheChestsStillWaiting) {

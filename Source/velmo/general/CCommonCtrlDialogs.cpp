@@ -24,6 +24,7 @@
 #include "velmo/display/dialogs/CProposeBetDlg.h"
 #include "velmo/display/gateway/CGatewayLayer.h"
 #include "velmo/display/gateway/CGatewayListTab.h"
+#include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/playerList/CPlayerListObj.h"
 #include "velmo/display/profile/CListProfileDisp.h"
@@ -74,6 +75,31 @@ void CentreOnScreen(DisplayObject& popUp) {
     popUp.MoveTo(CentredX(popUp, Main::_screenWidth), CentredY(popUp, Main::_screenHeight));
 }
 
+/// Where a pop-up on the content layer stands on the stage.
+Rect Area(const DisplayObject& popUp) {
+    return {popUp.x, popUp.y, popUp.Width(), popUp.Height()};
+}
+
+/// Moves a pop-up sideways when `shown`, the part of it that is seen, would hide the table's game buttons: to their
+/// left where it fits, else to their right. A window too narrow for either gets it against its nearer edge, where it
+/// hides the least of them.
+void KeepOffGameButtons(DisplayObject& popUp, const Rect& shown) {
+    const auto& buttons = Main::gameCtrl->console->gameButtons;
+    if (Main::commonCtrl->InLobby() || !buttons)
+        return;
+    const Rect stack = buttons->StackBounds();
+    if (!shown.Intersects(stack))
+        return;
+    const double gap = 10 * Main::gameScaleY, widest = Main::_screenWidth - shown.width;
+    double x = stack.x - gap - shown.width;
+    if (x < 0) {
+        const double right = stack.Right() + gap;
+        const bool leftOfCentre = shown.x + shown.width / 2 < stack.x + stack.width / 2;
+        x = right <= widest ? right : leftOfCentre ? 0 : std::max(widest, 0.0);
+    }
+    popUp.x += x - shown.x;
+}
+
 void PlaceFoulDialog(DisplayObject& dialog) {
     dialog.MoveTo(CentredX(dialog, Main::_screenWidth), CentredY(dialog, Main::_tableHeight) + 100 * Main::gameScaleY);
 }
@@ -99,6 +125,11 @@ void CCommonCtrl::ProcessPopUps(bool wholeSecond) {
         rakeitinDlg->Process();
     if (awardDlg && !awardDlg->Process())
         DestroyAward();
+    // A table's buttons come and go, and move with the window, under pop-ups that wait for the player.
+    if (awardDlg)
+        KeepOffGameButtons(*awardDlg, awardDlg->WaitingChest());
+    if (proposeBetDlg)
+        KeepOffGameButtons(*proposeBetDlg, Area(*proposeBetDlg));
     if (!wholeSecond)
         return;
     awardCtrl->Process();
@@ -125,8 +156,9 @@ void CCommonCtrl::PlaceTableDialogs() {
 }
 
 void CCommonCtrl::CreateAward(int type, int amount, const std::string& message, int awardId) {
-    Open(awardDlg, 500, 400, type, amount, message, awardId)
-        .MoveTo(Main::_screenWidth / 2 - 250, Main::_screenHeight / 2 - 250);
+    Award& chest = Open(awardDlg, 500, 400, type, amount, message, awardId);
+    chest.MoveTo(Main::_screenWidth / 2 - 250, Main::_screenHeight / 2 - 250);
+    KeepOffGameButtons(chest, chest.WaitingChest());
 }
 
 void CCommonCtrl::DestroyAward() {
@@ -322,7 +354,9 @@ void CCommonCtrl::DestroyPromoDlg() {
 
 void CCommonCtrl::CreateProposeBetDlg(const std::string& text, int bet) {
     const CBetCtrl& panel = *Main::gameCtrl->betDlg;
-    Open(proposeBetDlg, text, bet).MoveTo(panel.x, panel.y + panel.Height() + 40 * Main::gameScaleY);
+    CProposeBetDlg& dialog = Open(proposeBetDlg, text, bet);
+    dialog.MoveTo(panel.x, panel.y + panel.Height() + 40 * Main::gameScaleY);
+    KeepOffGameButtons(dialog, Area(dialog));
 }
 
 void CCommonCtrl::DestroyProposeBetDlg() {

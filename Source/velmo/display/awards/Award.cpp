@@ -52,6 +52,14 @@ bool Award::Process() {
     return frames <= LAST_FRAME;
 }
 
+Rect Award::WaitingChest() const {
+    if (chestAnimState != State::WOBBLING)
+        return {};
+    const double width = chestBitmap->Width(), height = chestBitmap->Height();
+    const Point corner = LocalToGlobal({chestSprite->x - width / 2, chestSprite->y - height / 2});
+    return {corner.x, corner.y, width, height};
+}
+
 void Award::ProcessChest() {
     switch (chestAnimState) {
     case State::WOBBLING:

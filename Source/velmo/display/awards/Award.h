@@ -16,6 +16,8 @@ public:
 
     /// Once a frame; false when the dialog has finished.
     bool Process();
+    /// Where the closed chest stands on the stage, without its wobble, while it waits to be pressed; empty after.
+    Rect WaitingChest() const;
 
 private:
     enum class State { WOBBLING, SHAKING, GROWING, FADING };

@@ -84,6 +84,15 @@ void CGameButtons::Layout(double gap) {
     gameChallengeRSprite.SetPosition(centre - gameChallengeRSprite.width - 20 * Main::gameScaleX, 2);
 }
 
+Rect CGameButtons::StackBounds() const {
+    Rect bounds;
+    for (const CRenderSprite* button :
+         {&gameStartRSprite, &gamePracticeRSprite, &gameHowToPlayRSprite, &gameSearchRSprite})
+        if (button->IsDrawn())
+            bounds = bounds.Union({button->x, button->y, button->width, button->height});
+    return bounds;
+}
+
 bool CGameButtons::MouseDown(double x, double y) {
     if (Blocked())
         return true;

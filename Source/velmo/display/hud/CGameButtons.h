@@ -17,6 +17,8 @@ public:
     /// Takes the buttons off the screen.
     void Destroy();
     void Resize();
+    /// The box around the stacked buttons on screen, Start to Find Match; empty when none is.
+    Rect StackBounds() const;
 
     /// True when the press must not go on to the table.
     bool MouseDown(double x, double y);

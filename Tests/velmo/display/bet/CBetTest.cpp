@@ -1,9 +1,11 @@
 #include "velmo/display/bet/CBet.h"
 
 #include "support/AtTable.h"
+#include "support/GameButtons.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/bet/CBetSetDlg.h"
 #include "velmo/display/bet/CVCashBox.h"
+#include "velmo/display/dialogs/CProposeBetDlg.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/CNewFeature.h"
 
@@ -39,6 +41,33 @@ TEST_F(Bets, AProposalIsAnsweredAndShown) {
     EXPECT_TRUE(client.FindText("$1.50") && client.FindText("Bet Declined."));
     client.Step(125);
     EXPECT_FALSE(client.FindText("Bet Declined."));
+}
+
+TEST_F(Bets, TheAnswerLeavesTheButtonsBesideItFree) {
+    SitDownTogether();
+    ann->Send(wire::ProposeBetRequest{TABLE, 1, 150});
+    ASSERT_TRUE(client.FindText("Ann bets $1.50"));
+    const std::shared_ptr<CProposeBetDlg> dialog = Common().proposeBetDlg;
+    // It opens at the first size, and the buttons move under it with the window.
+    const struct { int width, height; } windows[] = {{1200, 800}, {1920, 1080}, {1000, 800}, {1280, 720}};
+    for (const auto& [width, height] : windows) {
+        client.Resize(width, height);
+        client.Step();
+        const Rect shown = test::Client::BoundsOf(*dialog);
+        EXPECT_FALSE(test::HidesAGameButton(shown)) << width << 'x' << height;
+        EXPECT_GE(shown.x, 0) << width;
+        EXPECT_LE(shown.Right(), width) << width;
+    }
+
+    // Beside a narrow stage's buttons there is no room: it stands at the edge, and leaves the middle of Start free.
+    client.Resize(760, 500);
+    client.Step();
+    client.Capture("bet-answer-narrow");
+    const Rect start = test::GameButtonTiles().at(0);
+    EXPECT_EQ(test::Client::BoundsOf(*dialog).x, 0);
+    EXPECT_LT(test::Client::BoundsOf(*dialog).Right(), test::Client::Centre(start).x);
+    client.ClickText("No");
+    EXPECT_FALSE(Common().proposeBetDlg);
 }
 
 TEST_F(Bets, ABetThatThePlayerCannotCoverIsDeclinedUnasked) {
