@@ -13,6 +13,7 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/uI/MouseCtrl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,7 +166,7 @@ void CControlsHelper::ProcessAdvanced() {
 
     if (cue.select == Cue::AIM_CHOSEN) {
         ProcessAdvancedAim();
-        PlaceIcon(-m_aim_x, 40 * Main::gameScaleY);
+        PlaceIcon(-m_aim_x, m_side * 40 * Main::gameScaleY);
     } else if (cue.select == Cue::SHOT_SET) {
         ProcessAdvancedCancel();
         PlaceIcon(0, 0);
@@ -177,7 +178,12 @@ void CControlsHelper::ProcessAdvanced() {
 void CControlsHelper::ProcessAdvancedAim() {
     switch (helpState) {
     case HelpState::WAIT:
-        Begin();
+        if (Begin()) {
+            // It starts beside the ball, and would hide the power written there.
+            const Rect readOut = TableScreen().cue->PowerReadOut();
+            const double aside = 40 * Main::gameScaleY;
+            m_side = IconAt(0, aside).Intersects(readOut) && !IconAt(0, -aside).Intersects(readOut) ? -1 : 1;
+        }
         break;
     case HelpState::APPEAR:
         Appear(25);
@@ -206,9 +212,10 @@ void CControlsHelper::ProcessAdvancedCancel() {
     m_anchor = {Main::_screenWidth / 2 - 50 * Main::gameScaleY, mouseIconSpr->Height() / 2};
     switch (helpState) {
     case HelpState::WAIT:
-        Begin();
-        AddChild(cancelShotText);
-        cancelShotText->MoveTo(m_anchor.x - cancelShotText->Width() / 2, mouseIconSpr->Height());
+        if (Begin()) {
+            AddChild(cancelShotText);
+            cancelShotText->MoveTo(m_anchor.x - cancelShotText->Width() / 2, mouseIconSpr->Height());
+        }
         break;
     case HelpState::APPEAR:
         Appear(30);
@@ -249,12 +256,16 @@ void CControlsHelper::Hide() {
     helpState = HelpState::WAIT;
 }
 
-void CControlsHelper::Begin() {
+bool CControlsHelper::Begin() {
+    mouseIconSpr->SetAlpha(0);
+    // The mouse would stand on the hint beside the cue ball, which says the same in words; it waits for that to go.
+    if (TableScreen().mouseCtrl->ShowsCueInfo())
+        return false;
     Enter(HelpState::APPEAR);
     mouseIconSpr->ShowOnly(mouseIcon);
-    mouseIconSpr->SetAlpha(0);
     m_aim_x = m_aim_vx = 0;
     bShow = true;
+    return true;
 }
 
 bool CControlsHelper::Appear(int frames) {
@@ -290,11 +301,17 @@ void CControlsHelper::StepAlphaMul() {
 }
 
 void CControlsHelper::PlaceIcon(double along, double aside) {
+    const Rect icon = IconAt(along, aside);
+    mouseIconSpr->MoveTo(icon.x, icon.y);
+    mouseIconSpr->SetAlpha(mouseIconSpr->Alpha() * alphaMul);
+}
+
+Rect CControlsHelper::IconAt(double along, double aside) const {
     const double radians = angle * std::numbers::pi / 180;
     const double cos = std::cos(radians), sin = std::sin(radians);
-    mouseIconSpr->MoveTo(m_anchor.x + cos * along + sin * aside - mouseIconSpr->Width() / 2,
-                         m_anchor.y + sin * along - cos * aside - mouseIconSpr->Height() / 2);
-    mouseIconSpr->SetAlpha(mouseIconSpr->Alpha() * alphaMul);
+    const double width = mouseIconSpr->Width(), height = mouseIconSpr->Height();
+    return {m_anchor.x + cos * along + sin * aside - width / 2, m_anchor.y + sin * along - cos * aside - height / 2,
+            width, height};
 }
 
 } // namespace brisq
