@@ -231,6 +231,8 @@ void CTableSetup::OnOkClick() {
 
     // The shot in hand is dropped under the old control type, and made ready under the new one.
     console.mouseCtrl->ResetClick();
+    // This keeps the anti-alias box too: without a 3D view nothing else would, and the next word sent would lose it.
+    // With one, the view's own level replaces it just below.
     ApplyOnClient(options);
     console.drawTable->chalkLines->visible = options.graphicsDetail > 3;
     console.render3D->UpdateShadowMode(options.shadowMode);
