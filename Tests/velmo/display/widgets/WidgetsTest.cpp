@@ -153,6 +153,41 @@ TEST_F(Widgets, ANewEngineButtonDrawsItsLabelInTheMiddleTextObjects) {
     EXPECT_TRUE(client.FindText("STAND"));
 }
 
+TEST_F(Widgets, AnEngineButtonLiesInsetInItsBoxAndKeepsItsStatesApart) {
+    client.LogIn();
+    CButtonRender button("Qz");
+    button.x = 100;
+    button.y = 50;
+    button.InvalidatePosition();
+    const auto background = [&]() -> std::optional<Rect> {
+        for (const RenderHandle* handle : Main::renderEngine->DrawnHandles())
+            if (const auto* tile = dynamic_cast<const CRenderSprite*>(handle);
+                tile && tile->image == "buttonbg.png" && tile->x == 101)
+                return Rect{tile->x, tile->y, tile->width, tile->height};
+        return std::nullopt;
+    };
+    EXPECT_EQ(background(), (Rect{101, 51, 88, 28}));
+    const Rect label = client.FindText("Qz").value();
+    EXPECT_NEAR(Client::Centre(label).x, 145, 0.5);
+    EXPECT_NEAR(label.y, 65 - 0.45 * label.height, 0.5);
+
+    button.SetActive(false);
+    EXPECT_FALSE(button.MouseDown(145, 65));
+    button.SetActive(true);
+    EXPECT_TRUE(button.MouseDown(145, 65));
+
+    button.SetSize(150, 50);
+    EXPECT_EQ(background(), (Rect{101, 51, 150, 50})) << "a set size has no inset";
+    EXPECT_EQ(std::pair(button.width, button.height), std::pair(150.0, 50.0));
+    EXPECT_NEAR(Client::Centre(client.FindText("Qz").value()).x, 176, 0.5);
+
+    button.Destroy();
+    EXPECT_FALSE(background());
+    button.Show(true);
+    EXPECT_TRUE(background()) << "a destroyed button can still be drawn";
+    EXPECT_FALSE(button.MouseDown(145, 65)) << "but it answers nothing";
+}
+
 TEST_F(Widgets, AnEngineButtonAnswersThePointerThatItsOwnerHandsOn) {
     client.LogIn();
     Main::clientShell->m_users.Me().loginType = LOGIN_FACEBOOK; // Guests have no weekly rank to ask for.
