@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace brisq::test {
 
 class Widgets : public testing::Test {
@@ -115,6 +117,30 @@ TEST_F(Widgets, ANumberBoxPutOutsideItsLimitsStepsBackIn) {
         EXPECT_TRUE(pressHears(back, backPressed)) << "a step lights the other arrow, also at its end: " << start;
         EXPECT_EQ(box->GetValue(), reached) << "but it takes the value no further";
     }
+}
+
+TEST_F(Widgets, ANumberBoxMarksItsValueOnABarThatANarrowedRangeTakesAwayForGood) {
+    const auto box = Place<CNumBox>(0, 2);
+    box->UpdatePositions(70);
+    box->Reset(1);
+    // Bottom to top: the left arrow, the text, the right arrow, the bar and the mark.
+    ASSERT_EQ(box->NumChildren(), 5);
+    const auto part = [&](int index) { return box->Children()[index]; };
+    const double barWidth = std::trunc(part(2)->Width() + 70);
+    EXPECT_EQ(part(3)->Width(), barWidth);
+    EXPECT_EQ(part(3)->x, part(0)->x);
+    EXPECT_EQ(part(3)->y, part(0)->y + part(0)->Height()) << "just below the arrows";
+    EXPECT_EQ(part(4)->Width(), std::trunc(barWidth / 3));
+    EXPECT_DOUBLE_EQ(part(4)->x, part(0)->x + barWidth / 3);
+
+    box->SetMinMax(0, 0);
+    box->UpdatePositions(70);
+    EXPECT_EQ(box->NumChildren(), 3);
+    box->SetMinMax(0, 2);
+    box->UpdatePositions(70);
+    EXPECT_EQ(box->NumChildren(), 3);
+    client.ClickPicture("img/numbox_arrowr.png");
+    EXPECT_EQ(box->GetValue(), 1) << "the arrows work over the wider range";
 }
 
 TEST_F(Widgets, APanelIsDraggedAndShieldsEngineButtonsOnlyWhileItIsThere) {
