@@ -272,4 +272,29 @@ TEST_F(Widgets, TheColourPickerPreviewsUnderThePointerAndSendsOnlyAClickedColour
     EXPECT_EQ(picker->color, previewed);
 }
 
+TEST_F(Widgets, AtATableAPressAwayFromTheColourPickerClosesItsPaletteAndAPressOnItDoesNot) {
+    client.LogIn();
+    Main::clientShell->m_users.Me().level = 7;
+    client.Practise();
+    const auto picker = Main::commonCtrl->colorPicker;
+    Main::_contentLayer->AddChild(picker);
+    ASSERT_TRUE(picker->visible);
+    client.Click(*picker->button_spr);
+    ASSERT_TRUE(picker->IsOpen());
+
+    const Rect palette = client.FindPicture("img/colorpicker.png").value();
+    client.MoveTo(Client::Centre(palette));
+    client.Press();
+    EXPECT_TRUE(picker->IsOpen()) << "the table's press handler leaves a palette under the pointer open";
+    client.Release();
+    EXPECT_FALSE(picker->IsOpen()) << "the click on it adopts a colour";
+
+    client.Click(*picker->button_spr);
+    ASSERT_TRUE(picker->IsOpen());
+    client.MoveTo({palette.x - 60, palette.y + palette.height / 2});
+    client.Press();
+    EXPECT_FALSE(picker->IsOpen());
+    client.Release();
+}
+
 } // namespace brisq::test
