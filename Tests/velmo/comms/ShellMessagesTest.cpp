@@ -76,6 +76,43 @@ TEST_F(ShellMessages, TheLogInResultReplacesWhoAndWhatTheClientKnows) {
     EXPECT_FALSE(Main::commonCtrl->awardDlg);
 }
 
+TEST_F(ShellMessages, TheAccountLinesOfferWhatHasRunOutAndAGuestTheSocialLogInAlone) {
+    const std::string shop = Main::settings.website + "/shop.php";
+    const struct {
+        int loginType;
+        float membership, boost;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {LOGIN_GUEST,
+         NOW + HOUR,
+         NOW + HOUR,
+         {"Try logging in with Facebook, to access all features and have a profile!"}},
+        {LOGIN_FACEBOOK,
+         NOW - 25 * HOUR,
+         NOW - HOUR,
+         {"Membership expired 1 day, 1 hour, 0 min - " + shop,
+          "Purchase a " + shop + " to receive Double all Rating Points and vCash for 48 hours"}},
+        {LOGIN_FACEBOOK,
+         NOW + 2 * HOUR,
+         NOW,
+         {"Membership expires in 0 day, 2 hours, 0 min",
+          "Rating Points & vCash Doubled 'Boost' ends in 0 day, 0 hour, 0 min"}},
+    };
+    for (const auto& c : cases) {
+        auto result = Welcome();
+        result.user.loginType = c.loginType;
+        result.user.expirationts = c.membership;
+        result.user.boostexpirationts = c.boost;
+        std::vector<std::string> account;
+        for (const std::string& line : Hear(result)) {
+            if (line.starts_with("Try ") || line.starts_with("Membership") || line.starts_with("Purchase a ") ||
+                line.starts_with("Rating Points"))
+                account.push_back(line);
+        }
+        EXPECT_EQ(account, c.lines) << c.loginType << " " << c.membership - NOW;
+    }
+}
+
 TEST_F(ShellMessages, BeforeTheLogInResultNothingElseIsHeard) {
     shell().bLoggedIn = false;
     EXPECT_THAT(Hear(wire::UserLogin{Bob()}), IsEmpty());
@@ -234,6 +271,40 @@ TEST_F(ShellMessages, AnotherTablesFreeSeatGetsNoSitButtonHere) {
     ASSERT_FALSE(sit.IsShown());
     client.Receive(wire::TableGroup{{{.tableIdx = 4}}});
     EXPECT_FALSE(sit.IsShown());
+}
+
+TEST_F(ShellMessages, AnInvitationNamesTheSeatAndIsIgnoredAtATableWhileItsGameRuns) {
+    client.Receive(wire::UserPresent{Bob()});
+    client.Receive(wire::UserPresent{{.socketIdx = 78, .name = "Cat", .uid = "cat", .db_memberID = 800}});
+    client.Receive(wire::TableGroup{{{.tableIdx = 5, .pressedStartP1 = true, .pressedStartP2 = true}}});
+    ASSERT_TRUE(Main::tableCtrl->GameStarted(5));
+
+    client.Receive(wire::TableInvite{5, -1, "bob"});
+    EXPECT_TRUE(client.ShowsText("Bob\nInvites you to Table #6")) << "in the lobby, whatever the game";
+    EXPECT_FALSE(client.ShowsText("Table #6 at Seat"));
+
+    client.JoinTable(3, 0);
+    client.Receive(wire::TableInvite{5, 1, "cat"});
+    EXPECT_FALSE(client.ShowsText("Cat\nInvites you"));
+    client.Receive(wire::TableInvite{6, 1, "cat"});
+    EXPECT_TRUE(client.ShowsText("Cat\nInvites you to Table #7 at Seat 2"));
+}
+
+TEST_F(ShellMessages, ABetAnswerIsToldAtItsTableAndADeclineOnlyToTheOtherSeat) {
+    client.JoinTable(3, 0);
+    const auto status = [&](const wire::BetNotice& answer) {
+        client.Receive(answer);
+        client.Step(1);
+        for (const char* line : {"Bet Declined.", "Bet Updated!", "Bet Accepted!"})
+            if (client.FindText(line))
+                return std::string(line);
+        return std::string();
+    };
+    EXPECT_EQ(status({3, 0, wire::BetNotice::DECLINED, 1}), "") << "declined by the player's own seat";
+    EXPECT_EQ(status({4, 1, wire::BetNotice::DECLINED, 1}), "") << "at another table";
+    EXPECT_EQ(status({3, 1, wire::BetNotice::DECLINED, 1}), "Bet Declined.");
+    EXPECT_EQ(status({3, 1, 500, 1}), "Bet Updated!") << "while seat 2 is free";
+    EXPECT_EQ(Main::tableCtrl->GetBet(3), 500);
 }
 
 TEST_F(ShellMessages, AnOpponentWhoLeavesIsWaitedForOrConcedes) {
