@@ -62,6 +62,8 @@ void Main::UpdateUserDetailsAndLogin(const std::string& uid, const std::string& 
 }
 
 void Main::PostPopUpNew(const std::string& title, const std::string& description, int postType) {
+    if (postPopup)
+        return;
     auto popUp = std::make_shared<CPostPopUp>(title, description, "", postType);
     popUp->post_title = title;
     popUp->post_link = settings.socialPoolPage;

@@ -8,6 +8,7 @@
 #include "velmo/display/widgets/CNewFeature.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
 
 #include <gmock/gmock.h>
 
@@ -143,6 +144,20 @@ TEST(Main, TheFullScreenIconAndItsBadgeShowOnlyAtATable) {
     EXPECT_FALSE(client.FindTile("newon.png"));
     EXPECT_EQ(me.newfeatures, 0);
     EXPECT_EQ(client.Sent<wire::NewFeaturesRequest>().size(), 1u);
+}
+
+TEST(Main, BackFromATableTheLobbyLiesUnderWhatWasOpenedThere) {
+    Client client;
+    client.LogIn();
+    client.Practise();
+    const auto openedAtTable = Main::_contentLayer->Add<Sprite>();
+    client.LeaveTable();
+    EXPECT_EQ(Main::_contentLayer->GetChildIndex(Main::lobbyCtrl.get()), 0);
+    EXPECT_GT(Main::_contentLayer->GetChildIndex(openedAtTable.get()), 0);
+
+    Main::JoinLobby();
+    EXPECT_EQ(Main::_contentLayer->GetChildIndex(Main::lobbyCtrl.get()), 0) << "rebuilt in place";
+    EXPECT_TRUE(client.FindTile("bq_header.jpg"));
 }
 
 TEST(Main, TheSessionSecretComesFromEitherOfItsParameters) {

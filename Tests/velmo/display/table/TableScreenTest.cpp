@@ -26,18 +26,24 @@ using TableScreen = Practice;
 TEST_F(TableScreen, TheTableIsAsLargeAsFitsAndCentred) {
     const struct {
         int width, height;
+        bool fullScreen;
         Rect table;
     } cases[] = {
-        {1200, 800, {0, 0, 1200, 635.6}},
-        {1920, 1080, {144.4, 0, 1631.2, 864}},
-        {800, 1000, {0, 0, 800, 423.7}},
+        {1200, 800, false, {0, 0, 1200, 635.6}},    {1920, 1080, false, {144.4, 0, 1631.2, 864}},
+        {800, 1000, false, {0, 0, 800, 423.7}},     {2560, 1440, false, {192.5, 0, 2174.9, 1152}},
+        {2560, 1440, true, {256, 0, 2048, 1084.8}}, // drawn without a 3D view, no wider than 2048
+        {1200, 800, true, {0, 0, 1200, 635.6}},
     };
     for (const auto& c : cases) {
+        if (c.fullScreen != (Main::displayState == DisplayState::FULL_SCREEN)) {
+            client.Key(KEY_F11);
+            client.Settle();
+        }
         client.Resize(c.width, c.height);
         const Rect drawn = client.FindTile("table1699x900.png").value();
-        EXPECT_NEAR(drawn.x, c.table.x, 0.1) << c.width;
-        EXPECT_NEAR(drawn.width, c.table.width, 0.1) << c.width;
-        EXPECT_NEAR(drawn.height, c.table.height, 0.1) << c.width;
+        EXPECT_NEAR(drawn.x, c.table.x, 0.1) << c.width << (c.fullScreen ? " full screen" : "");
+        EXPECT_NEAR(drawn.width, c.table.width, 0.1) << c.width << (c.fullScreen ? " full screen" : "");
+        EXPECT_NEAR(drawn.height, c.table.height, 0.1) << c.width << (c.fullScreen ? " full screen" : "");
         EXPECT_LE(client.FindTile("cross.png")->Right(), c.width + 0.01);
     }
 }
