@@ -140,6 +140,11 @@ public:
     /// Wheel input from a hosting page. It and the stage's wheel silence each other, so that one turn counts once.
     void MouseWheel(int delta);
 
+    /// From here on the stage's pointer, resize, focus and keys reach the client. A second call adds nothing.
+    void AddEventListeners();
+    /// Takes the stage's pointer and resize events from the client again; the focus and the keys still reach it.
+    void RemoveEventListeners();
+
     // Handlers for developers to attach; none is attached as a rule.
     static void OnFocusIn();
     static void OnFocusOut();
@@ -153,7 +158,6 @@ private:
     static void initializeFB();
     static void OfferHostCallbacks();
 
-    void AddEventListeners();
     void Process();
     void ApplyDisplayState();
     void ProcessControllers();
@@ -161,14 +165,21 @@ private:
     void OnMouseMove(const Event& event);
     void OnMouseUp(const Event& event);
     void OnMouseWheel(const Event& event);
+    void OnRightMouseDown();
+    void OnRightMouseUp(const Event& event);
+    void OnMouseOver();
+    void OnMouseOut();
     void OnKeyDown(const Event& event);
-    void OnActivation(bool active);
+    void OnActivate();
+    void OnDeActivate();
+    void FollowFocus(DisplayState state);
     void OnResize();
     void Resize();
 
     static constexpr int WHEEL_COOL_DOWN = 10; ///< Frames.
     static inline std::optional<DisplayState> _pendingDisplayState;
 
+    bool bAddedListeners = false;
     bool _bMouseDown = false;
     int mouseWheelCoolDownA = WHEEL_COOL_DOWN, mouseWheelCoolDownB = WHEEL_COOL_DOWN;
 };

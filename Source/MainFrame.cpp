@@ -21,30 +21,38 @@
 namespace brisq {
 
 void Main::AddEventListeners() {
+    if (std::exchange(bAddedListeners, true))
+        return;
     Stage& stage = Stage::Current();
     stage.AddEventListener(Event::MOUSE_MOVE, this, &Main::OnMouseMove);
     stage.AddEventListener(Event::MOUSE_DOWN, this, &Main::OnMouseDown);
     stage.AddEventListener(Event::MOUSE_UP, this, &Main::OnMouseUp);
     stage.AddEventListener(Event::MOUSE_WHEEL, this, &Main::OnMouseWheel);
-    stage.AddEventListener(Event::RIGHT_MOUSE_DOWN, this, [] {
-        if (_started && !bFastMode)
-            commonCtrl->MouseRightDown();
-    });
-    stage.AddEventListener(Event::RIGHT_MOUSE_UP, this, [](const Event& event) {
-        if (_started && !bFastMode)
-            commonCtrl->MouseRightUp(event.stageX, event.stageY);
-    });
-    const auto holdPageScrolling = [](const Event& event) {
-        if (!bFastMode)
-            ExternalInterface::Call(event.type == Event::MOUSE_OVER ? "stopScroll" : "startScroll");
-    };
-    stage.AddEventListener(Event::MOUSE_OVER, this, holdPageScrolling);
-    stage.AddEventListener(Event::MOUSE_OUT, this, holdPageScrolling);
+    stage.AddEventListener(Event::RIGHT_MOUSE_DOWN, this, &Main::OnRightMouseDown);
+    stage.AddEventListener(Event::RIGHT_MOUSE_UP, this, &Main::OnRightMouseUp);
+    stage.AddEventListener(Event::MOUSE_OVER, this, &Main::OnMouseOver);
+    stage.AddEventListener(Event::MOUSE_OUT, this, &Main::OnMouseOut);
     stage.AddEventListener(Event::RESIZE, this, &Main::OnResize);
     stage.AddEventListener(Event::FULL_SCREEN, this, &Main::OnResize);
-    stage.AddEventListener(Event::ACTIVATE, this, [this] { OnActivation(true); });
-    stage.AddEventListener(Event::DEACTIVATE, this, [this] { OnActivation(false); });
+    stage.AddEventListener(Event::ACTIVATE, this, &Main::OnActivate);
+    stage.AddEventListener(Event::DEACTIVATE, this, &Main::OnDeActivate);
     stage.AddEventListener(Event::KEY_DOWN, this, &Main::OnKeyDown);
+}
+
+void Main::RemoveEventListeners() {
+    if (!std::exchange(bAddedListeners, false))
+        return;
+    Stage& stage = Stage::Current();
+    stage.RemoveEventListener(Event::MOUSE_MOVE, this, &Main::OnMouseMove);
+    stage.RemoveEventListener(Event::MOUSE_DOWN, this, &Main::OnMouseDown);
+    stage.RemoveEventListener(Event::MOUSE_UP, this, &Main::OnMouseUp);
+    stage.RemoveEventListener(Event::MOUSE_WHEEL, this, &Main::OnMouseWheel);
+    stage.RemoveEventListener(Event::RIGHT_MOUSE_DOWN, this, &Main::OnRightMouseDown);
+    stage.RemoveEventListener(Event::RIGHT_MOUSE_UP, this, &Main::OnRightMouseUp);
+    stage.RemoveEventListener(Event::MOUSE_OVER, this, &Main::OnMouseOver);
+    stage.RemoveEventListener(Event::MOUSE_OUT, this, &Main::OnMouseOut);
+    stage.RemoveEventListener(Event::RESIZE, this, &Main::OnResize);
+    stage.RemoveEventListener(Event::FULL_SCREEN, this, &Main::OnResize);
 }
 
 void Main::Process() {
@@ -90,10 +98,18 @@ void Main::ApplyDisplayState() {
         Stage::Current().SetDisplayState(*state);
 }
 
-void Main::OnActivation(bool active) {
+void Main::OnActivate() {
+    FollowFocus(DisplayState::FULL_SCREEN);
+}
+
+void Main::OnDeActivate() {
+    FollowFocus(DisplayState::NORMAL);
+}
+
+void Main::FollowFocus(DisplayState state) {
+    // The player's choice stays, so that the window is full screen again when it has the focus again.
     if (!_started || displayState != DisplayState::FULL_SCREEN)
         return;
-    const DisplayState state = active ? DisplayState::FULL_SCREEN : DisplayState::NORMAL;
     Stage::Current().SetDisplayState(state);
     RequestDisplayState(state);
 }
@@ -133,6 +149,26 @@ void Main::OnMouseUp(const Event& event) {
     commonCtrl->MouseUp(event.stageX, event.stageY);
     if (commonCtrl->InLobby())
         lobbyCtrl->MouseUp(event.stageX, event.stageY);
+}
+
+void Main::OnRightMouseDown() {
+    if (_started && !bFastMode)
+        commonCtrl->MouseRightDown();
+}
+
+void Main::OnRightMouseUp(const Event& event) {
+    if (_started && !bFastMode)
+        commonCtrl->MouseRightUp(event.stageX, event.stageY);
+}
+
+void Main::OnMouseOver() {
+    if (!bFastMode)
+        ExternalInterface::Call("stopScroll");
+}
+
+void Main::OnMouseOut() {
+    if (!bFastMode)
+        ExternalInterface::Call("startScroll");
 }
 
 void Main::OnMouseWheel(const Event& event) {

@@ -105,6 +105,31 @@ TEST(Main, F11TogglesFullScreenWhichFollowsTheFocus) {
     EXPECT_EQ(state(), DisplayState::NORMAL);
 }
 
+TEST(Main, WithoutItsStageListenersOnlyTheFocusAndTheKeysReachIt) {
+    Client client;
+    client.LogIn();
+    Main* main = nullptr;
+    for (const auto& child : Stage::Current().Children())
+        if (const auto document = std::dynamic_pointer_cast<Main>(child))
+            main = document.get();
+    ASSERT_TRUE(main);
+    main->RemoveEventListeners();
+    main->RemoveEventListeners();
+    client.Resize(1000, 700);
+    EXPECT_EQ(Main::stageWidth, 1200);
+    client.Key(KEY_F11);
+    client.Settle();
+    EXPECT_EQ(Stage::Current().GetDisplayState(), DisplayState::FULL_SCREEN);
+    client.App().SetActive(false);
+    client.Settle();
+    EXPECT_EQ(Stage::Current().GetDisplayState(), DisplayState::NORMAL) << "it still follows the focus";
+
+    main->AddEventListeners();
+    main->AddEventListeners();
+    client.Resize(1100, 700);
+    EXPECT_EQ(Main::stageWidth, 1100);
+}
+
 TEST(Main, AnExitThatWaitsForTheWindowGoesOutEvenIfTheWindowNeedNotChange) {
     Client client;
     client.LogIn();
