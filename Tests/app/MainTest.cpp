@@ -1,5 +1,6 @@
 #include "platform/Browser.h"
 #include "support/Client.h"
+#include "support/Practice.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/datatypes/User.h"
 #include "velmo/comms/wire/Requests.h"
@@ -128,6 +129,36 @@ TEST(Main, WithoutItsStageListenersOnlyTheFocusAndTheKeysReachIt) {
     main->AddEventListeners();
     client.Resize(1100, 700);
     EXPECT_EQ(Main::stageWidth, 1100);
+}
+
+using MainAtTable = Practice;
+
+TEST_F(MainAtTable, TheWheelOfAHostingPageAndTheStagesSilenceEachOtherForTenFrames) {
+    player.SetShot(EasyRed().target);
+    Main* main = nullptr;
+    for (const auto& child : Stage::Current().Children())
+        if (const auto document = std::dynamic_pointer_cast<Main>(child))
+            main = document.get();
+    ASSERT_TRUE(main);
+    const double power = cue.cuePower;
+    const auto hostWheel = [&] {
+        main->MouseWheel(-1);
+        client.Step();
+    };
+
+    client.Wheel(-1);
+    client.Wheel(-1);
+    EXPECT_NEAR(cue.cuePower, power - 2, 1e-6) << "the stage's wheel never silences itself";
+    hostWheel();
+    EXPECT_NEAR(cue.cuePower, power - 2, 1e-6) << "within ten frames of the stage's wheel";
+    client.Step(9);
+    hostWheel();
+    EXPECT_NEAR(cue.cuePower, power - 3, 1e-6);
+    client.Wheel(-1);
+    EXPECT_NEAR(cue.cuePower, power - 3, 1e-6) << "within ten frames of the page's wheel";
+    client.Step(9);
+    client.Wheel(-1);
+    EXPECT_NEAR(cue.cuePower, power - 4, 1e-6);
 }
 
 TEST(Main, AnExitThatWaitsForTheWindowGoesOutEvenIfTheWindowNeedNotChange) {
