@@ -267,10 +267,16 @@ std::optional<Rect> Client::FindText(std::string_view text, const Rect& within) 
 }
 
 std::optional<Rect> Client::FindTile(std::string_view image) const {
+    return FindTile(image, Rect{-1e9, -1e9, 2e9, 2e9});
+}
+
+std::optional<Rect> Client::FindTile(std::string_view image, const Rect& within) const {
     std::optional<Rect> found;
-    for (const CRenderSprite* tile : Drawn<CRenderSprite>())
-        if (tile->image == image)
-            found = Rect{tile->x, tile->y, tile->width, tile->height};
+    for (const CRenderSprite* tile : Drawn<CRenderSprite>()) {
+        const Rect bounds{tile->x, tile->y, tile->width, tile->height};
+        if (tile->image == image && within.Contains(Centre(bounds).x, Centre(bounds).y))
+            found = bounds;
+    }
     return found;
 }
 

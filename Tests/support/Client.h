@@ -103,6 +103,8 @@ public:
     std::optional<Rect> FindText(std::string_view text, const Rect& within) const;
     /// An engine tile, by its normal image.
     std::optional<Rect> FindTile(std::string_view image) const;
+    /// The same, for a tile whose centre lies in this area.
+    std::optional<Rect> FindTile(std::string_view image, const Rect& within) const;
     /// A visible bitmap of this packaged picture.
     std::optional<Rect> FindPicture(std::string_view path) const;
     static Rect BoundsOf(const DisplayObject& object);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/Geometry.h"
 #include "velmo/display/render/HueColorMatrixFilter.h"
 #include "velmo/general/CProfile.h"
 
@@ -156,6 +157,9 @@ public:
     void DestroyChallengeLeaderBoard();
     void CreateCommunityTab();
     void DestroyCommunityTab();
+    /// The lobby tabs on the header's lower edge, as one area, also while a resize has yet to move them there; empty
+    /// while there are none.
+    Rect LobbyTabsArea() const;
     void CreateGatewayListTab();
     void DestroyGatewayListTab();
     void CreateGatewayLayer(bool bForce);
@@ -210,10 +214,12 @@ public:
     void ChallengeLoaderBoardUpdateProfileImage(const std::optional<std::string>& uid,
                                                 const std::optional<std::string>& url);
 
+    /// Puts the lobby tabs on the header's lower edge, made again where the header's scale has changed their height.
+    void PlaceLobbyTabs();
+
 private:
     void ProcessPopUps(bool wholeSecond);
     void ProcessConnectBanner();
-    void PlaceLobbyTabs();
     void PlaceTableDialogs();
     void OfferPressToShot(double x, double y);
     void ReleaseControl(double x, double y);

@@ -108,9 +108,14 @@ void PlaceExitDialog(CExitTableDlg& dialog) {
     dialog.SetPosition((Main::_screenWidth - dialog.width) / 2, (Main::_tableHeight - dialog.height) / 2);
 }
 
+/// On the header's lower edge.
+double TabTop(const LobbyTab& tab) {
+    return Main::lobbyCtrl->GetHeaderHeight() - tab.m_height;
+}
+
 void PlaceTab(LobbyTab& tab, double left) {
     tab.x = left;
-    tab.y = Main::lobbyCtrl->GetHeaderHeight() - tab.m_height;
+    tab.y = TabTop(tab);
     tab.Invalidiate();
 }
 
@@ -140,10 +145,23 @@ void CCommonCtrl::ProcessPopUps(bool wholeSecond) {
 }
 
 void CCommonCtrl::PlaceLobbyTabs() {
+    const double height = TAB_HEIGHT * CLobbyCtrl::HeaderScale();
+    if (communityTab && communityTab->m_height != height)
+        CreateCommunityTab();
+    if (gatewayListTab && gatewayListTab->m_height != height)
+        CreateGatewayListTab();
     if (communityTab)
         PlaceTab(*communityTab, 0);
     if (gatewayListTab)
         PlaceTab(*gatewayListTab, TAB_PITCH);
+}
+
+Rect CCommonCtrl::LobbyTabsArea() const {
+    Rect area;
+    for (const LobbyTab* tab : std::initializer_list<const LobbyTab*>{communityTab.get(), gatewayListTab.get()})
+        if (tab)
+            area = area.Union({tab->x, TabTop(*tab), tab->Width(), tab->m_height});
+    return area;
 }
 
 void CCommonCtrl::PlaceTableDialogs() {
@@ -194,7 +212,7 @@ void CCommonCtrl::ChallengeLoaderBoardUpdateProfileImage(const std::optional<std
 
 void CCommonCtrl::CreateCommunityTab() {
     DestroyCommunityTab();
-    communityTab = std::make_unique<CCommunityTab>(TAB_WIDTH, TAB_HEIGHT * Main::gameScaleY);
+    communityTab = std::make_unique<CCommunityTab>(TAB_WIDTH, TAB_HEIGHT * CLobbyCtrl::HeaderScale());
     PlaceLobbyTabs();
 }
 
@@ -204,7 +222,7 @@ void CCommonCtrl::DestroyCommunityTab() {
 
 void CCommonCtrl::CreateGatewayListTab() {
     DestroyGatewayListTab();
-    gatewayListTab = std::make_unique<CGatewayListTab>(TAB_WIDTH, TAB_HEIGHT * Main::gameScaleY);
+    gatewayListTab = std::make_unique<CGatewayListTab>(TAB_WIDTH, TAB_HEIGHT * CLobbyCtrl::HeaderScale());
     PlaceLobbyTabs();
 }
 

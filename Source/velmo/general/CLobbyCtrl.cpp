@@ -39,6 +39,7 @@ namespace {
 
 constexpr int LISTED_TABLES = 40;
 constexpr int HEADER_LAYER = 7;
+constexpr double WEEKLY_RANKS_WIDTH = 160, WEEKLY_RANKS_HEIGHT = 40;
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr const char* SISTER_SITE_PAGE = "/index.php?ref=dazedazez";
 
@@ -94,7 +95,8 @@ void CLobbyCtrl::CreateLobby() {
     common.playerList->ReloadProfileImagesToRender();
     common.imCtrl->HideAllIM();
 
-    provisionalRankingsBtn = std::make_unique<CButtonRender>("Weekly Ranks", 160, 40, HEADER_LAYER + 1);
+    provisionalRankingsBtn =
+        std::make_unique<CButtonRender>("Weekly Ranks", WEEKLY_RANKS_WIDTH, WEEKLY_RANKS_HEIGHT, HEADER_LAYER + 1);
     headerRSprite = std::make_unique<CRenderSprite>("bq_header.jpg", 1182, 155, HEADER_LAYER);
     headerRSprite->AddToRender();
     if (Constants::get_enableConsole())
@@ -182,14 +184,48 @@ void CLobbyCtrl::Resize() {
     LayOutHeader();
     LayOutPanels();
     LayOutButtonStrip();
+    Main::commonCtrl->PlaceLobbyTabs(); // The board lays itself out above them.
     dailyRunoutsBoard->Resize();
+}
+
+double CLobbyCtrl::HeaderScale() {
+    return std::min(Main::gameScaleY, Main::gameScaleX);
+}
+
+double CLobbyCtrl::HeaderShrink() {
+    return std::min(1.0, HeaderScale());
+}
+
+double CLobbyCtrl::LeadersCaptionBottom() const {
+    return leaders_img ? leaders_img->y + leaders_img->Height() : 0;
+}
+
+double CLobbyCtrl::HeaderRoomBottom(double left, double right) const {
+    const CCommonCtrl& common = *Main::commonCtrl;
+    double bottom = m_headerHeight;
+    const auto keepAbove = [&](const Rect& edge) {
+        if (!edge.Empty() && left < edge.Right() && edge.x < right)
+            bottom = std::min(bottom, edge.y);
+    };
+    keepAbove(common.LobbyTabsArea());
+    // Beside the tables the player list's sort tabs stand on the header's lower edge too.
+    if (!PlayerListUnderTables() && common.playerListTab)
+        keepAbove({common.playerListTab->x, common.playerListTab->y, common.playerListTab->Width(),
+                   common.playerListTab->Height()});
+    return bottom;
 }
 
 void CLobbyCtrl::LayOutHeader() {
     const double scale = Stage::Current().StageWidth() / headerRSprite->widthOrig;
     headerRSprite->SetScale(scale, scale);
     m_headerHeight = headerRSprite->height;
-    provisionalRankingsBtn->SetPosition(Main::_screenWidth - provisionalRankingsBtn->width - 5, 53 * Main::gameScaleY);
+    // Between the button strip and the lobby's name there is room for the button at its full size only in a header
+    // of the design size or larger.
+    const double width = WEEKLY_RANKS_WIDTH * HeaderShrink(), height = WEEKLY_RANKS_HEIGHT * HeaderShrink();
+    if (provisionalRankingsBtn && (provisionalRankingsBtn->width != width || provisionalRankingsBtn->height != height))
+        provisionalRankingsBtn = std::make_unique<CButtonRender>("Weekly Ranks", width, height, HEADER_LAYER + 1);
+    if (provisionalRankingsBtn)
+        provisionalRankingsBtn->SetPosition(Main::_screenWidth - provisionalRankingsBtn->width - 5, 53 * HeaderScale());
     if (debugText_uid)
         Main::renderEngine->UpdateText(*debugText_uid, fmt::format("[DEBUG] header height: {}", ToInt(m_headerHeight)));
 }
@@ -230,7 +266,7 @@ void CLobbyCtrl::LayOutPanels() {
 }
 
 void CLobbyCtrl::LayOutButtonStrip() {
-    const double scale = Main::gameScaleY;
+    const double scale = HeaderScale();
     double right = Main::_screenWidth - 2 * scale;
     const auto placeNext = [&](Sprite& button, double size) {
         button.SetScale(size * scale);
@@ -246,6 +282,7 @@ void CLobbyCtrl::LayOutButtonStrip() {
     bgSurf->graphics.DrawRoundRect(right, 0, Main::_screenWidth - right, rankings_btn->Height() + 5 * scale, 10);
     bgSurf->graphics.EndFill();
 
+    leaders_img->SetScale(HeaderShrink());
     leaders_img->MoveTo(64 * scale, 2);
 }
 

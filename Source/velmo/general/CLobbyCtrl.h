@@ -55,6 +55,15 @@ public:
     void MouseUp(double px, double py);
 
     double GetHeaderHeight() const { return m_headerHeight; }
+    /// The scale of what stands in the header: the vertical one, but no more than that of the header, which follows
+    /// the width. So a tall, narrow window keeps all of it inside.
+    static double HeaderScale();
+    /// The parts of the header that keep one size in a large window shrink with a header smaller than its design size.
+    static double HeaderShrink();
+    /// The leader rows begin below their caption.
+    double LeadersCaptionBottom() const;
+    /// What stands in the header between `left` and `right` ends here, above the tabs on the header's lower edge.
+    double HeaderRoomBottom(double left, double right) const;
     void ShowAvatarChanger(bool show);
     void UpdateLobbyProfileButtonPositions();
     /// `startTime` is in seconds since 1970.

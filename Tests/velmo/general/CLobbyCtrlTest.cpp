@@ -12,7 +12,10 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/gui/CChatField.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <regex>
 
 namespace brisq::test {
 namespace {
@@ -70,6 +73,112 @@ TEST_F(LobbyCtrl, ANarrowWindowPutsThePlayersUnderTheTablesSoThatEveryRowKeepsIt
         EXPECT_EQ(Main::commonCtrl->chatEdit->x + Main::commonCtrl->chatEdit->width + 40, players.x) << shape;
     }
     client.Capture("lobby-narrow");
+}
+
+/// Whether two areas share more than the pixel that rounding may give them.
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr double SLACK = 1;
+    return std::min(a.Right(), b.Right()) - std::max(a.x, b.x) > SLACK &&
+           std::min(a.Bottom(), b.Bottom()) - std::max(a.y, b.y) > SLACK;
+}
+
+/// A label's line is higher than its letters, so only its width and its middle must lie on its button.
+bool Labels(const Rect& label, const Rect& button) {
+    const Point middle = Client::Centre(label);
+    return label.x >= button.x - 1 && label.Right() <= button.Right() + 1 && button.Contains(middle.x, middle.y);
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr double SLACK = 1;
+    return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK && inner.Right() <= outer.Right() + SLACK &&
+           inner.Bottom() <= outer.Bottom() + SLACK;
+}
+
+std::string Describe(const Rect& r) {
+    return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", r.x, r.y, r.Right(), r.Bottom());
+}
+
+TEST_F(LobbyCtrl, TheHeadersPartsStayApartAndInsideItAtEverySize) {
+    Main::lobbyCtrl->ProcessTourneyData(7, double(EpochMilliseconds()) / 1000 + 2 * 86400 + 7 * 3600 + 1800,
+                                        "Spring Cup of the Main Hall", 12);
+    const std::vector<std::string> leaders{"Winifred Longname", "Bo", "Ada", "Zed"};
+    const std::vector<int> breaks{147, 98, 76, 42};
+    Main::lobbyCtrl->dailyRunoutsBoard->UpdateLeaderBoard(leaders, breaks);
+    const auto textLike = [&](const std::regex& pattern, const Rect& within = {-1e9, -1e9, 2e9, 2e9}) {
+        std::optional<Rect> found;
+        for (const std::string& text : client.Texts())
+            if (std::regex_match(text, pattern))
+                found = found ? found : client.FindText(text, within);
+        return found;
+    };
+    const auto button = [&](std::string_view label) -> std::optional<Rect> {
+        const auto text = client.FindText(label);
+        return text ? client.FindTile("buttonbg.png", *text) : std::nullopt;
+    };
+
+    for (const auto& [width, height] : {std::pair{640, 480},
+                                        {800, 600},
+                                        {800, 1000},
+                                        {850, 700},
+                                        {900, 700},
+                                        {1024, 768},
+                                        {1200, 800},
+                                        {1200, 1000},
+                                        {1920, 1080},
+                                        {1920, 600}}) {
+        client.Resize(width, height);
+        client.Step(60); // The clock and the tournament box are drawn again each second.
+        const std::string shape = fmt::format("{}x{}", width, height);
+        const Rect header{0, 0, double(width), Main::lobbyCtrl->GetHeaderHeight()};
+        const Rect near = header.Inflated(0, header.height); // Where a text that left the header is still sought.
+
+        std::vector<std::pair<std::string, std::optional<Rect>>> parts{
+            {"Weekly Ranks", button("Weekly Ranks")},
+            {"lobby name", client.FindText("Main Hall", near)},
+            {"tournament box", client.FindTile("black80.png")},
+            {"Community", button("Community")},
+            {"Lobby Select", button("Lobby Select")},
+            {"Tournaments", client.FindPicture("img/tourneybtn.png")},
+            {"Invite Friends", client.FindPicture("img/invitebtn.png")},
+            {"Rankings", client.FindPicture("img/rankings_btn.png")},
+            {"clock", textLike(std::regex(R"(\d\d [A-Z][a-z]{2} \d\d:\d\d:\d\d)"), near)},
+            {"leaders caption", client.FindPicture("img/leaders.png")},
+        };
+        for (size_t row = 0; row < leaders.size(); ++row) {
+            parts.emplace_back(leaders[row], client.FindText(leaders[row], near));
+            parts.emplace_back(std::to_string(breaks[row]), client.FindText(std::to_string(breaks[row]), near));
+        }
+        if (width >= 1200) // Beside the tables the player list's sort tabs stand on the header's lower edge.
+            for (const char* sort : {"Idx", "Nme", "Rtn", "Tbl"})
+                parts.emplace_back(sort, client.FindText(sort, near));
+
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const auto& [name, area] = parts[i];
+            ASSERT_TRUE(area) << name << " is missing at " << shape;
+            EXPECT_TRUE(Inside(*area, header)) << name << " leaves the header at " << shape << ": " << Describe(*area);
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(Overlap(*area, *parts[j].second))
+                    << name << ' ' << Describe(*area) << " and " << parts[j].first << ' ' << Describe(*parts[j].second)
+                    << " overlap at " << shape;
+        }
+
+        // What the tournament box holds stays in it, and its lines keep clear of its button.
+        const Rect box = *client.FindTile("black80.png");
+        const auto room = button("Tourney Room");
+        ASSERT_TRUE(room) << shape;
+        EXPECT_TRUE(Inside(*room, box)) << "Tourney Room at " << shape << ": " << Describe(*room);
+        for (const char* label : {"Tourney Room", "Weekly Ranks", "Community", "Lobby Select"})
+            EXPECT_TRUE(Labels(*client.FindText(label), *button(label))) << label << " at " << shape;
+        for (const char* line : {"Next Tournament: ", "Tournament: ", "Entrants: "}) {
+            const auto text = textLike(std::regex(std::string(line) + ".*"), box);
+            EXPECT_TRUE(text) << line << "stands outside the box at " << shape;
+            if (!text)
+                continue;
+            EXPECT_TRUE(Inside(*text, box)) << line << "at " << shape << ": " << Describe(*text);
+            EXPECT_FALSE(Overlap(*text, *room)) << line << "at " << shape << ": " << Describe(*text);
+        }
+        client.Capture("lobby-header-" + shape);
+    }
 }
 
 TEST_F(LobbyCtrl, TheCountDownIsSetRightAgainAfterATable) {

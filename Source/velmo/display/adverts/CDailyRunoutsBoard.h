@@ -29,7 +29,7 @@ public:
     int countDownToTourney = NO_TOURNAMENT; ///< Seconds; any other value below 1 means that it is in progress.
 
     void Resize();
-    /// Where the tournament box ends, which may be below the lobby's header.
+    /// Where the tournament box ends at the most; it keeps inside the lobby's header.
     static double TourneyBoxBottom();
     /// Counts one second down and redraws.
     void Timer1Second();
@@ -54,6 +54,7 @@ private:
 
     std::array<std::shared_ptr<Label>, MAX_RESULTS> namesText, runoutsText;
     std::shared_ptr<Label> timeText, lobbyName;
+    double rowHeight = 0;
     std::optional<CRenderSprite> tourneyCountDownBGSprite;
     std::optional<CRenderText> tourneyCountDownText, tourneyTitleText, tourneyStatsText;
     std::optional<CButtonRender> gotoTourneyBtn;

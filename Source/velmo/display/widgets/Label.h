@@ -2,6 +2,9 @@
 
 #include "platform/TextField.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace brisq {
 
 /// A text field that is as large as its text, cannot be selected and lets the pointer through.
@@ -11,11 +14,12 @@ public:
 
     void CentreOn(double centreX) { x = centreX - Width() / 2; }
     void AlignRight(double right) { x = right - Width(); }
-    /// Draws the text smaller if it is wider than this, and at its own size otherwise.
-    void ShrinkToFit(double width) {
+    /// Draws the text smaller if it is wider or higher than this, and at its own size otherwise.
+    void ShrinkToFit(double width, double height = std::numeric_limits<double>::infinity()) {
         SetScale(1);
-        if (Width() > width)
-            SetScale(width / Width());
+        const double scale = std::min({1.0, width / Width(), height / Height()});
+        if (scale < 1)
+            SetScale(scale);
     }
 };
 

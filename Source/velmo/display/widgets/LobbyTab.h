@@ -14,6 +14,7 @@ public:
     double x = 0, y = 0; ///< Writing them takes effect with Invalidiate.
     const double m_height;
 
+    double Width() const { return m_button.width; }
     void Invalidiate() { m_button.SetPosition(x, y); }
     void Destroy() { m_button.Destroy(); }
 
