@@ -11,6 +11,7 @@
 #include "velmo/display/awards/Award.h"
 #include "velmo/display/awards/AwardCtrl.h"
 #include "velmo/display/awards/CLevel.h"
+#include "velmo/display/dialogs/CPromoDlg.h"
 #include "velmo/display/effects/Confetti.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/general/CCommonCtrl.h"
@@ -123,6 +124,64 @@ TEST(PrizeChest, WaitsBesideATablesButtonsAndNotOnThem) {
     client.ClickTile("gamestartbtn.png");
     EXPECT_THAT(client.Sent<wire::StartRequest>(), testing::SizeIs(1)) << "Start is still there to press";
     OpenChest(client, "chest-beside-buttons");
+}
+
+TEST(PrizeChest, WaitsBesideThePromotionAndNotOnIt) {
+    Client client;
+    client.LogIn(true); // A new guest finds the promotion and the welcome chest together.
+    CCommonCtrl& common = *Main::commonCtrl;
+    const auto& chest = common.awardDlg;
+    const auto expectClear = [&](const std::string& where) {
+        const Rect shown = chest->WaitingChest(), promotion = Client::BoundsOf(*common.promoDlg);
+        EXPECT_FALSE(shown.Intersects(promotion)) << where;
+        EXPECT_FALSE(HidesAGameButton(shown)) << where;
+        EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.Right() <= Main::_screenWidth &&
+                    shown.Bottom() <= Main::_screenHeight)
+            << where << " is outside the window";
+    };
+    ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
+    client.Capture("chest-and-promotion");
+    expectClear("after the log-in");
+    EXPECT_NEAR(Client::Centre(chest->WaitingChest()).x, 600, 1e-9) << "it stays in the middle";
+
+    // A log-in at other sizes; where there is no room beside the promotion the chest goes as low as it can.
+    const struct { int width, height; } windows[] = {{1920, 1080}, {1000, 800}, {1280, 720}, {800, 600}, {760, 500}};
+    for (const auto& [width, height] : windows) {
+        client.Resize(width, height);
+        common.DestroyAward();
+        common.awardCtrl->Add(PRIZE_VIRTUAL_CASH, 500, "Welcome", 81);
+        common.CreatePromoDlg("img/promo/membershippromo_bq.jpg");
+        ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
+        const std::string size = std::to_string(width) + 'x' + std::to_string(height);
+        client.Capture("chest-and-promotion-" + size);
+        if (width > 760)
+            expectClear(size);
+        else
+            EXPECT_EQ(chest->WaitingChest().Bottom(), height);
+    }
+
+    // A promotion that comes while the chest waits, as on a second log-in, and one that the player drags onto it.
+    client.Resize(1200, 800);
+    common.DestroyPromoDlg();
+    common.DestroyAward();
+    common.awardCtrl->Add(PRIZE_VIRTUAL_CASH, 500, "Welcome", 81);
+    ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
+    common.CreatePromoDlg("img/promo/membershippromo_bq.jpg");
+    client.Step();
+    expectClear("a later promotion");
+    const Point grip = Client::Centre(Client::BoundsOf(*common.promoDlg));
+    const double target = Client::Centre(chest->WaitingChest()).y;
+    client.Drag(grip, {grip.x, target});
+    ASSERT_NEAR(Client::Centre(Client::BoundsOf(*common.promoDlg)).y, target, 1);
+    expectClear("a dragged promotion");
+
+    // At a table the promotion stays, and the game buttons come up: the chest keeps off both.
+    client.JoinTable(3, 0);
+    client.AddPeer("Ann").Join(3, 1);
+    client.Settle();
+    ASSERT_FALSE(GameButtonTiles().empty());
+    expectClear("at the table");
+    OpenChest(client, "chest-beside-promotion");
 }
 
 TEST(PrizeChest, ASecondLogInAddsToTheChestsStillWaiting) {
