@@ -7,7 +7,9 @@
 #include "velmo/display/dialogs/CJoinTableDlg.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/tableList/CTableList.h"
+#include "velmo/display/widgets/Label.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/gui/CChatField.h"
@@ -222,6 +224,23 @@ TEST_F(LobbyCtrl, ADialogKeepsItsPressesFromThePlayerList) {
     Main::commonCtrl->joinTableDlg->MoveTo(row.x - 10, row.y - 10);
     client.Click(row);
     EXPECT_EQ(Main::commonCtrl->profileData.friendUID, client.Uid());
+}
+
+TEST_F(LobbyCtrl, TheProfilePanelsListsEndAboveTheWindowsBottom) {
+    for (const auto& [width, height] : {std::pair{1200, 800}, {1024, 768}, {800, 600}, {1200, 800}}) {
+        client.Resize(width, height);
+        client.Step(2);
+        const CLobbyProfileDisp& panel = *Main::lobbyCtrl->lobbyProfileDisp;
+        for (const Label* list : {panel.statsTitles.get(), panel.statsValues.get(), panel.bioStats.get()}) {
+            const auto shown = client.FindText(list->Text());
+            ASSERT_TRUE(shown) << width << "x" << height << ": " << list->Text();
+            EXPECT_LE(shown->Bottom(), height + 0.5) << width << "x" << height << ": " << list->Text();
+        }
+        // Where they fit, they keep their own size, and the two columns of figures stay row by row.
+        EXPECT_EQ(panel.statsValues->scaleY, panel.statsTitles->scaleY);
+        if (height >= 800)
+            EXPECT_EQ(panel.statsTitles->scaleY, 1) << width << "x" << height;
+    }
 }
 
 } // namespace

@@ -16,7 +16,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace brisq {
 
@@ -99,6 +101,8 @@ void CLobbyProfileDisp::AddButtons() {
 void CLobbyProfileDisp::Resize() {
     m_height = Main::_screenHeight - Main::lobbyCtrl->GetHeaderHeight();
     _background->SetHeight(m_height);
+    Layout();
+    DrawHighlights();
 }
 
 void CLobbyProfileDisp::SetSearchReady(bool ready) {
@@ -182,7 +186,17 @@ void CLobbyProfileDisp::Layout() {
     statsLevel->y = profileImage->y + profileImageBG->Height() + 2;
     // The gap leaves room for the lobby's Chat and Block buttons.
     bioStats->MoveTo(profileImageBG->x, profileImageBG->y + profileImageBG->Height() + 87);
-    bioStats->ShrinkToFit(statsTitles->x - bioStats->x - 7);
+    // In a low window the lists are drawn smaller rather than cut off by the panel's bottom edge.
+    // Not below 0.6 of their size, where they would no longer be read.
+    const auto room = [&](Label& label) {
+        label.SetScale(1);
+        return std::max(m_height - 4 * scale - label.y, 0.6 * label.Height());
+    };
+    constexpr double ANY_WIDTH = std::numeric_limits<double>::infinity();
+    statsTitles->ShrinkToFit(ANY_WIDTH, room(*statsTitles));
+    statsValues->SetScale(statsTitles->scaleY);
+    const double bioWidth = statsTitles->x - bioStats->x - 7;
+    bioStats->ShrinkToFit(bioWidth, room(*bioStats));
 }
 
 void CLobbyProfileDisp::DrawHighlights() {
