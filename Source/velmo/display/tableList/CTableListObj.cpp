@@ -17,10 +17,13 @@ namespace {
 constexpr int BACK_LAYER = 1, FRONT_LAYER = 2;
 constexpr int NAME_LIMIT = 10;
 constexpr int WATCH = -1; // In place of a seat.
-constexpr double BUTTON_GAP = 10;
-// A long name keeps clear of the next seat's, and is not squeezed past recognition.
-constexpr double NAME_MARGIN = 6, NAME_SQUEEZE = 0.75;
-constexpr double PLAIN_ROW_HEIGHT = 44; // The offsets in a row grow with a row that is higher than this.
+constexpr double BUTTONS_LEFT = 110, BUTTON_GAP = 10;
+// Of the row's height; in a row too short for its width, of its width, so that Join P1 takes a quarter of it.
+constexpr double BUTTON_SHARE = 0.65, NARROW_BUTTON_SHARE = 0.28;
+constexpr double NUMBER_SCALE = 0.32, DESCRIPTION_SCALE = 0.85; // The description's times gameScaleY.
+// A name wider than its button reaches into the gaps beside it. It may take half of each, less this margin, so that
+// two long names, or a name and Watch, never run into each other; it is not squeezed past recognition.
+constexpr double NAME_MARGIN = 2, NAME_SQUEEZE = 0.75;
 
 // Both by game type.
 constexpr const char* GAME_NAMES[] = {"Snooker",       "10 Reds",     "6 Reds",         "Colours",
@@ -48,7 +51,7 @@ std::string Summary(const CTable& table, std::string_view bet) {
 
 CTableListObj::Seat::Seat(const std::string& buttonName)
     : joinButton(buttonName + "_btn.png", 186, 40, FRONT_LAYER, buttonName + "_btn_mo.png", buttonName + "off_btn.png"),
-      name("", 0, 0, 1, 1, FRONT_LAYER, ALIGN_CENTER, FONT_SET_CHAT) {}
+      name("", 0, 0, 1, 1, FRONT_LAYER, ALIGN_CENTER, FONT_SET_SMALL) {}
 
 CTableListObj::CTableListObj(int idx)
     : m_idx(idx), tableBG("tablebg.png", 50, 50, BACK_LAYER), tableIconRSprite(GAME_ICONS[0], 64, 64, FRONT_LAYER),
@@ -60,7 +63,6 @@ CTableListObj::CTableListObj(int idx)
 }
 
 void CTableListObj::Show(const Rect& place, const Rect& view) {
-    const double zoom = std::max(1.0, place.height / PLAIN_ROW_HEIGHT);
     const auto show = [&](CRenderSprite& tile, double left, double top, double width, double height) {
         tile.SetSize(width, height);
         tile.SetPosition(left, top);
@@ -69,39 +71,38 @@ void CTableListObj::Show(const Rect& place, const Rect& view) {
     };
 
     show(tableBG, place.x, place.y, place.width, place.height);
-    show(tableIconRSprite, place.x + 4, place.y + 2, place.height - 4, place.height - 4);
-    tableNumberText.SetScaleEx(0.32 * zoom);
-    tableNumberText.SetPosition(place.x + 50 * zoom, place.y + 5 * zoom);
+    show(tableIconRSprite, place.x + 4, place.y + 1, place.height - 4, place.height - 4);
+    tableNumberText.SetScaleEx(NUMBER_SCALE);
+    tableNumberText.SetPosition(place.x + 50, place.y + 5);
     tableNumberText.SetClip(view);
     tableNumberText.AddToRender();
 
-    const double left = place.x + 110 * zoom;
-    const double joinWidth = m_seats[0].joinButton.widthOrig;
-    const double scale =
-        std::min(0.58 * place.height / watchRSprite.heightOrig,
-                 std::max(place.Right() - left - 2 * BUTTON_GAP, 0.0) / (watchRSprite.widthOrig + 2 * joinWidth));
-    const double buttonHeight = scale * watchRSprite.heightOrig;
-    const double top = place.y + 1;
-    show(watchRSprite, left, top, scale * watchRSprite.widthOrig, buttonHeight);
+    const CRenderSprite& join = m_seats[0].joinButton;
+    double scale = BUTTON_SHARE * place.height / join.heightOrig;
+    if (scale * join.widthOrig > place.width / 4)
+        scale = NARROW_BUTTON_SHARE * place.width / join.widthOrig;
+    const double left = place.x + BUTTONS_LEFT, top = place.y;
+    show(watchRSprite, left, top, scale * watchRSprite.widthOrig, scale * watchRSprite.heightOrig);
 
     double seatLeft = left + watchRSprite.width + BUTTON_GAP;
-    const double seatWidth = scale * joinWidth;
+    const double seatWidth = scale * join.widthOrig, seatHeight = scale * join.heightOrig;
     for (Seat& seat : m_seats) {
         if (seat.taken) {
             seat.joinButton.RemoveFromRender();
-            seat.name.SetScaleToFit(zoom, seatWidth - 2 * NAME_MARGIN, NAME_SQUEEZE);
-            seat.name.SetPosition(seatLeft + seatWidth / 2, top + (buttonHeight - seat.name.th) / 2);
             seat.name.SetClip(view);
             seat.name.AddToRenderEx();
+            seat.name.SetScaleToFit(1, seatWidth + BUTTON_GAP - 2 * NAME_MARGIN, NAME_SQUEEZE);
+            seat.name.SetPosition(seatLeft + seatWidth / 2, top + (seatHeight - seat.name.th) / 2);
         } else {
             seat.name.RemoveFromRender();
-            show(seat.joinButton, seatLeft, top, seatWidth, buttonHeight);
+            show(seat.joinButton, seatLeft, top, seatWidth, seatHeight);
         }
         seatLeft += seatWidth + BUTTON_GAP;
     }
 
-    tableDetailsText.SetScaleToFit(0.75 * Main::gameScaleY, place.Right() - left - 2);
-    tableDetailsText.SetPosition(left, place.Bottom() - tableDetailsText.th - 1);
+    // Only a description that would run past the row's end into the scroll bar is narrowed.
+    tableDetailsText.SetScaleToFit(DESCRIPTION_SCALE * Main::gameScaleY, place.Right() - left);
+    tableDetailsText.SetPosition(left, watchRSprite.y + watchRSprite.height - 3 * Main::gameScaleY);
     tableDetailsText.SetClip(view);
     tableDetailsText.AddToRenderEx();
 }

@@ -3,12 +3,15 @@
 #include "support/Client.h"
 #include "support/Crowd.h"
 #include "support/Peer.h"
+#include "support/Placement.h"
 #include "velmo/display/tableList/CTableListObj.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace brisq::test {
 namespace {
@@ -43,6 +46,57 @@ TEST_F(TableList, DescribesATable) {
     EXPECT_EQ(describe(), ", Bet: $5.00");
 }
 
+TEST_F(TableList, LaysOutARowsButtonsDescriptionAndNames) {
+    client.AddPeer("Ada").Join(0, 1);
+    // At 1024 x 768 the list is too narrow for buttons at their share of the row's height.
+    std::set<bool> narrowed;
+    for (const auto& [width, height] : {std::pair{1200, 800}, {1920, 1080}, {1024, 768}}) {
+        client.Resize(width, height);
+        const std::string size = fmt::format("at {} x {}", width, height);
+        const double gsY = Main::gameScaleY;
+        // The first row, as the list hands it its place: its width less the grip's column, its pitch less 2.
+        const Rect row{List().x, List().y + 2, List().m_width - 42.0, CTableList::RowHeight() - 2.0};
+        double scale = 0.65 * row.height / 40;
+        const bool narrow = 186 * scale > row.width / 4;
+        narrowed.insert(narrow);
+        if (narrow)
+            scale = 0.28 * row.width / 186;
+        const Rect watch{row.x + 110, row.y, 90 * scale, 40 * scale};
+        const Rect join1{watch.Right() + 10, row.y, 186 * scale, 40 * scale};
+        const Rect seat2{join1.Right() + 10, row.y, 186 * scale, 40 * scale};
+
+        const struct {
+            const char* part;
+            std::optional<Rect> drawn;
+            Rect expected;
+        } parts[] = {
+            {"Watch", client.FindTile("watch_btn.png", row), watch},
+            {"Join P1", client.FindTile("joinp1_btn.png", row), join1},
+            {"icon", client.FindTile("tbl_snooker.png", row), {row.x + 4, row.y + 1, row.height - 4, row.height - 4}},
+        };
+        for (const auto& part : parts)
+            EXPECT_TRUE(DrawnAt(part.drawn, part.expected)) << part.part << " " << size;
+        EXPECT_FALSE(client.FindTile("joinp2_btn.png", row)) << size;
+
+        // The name in the small glyphs' line at scale 1, centred on the button that it stands for.
+        const std::optional<Rect> name = client.FindText("Ada", row);
+        ASSERT_TRUE(name) << size;
+        EXPECT_NEAR(name->x + name->width / 2, seat2.x + seat2.width / 2, 0.01) << size;
+        EXPECT_NEAR(name->y, seat2.y + (seat2.height - 26) / 2, 0.01) << size;
+        EXPECT_DOUBLE_EQ(name->height, 26) << size;
+
+        // The description in the chat's 24-pixel line at 0.85 x gameScaleY, reaching 3 x gameScaleY up into Watch.
+        const std::optional<Rect> description = client.FindText("Snooker, Bet: $0.10 - PUBLIC", row);
+        ASSERT_TRUE(description) << size;
+        EXPECT_NEAR(description->x, watch.x, 0.01) << size;
+        EXPECT_NEAR(description->y, watch.Bottom() - 3 * gsY, 0.01) << size;
+        EXPECT_NEAR(description->height, 24 * 0.85 * gsY, 0.01) << size;
+        EXPECT_LE(description->Right(), row.Right()) << size;
+        client.Capture(fmt::format("table-rows-{}x{}", width, height));
+    }
+    EXPECT_EQ(narrowed.size(), 2U) << "Both rules for the buttons' scale";
+}
+
 TEST_F(TableList, ShowsWhoSitsAndStandsUpAStranger) {
     client.AddPeer("ABCDEFGHIJK").Join(1, 1);
     EXPECT_TRUE(client.FindText("ABCDEFGHIJ.."));
@@ -58,13 +112,14 @@ TEST_F(TableList, ShowsWhoSitsAndStandsUpAStranger) {
 TEST_F(TableList, LongNamesAtOneTableStayApart) {
     client.AddPeer("WWWWWWWWWWWW").Join(3, 0);
     client.AddPeer("丁小明打台球的高手啊朋友们").Join(3, 1);
-    for (const auto& [width, height] : {std::pair{1200, 800}, {1920, 1080}}) {
+    // Both are wider than their buttons, and the second by far more than the gap between the seats.
+    for (const auto& [width, height] : {std::pair{1200, 800}, {1920, 1080}, {900, 700}}) {
         client.Resize(width, height);
         const Rect first = client.FindText("WWWWWWWWWW..").value();
         const Rect second = client.FindText("丁小明打台球的高手啊..").value();
         const Rect watch = client.FindTile("watch_btn.png").value();
-        EXPECT_GE(first.x - watch.Right(), 16) << width; // More than a letter.
-        EXPECT_GE(second.x - first.Right(), 16) << width;
+        EXPECT_GE(first.x - watch.Right(), 4) << width;
+        EXPECT_GE(second.x - first.Right(), 4) << width;
     }
 }
 
