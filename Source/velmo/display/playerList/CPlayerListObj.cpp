@@ -27,10 +27,12 @@ namespace {
 constexpr const char* STARTER_PACK_BACKGROUND = "starterpackplayerbg.png";
 constexpr int STARTER_PACK_BIT = 1;
 constexpr int PICTURE_SIZE = 128;
-constexpr double COMPACT_BELOW = 55; // A lower row has a layout of one line.
-constexpr double LINE_PITCH = 17;
+constexpr double COMPACT_BELOW = 55;        // A lower row has a layout of one line.
+constexpr double COMPACT_RATING_LEFT = 110; // From the name's left, on the name's line.
 constexpr int NAME_LIMIT = 14, COMPACT_NAME_LIMIT = 10;
-constexpr double NAME_GAP = 8, NAME_SQUEEZE = 0.75; // A long name keeps clear of the table and keeps its shape.
+// A long name would run into the table or the rating on its line: it is narrowed to keep this clear of them, and
+// keeps its shape.
+constexpr double NAME_GAP = 4, NAME_SQUEEZE = 0.75;
 constexpr int DOUBLE_PRESS_FRAMES = 25;
 constexpr size_t SHORTEST_ADDRESS = 8;
 
@@ -110,35 +112,37 @@ void CPlayerListObj::RemoveFromRender() {
 
 void CPlayerListObj::ResizeEx(const Rect& place) {
     const bool compact = place.height < COMPACT_BELOW;
+    const double s = Main::gameScaleBaseY;
 
     bg_spr.SetSize(place.width - 2, place.height);
     bg_spr.SetPosition(place.x + 2, place.y);
-    m_spr.SetSize(place.height - 2, place.height - 2);
-    m_spr.SetPosition(place.x + 4, place.y + 1);
-    tableDetailsText.SetPosition(place.Right() - 4, place.y - 1);
-    vCashText.SetPosition(place.Right() - 4, place.Bottom() - vCashText.th - 2);
+    m_spr.SetSize(bg_spr.height - 2, bg_spr.height - 2);
+    m_spr.SetPosition(place.x + 4, place.y + 2);
+    tableDetailsText.SetPosition(place.Right(), place.y);
+    vCashText.SetPosition(place.Right() - 2, place.Bottom() - vCashText.th);
 
     const int memberId = Registry().GetMemberIDFromUID(m_uid);
     const bool blocked = memberId != -1 && Registry().IsBlocked(memberId);
-    const double left = place.x + m_spr.width + 8;
-    const double nameRight = compact ? left + 108 : tableDetailsText.x - tableDetailsText.tw - NAME_GAP;
+    const double left = place.x + m_spr.width + 8 * s;
+    const double nameRight =
+        compact ? left + COMPACT_RATING_LEFT - NAME_GAP : tableDetailsText.x - tableDetailsText.tw - NAME_GAP;
     Write(nameText, utf8::Shorten(m_name, compact ? COMPACT_NAME_LIMIT : NAME_LIMIT) + (blocked ? " [B]" : ""),
           CHARMAP_BLACK);
     nameText.SetScaleToFit(0.9, nameRight - left, NAME_SQUEEZE);
-    nameText.SetPosition(left, compact ? place.y - 2 : place.y - 1);
+    nameText.SetPosition(left, compact ? place.y - 2 : place.y);
 
     const double badgeScale = compact ? 0.4 : 1;
     memberBadgeSpr.SetScale(badgeScale, badgeScale);
     if (compact) {
-        ratingText.SetPosition(left + 110, nameText.y);
+        ratingText.SetPosition(left + COMPACT_RATING_LEFT, nameText.y);
         memberBadgeSpr.SetPosition(left, place.Bottom() - memberBadgeSpr.height);
         boostSpr.SetPosition(left + 24, memberBadgeSpr.y);
     } else {
-        ratingText.SetPosition(left, nameText.y + LINE_PITCH);
+        ratingText.SetPosition(left, nameText.y + nameText.th - 5 * s);
         memberBadgeSpr.SetPosition(left + ratingText.tw + 3, ratingText.y + 4);
         boostSpr.SetPosition(left + ratingText.tw + 36, ratingText.y + 6);
     }
-    levelText.SetPosition(ratingText.x, ratingText.y + LINE_PITCH);
+    levelText.SetPosition(ratingText.x, ratingText.y + ratingText.th - 7 * s);
 }
 
 void CPlayerListObj::UpdateRating(int rating) {
@@ -158,7 +162,7 @@ void CPlayerListObj::SetTable(int tableIdx, bool isHost) {
     m_tableIdx = tableIdx;
     m_bIsHost = isHost;
     const std::string text = tableIdx == -1 ? " " : fmt::format("tbl {}{}", int64_t{tableIdx} + 1, isHost ? "*" : "");
-    Write(tableDetailsText, text, CHARMAP_RED);
+    Write(tableDetailsText, text, CHARMAP_ORANGE);
 }
 
 void CPlayerListObj::UpdateBackground() {

@@ -45,6 +45,9 @@ public:
     void SetScaleToFit(double scale, double maxWidth, double leastSqueeze = 0);
     void UpdateAlpha(double alpha);
 
+    /// The look that a text object is painted in.
+    int CharMap() const { return m_charMap; }
+
     /// Of the unrotated text, on the stage.
     Rect Bounds() const { return {x - AlignmentShare(m_align) * tw, y, tw, th}; }
 

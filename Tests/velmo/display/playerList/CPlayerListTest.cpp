@@ -4,11 +4,14 @@
 #include "support/Client.h"
 #include "support/Crowd.h"
 #include "support/HttpStub.h"
+#include "support/Peer.h"
+#include "support/Placement.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CListTab.h"
 #include "velmo/display/playerList/CPlayerListObj.h"
 #include "velmo/display/playerList/CPlayerListTable.h"
+#include "velmo/display/render/CRenderEngine.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLoadTest.h"
@@ -53,6 +56,78 @@ TEST(PlayerListRow, RatingsHaveFiveTiers) {
                                          {1500, CHARMAP_PURPLE}, {2099, CHARMAP_ORANGE}, {2100, CHARMAP_RED}};
     for (const auto& [rating, charMap] : tiers)
         EXPECT_EQ(CPlayerListObj::RatingFontType(rating), charMap) << rating;
+}
+
+/// A player list in a window of the size given, which is also its size at start-up.
+class PlayerRowLayout : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    PlayerRowLayout() : client({.width = GetParam().first, .height = GetParam().second}) { client.LogIn(); }
+
+    /// The text drawn within the area that begins so.
+    static const CRenderText* TextIn(const Rect& area, std::string_view start) {
+        for (const RenderHandle* handle : Main::renderEngine->DrawnHandles()) {
+            const auto* text = dynamic_cast<const CRenderText*>(handle);
+            if (text && text->str.starts_with(start) &&
+                area.Contains(Client::Centre(text->Bounds()).x, Client::Centre(text->Bounds()).y))
+                return text;
+        }
+        return nullptr;
+    }
+
+    Client client;
+};
+
+INSTANTIATE_TEST_SUITE_P(PlayerList, PlayerRowLayout, testing::Values(std::pair{1200, 800}, std::pair{1920, 1080}));
+
+TEST_P(PlayerRowLayout, PlacesEveryPartOfARowAndKeepsTheTableOrange) {
+    Peer& ada = client.AddPeer("Ada");
+    client.Settle();
+    ada.Join(4, 0); // While her row is on show.
+    client.Settle();
+
+    const CPlayerList& list = *Main::commonCtrl->playerList;
+    const std::vector<CPlayerListObj*> rows = list.SortedRows();
+    const auto at = std::ranges::find(rows, "Ada", &CPlayerListObj::m_name);
+    ASSERT_NE(at, rows.end());
+    ASSERT_EQ(list.y, std::trunc(list.y));
+    const double s = Main::gameScaleBaseY;
+    const double x = list.x, y = list.y + 2 + (at - rows.begin()) * 55, w = list.m_width - 40, h = 55;
+    const Rect row{x, y, w, h};
+
+    const CRenderText* name = TextIn(row, "Ada");
+    const CRenderText* rating = TextIn(row, "|");
+    const CRenderText* level = TextIn(row, "lvl ");
+    const CRenderText* vCash = TextIn(row, "$");
+    const CRenderText* table = TextIn(row, "tbl 5");
+    for (const CRenderText* text : {name, rating, level, vCash, table})
+        ASSERT_TRUE(text);
+    const double nameX = x + (h - 2) + 8 * s;
+    const double ratingY = y + 0.9 * 24 - 5 * s;
+    const struct {
+        const char* part;
+        std::optional<Rect> drawn;
+        Rect expected;
+    } parts[] = {
+        {"background", client.FindTile("tableplayerlistbg.png", row), {x + 2, y, w - 2, h}},
+        {"picture", client.FindTile(CPlayerListObj::NO_PICTURE, row), {x + 4, y + 2, h - 2, h - 2}},
+        {"name", name->Bounds(), {nameX, y, name->tw, 0.9 * 24}},
+        {"rating", rating->Bounds(), {nameX, ratingY, rating->tw, 0.9 * 24}},
+        {"level", level->Bounds(), {nameX, ratingY + 0.9 * 24 - 7 * s, level->tw, 0.85 * 24}},
+        {"vCash", vCash->Bounds(), {x + w - 2 - vCash->tw, y + h - 0.85 * 24, vCash->tw, 0.85 * 24}},
+        {"table", table->Bounds(), {x + w - table->tw, y, table->tw, 24}},
+    };
+    for (const auto& part : parts)
+        EXPECT_TRUE(DrawnAt(part.drawn, part.expected)) << part.part;
+    EXPECT_EQ(table->CharMap() & ~CHARMAP_ON_LIGHT, CHARMAP_ORANGE) << table->str;
+
+    // At its size a name of fourteen W would run 50 pixels into the table's number.
+    client.AddPeer("WWWWWWWWWWWWWWWWW").Join(39, 0);
+    client.Settle();
+    const std::optional<Rect> longName = client.FindText("WWWWWWWWWWWWWW..");
+    const std::optional<Rect> farTable = client.FindText("tbl 40*");
+    ASSERT_TRUE(longName && farTable);
+    EXPECT_GT(farTable->x, longName->Right());
+    client.Capture(fmt::format("player-rows-{}x{}", GetParam().first, GetParam().second));
 }
 
 TEST_F(PlayerList, SortsByEachKeyAndKeepsTiesInSlotOrder) {
