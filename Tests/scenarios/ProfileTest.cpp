@@ -1,6 +1,7 @@
 #include "platform/Browser.h"
 #include "support/Client.h"
 #include "support/Peer.h"
+#include "support/Placement.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/avatarChanger/CAvatarChanger.h"
 #include "velmo/display/iM/CIMCtrl.h"
@@ -149,6 +150,60 @@ TEST(ProfilePopUp, InvitesBlocksAndOpensAConversation) {
     client.Click(*popUp->invite_btn);
     EXPECT_TRUE(client.Sent<wire::BlockRequest>().empty());
     EXPECT_TRUE(client.Sent<wire::InviteRequest>().empty());
+}
+
+TEST(ProfilePopUp, LaysOutItsHeadingPictureAndColumns) {
+    Client client;
+    client.LogIn();
+    Peer& alice = client.AddPeer("Maximilian Featherstonehaugh", "Alice");
+    client.JoinTable(2, 0);
+    alice.Join(2, -1);
+    client.Settle();
+    User& user = *Main::clientShell->m_users.Find("Alice");
+    user.bioshottime = 1234;
+    user.level = 12;
+    for (const auto& [width, height] : {std::pair{1200, 800}, {1920, 1080}}) {
+        client.Resize(width, height);
+        client.ClickText("Maximilian Fea..");
+        const auto popUp = Main::commonCtrl->listProfileDisp;
+        ASSERT_TRUE(popUp);
+        const double s = Main::gameScaleY;
+        const auto at = [](const Label& label) { return Rect{label.x, label.y, label.Width(), label.Height()}; };
+        const struct {
+            const char* part;
+            Rect drawn, expected;
+        } parts[] = {
+            {"name", at(*popUp->statsName), {3, 3, popUp->statsName->Width(), popUp->statsName->Height()}},
+            {"level",
+             at(*popUp->statsLevel),
+             {300 * s - 48 * s, 4, popUp->statsLevel->Width(), popUp->statsLevel->Height()}},
+            {"titles",
+             at(*popUp->statsTitles),
+             {128 * s + 3 + 10 * s, 5 * s + 30 * s, popUp->statsTitles->Width(), popUp->statsTitles->Height()}},
+            {"values",
+             at(*popUp->statsValues),
+             {128 * s + 3 + 85 * s, 5 * s + 30 * s, popUp->statsValues->Width(), popUp->statsValues->Height()}},
+            {"grey square",
+             popUp->pictureSquare->graphics.Bounds(),
+             {3, 5 * Main::gameScale + 30 * s, 128 * s, 128 * s}},
+        };
+        for (const auto& part : parts)
+            EXPECT_TRUE(DrawnAt(part.drawn, part.expected)) << part.part << " at " << width << " x " << height;
+        client.Capture(fmt::format("profile-pop-up-{}x{}", width, height));
+
+        // At their own sizes the shot time would run 15 pixels and more off the pop-up, a level of three digits
+        // 8, and this name 160 under the level.
+        const double edge = 1 + 300 * s;
+        EXPECT_LE(popUp->statsValues->x + popUp->statsValues->Width(), edge + 0.01);
+        user.name = "WWWWWWWWWWWWWWWWWWWWWWWWWWW";
+        user.level = 100;
+        popUp->UpdateStats();
+        EXPECT_LE(popUp->statsLevel->x + popUp->statsLevel->Width(), edge + 0.01);
+        EXPECT_LE(popUp->statsName->x + popUp->statsName->Width(), popUp->statsLevel->x + 0.01);
+        user.name = "Maximilian Featherstonehaugh";
+        user.level = 12;
+        Main::commonCtrl->DestroyListProfileDisp();
+    }
 }
 
 TEST(FriendsStrip, OrdersItsTilesByRatingAndScrolls) {

@@ -39,6 +39,12 @@ Rect PictureArea(double scale) {
     return {3, (HEADING_HEIGHT + 7) * scale, IMAGE_SIZE * scale, IMAGE_SIZE * scale};
 }
 
+/// The grey square behind the picture. Its gap below the heading follows the horizontal scale, the picture's the
+/// vertical one.
+Rect PictureSquare(double scale) {
+    return {3, 5 * Main::gameScale + HEADING_HEIGHT * scale, IMAGE_SIZE * scale, IMAGE_SIZE * scale};
+}
+
 } // namespace
 
 double CListProfileDisp::pWidth() {
@@ -51,17 +57,18 @@ double CListProfileDisp::pHeight() {
 
 CListProfileDisp::CListProfileDisp() : m_scale(Main::gameScaleY) {
     const double s = m_scale;
-    const Rect picture = PictureArea(s);
     FillRoundRect(graphics, {1, 1, WIDTH * s, HEIGHT * s}, 7, 0x02603C);
     FillRoundRect(graphics, {3, 3, WIDTH * s - 4, HEADING_HEIGHT * s}, 7, 0x038D5B);
-    FillRoundRect(graphics, picture, 7, 0xEEEEEE);
+    pictureSquare = Add<Sprite>();
+    FillRoundRect(pictureSquare->graphics, PictureSquare(s), 7, 0xEEEEEE);
 
     profileImage = Add<Bitmap>();
-    statsName = Add<Label>("", Font("Arial Bold", 18 * s), 3);
-    statsLevel = Add<Label>("", Font("Arial Bold", 18 * s), 0, 3 + 3 * s);
+    statsName = Add<Label>("", Font("Arial Bold", 18 * s), 3, 3);
+    statsLevel = Add<Label>("", Font("Arial Bold", 18 * s), (WIDTH - 48) * s, 4);
     statsRatingProv = Add<Label>("", Font("Arial Bold", 20 * s), 0, 0.43 * HEIGHT * s);
-    statsTitles = Add<Label>("", Font("Arial", 14 * s), picture.Right() + 4 * s, (HEADING_HEIGHT + 5) * s);
-    statsValues = Add<Label>("", Font("Arial Bold", 14 * s), picture.Right() + 79 * s, statsTitles->y);
+    const double columns = IMAGE_SIZE * s + 3, top = (HEADING_HEIGHT + 5) * s;
+    statsTitles = Add<Label>("", Font("Arial", 14 * s), columns + 10 * s, top);
+    statsValues = Add<Label>("", Font("Arial Bold", 14 * s), columns + 85 * s, top);
     AddButtons();
     ShieldPointer();
 }
@@ -108,12 +115,13 @@ void CListProfileDisp::UpdateStats() {
         return;
     im_UID = uid;
 
-    const double right = WIDTH * m_scale - 3;
+    // A level of three digits and a long value would run off the pop-up onto the list beside it, and a long name
+    // on under the level. Each is only narrowed as far as that takes.
+    const double right = 1 + WIDTH * m_scale;
     statsLevel->SetText(fmt::format("lvl {}", user->level));
-    statsLevel->AlignRight(right);
+    statsLevel->ShrinkToFit(right - statsLevel->x);
     statsName->SetText(utf8::Shorten(user->name, MAX_NAME_LENGTH, MAX_NAME_LENGTH, "..."));
     statsName->ShrinkToFit(statsLevel->x - statsName->x);
-    statsName->y = 3 + (HEADING_HEIGHT * m_scale - statsName->Height()) / 2;
     statsRatingProv->SetText(fmt::format("|P| {}", WeeklyRating(user->ratingProv)));
     statsRatingProv->CentreOn(IMAGE_SIZE * m_scale / 2);
 

@@ -24,7 +24,8 @@ public:
     /// Builds the whole pop-up; UpdateProfileImage, UpdateStats and UpdateBlockButton fill it.
     CListProfileDisp();
 
-    std::shared_ptr<Label> statsName, statsTitles, statsValues;
+    std::shared_ptr<Label> statsName, statsLevel, statsTitles, statsValues;
+    std::shared_ptr<Sprite> pictureSquare;
     std::shared_ptr<CButton> im_btn, invite_btn, block_btn;
 
     /// Shows the picture of that row of the player list.
@@ -43,7 +44,7 @@ private:
 
     const double m_scale;
     std::shared_ptr<Bitmap> profileImage;
-    std::shared_ptr<Label> statsLevel, statsRatingProv;
+    std::shared_ptr<Label> statsRatingProv;
     std::shared_ptr<CRankingsBtn> rankings_btn;
     std::optional<std::string> im_UID; ///< Whom the buttons act on.
 };
