@@ -27,7 +27,7 @@ CGatewayLayer::CGatewayLayer(bool bForce) : m_bForce(bForce) {
     titleBar->graphics.EndFill();
     const TextFormat titleFormat{.font = "Arial Black", .size = std::trunc(24 * Main::gameScale), .color = 0xFFFFFF};
     const auto title = Add<Label>("Select Lobby", titleFormat);
-    title->MoveTo(20 * scale, (titleHeight - title->Height()) / 2);
+    title->MoveTo(20 * scale, 1);
 
     if (bForce)
         return;

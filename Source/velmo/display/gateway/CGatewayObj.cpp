@@ -28,7 +28,9 @@ CGatewayObj::CGatewayObj(int idx, double width, double height, wire::LobbyListin
     highlight->visible = false;
 
     TextFormat format{.size = std::trunc(20 * scale), .color = open ? 0x222222U : 0x888888U, .italic = !open};
-    const auto details = Add<Label>(Details(), format, 64 * scale, 4 * scale);
+    // The details' box, 220 x 19 at scale 1, would cut off the end of most lobbies' details and the foot of their
+    // letters. It follows its text instead, which is narrowed only where it would run past the row.
+    const auto details = Add<Label>(Details(), format, 64 * scale, 4);
     details->scaleX = std::min(1.0, (width - details->x) / details->Width());
     format.font = "Arial Bold";
     format.color = 0x003377;

@@ -3,6 +3,7 @@
 #include "support/Client.h"
 #include "support/HttpStub.h"
 #include "support/Peer.h"
+#include "support/Placement.h"
 #include "velmo/comms/CConnectCtrl.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/gateway/CGateway.h"
@@ -37,6 +38,37 @@ TEST(LobbySelection, AClickOnARowMovesThePlayerToThatLobby) {
     client.Settle();
     EXPECT_FALSE(Layer() || Main::commonCtrl->ConnectBanner());
     EXPECT_FALSE(client.FindText("Ada"));
+}
+
+TEST(LobbySelection, PlacesItsTitleAndEachRowsDetails) {
+    Client client;
+    client.LogIn();
+    for (const auto& [width, height] : {std::pair{1200, 800}, {1920, 1080}}) {
+        client.Resize(width, height);
+        const CGateway& list = OpenList(client);
+        const CGatewayLayer& layer = *Layer();
+        const double gsY = Main::gameScaleY;
+        const CGatewayObj& row = *list.obj.at(0);
+        const Point rowOrigin = row.LocalToGlobal({0, 0});
+        const std::optional<Rect> title = client.FindText("Select Lobby");
+        // Shown whole: a box of 220 x 19 at scale 1 would cut off the end of these details and the foot of their
+        // letters.
+        const std::optional<Rect> details = client.FindText(row.Details());
+        ASSERT_TRUE(title && details);
+        EXPECT_GT(details->width, 220 * gsY);
+        const struct {
+            const char* part;
+            std::optional<Rect> drawn;
+            Rect expected;
+        } parts[] = {
+            {"title", title, {layer.x + 20 * gsY, layer.y + 1, title->width, title->height}},
+            {"details", details, {rowOrigin.x + 64 * gsY, rowOrigin.y + 4, details->width, details->height}},
+        };
+        for (const auto& part : parts)
+            EXPECT_TRUE(DrawnAt(part.drawn, part.expected)) << part.part << " at " << width << " x " << height;
+        client.Capture(fmt::format("lobby-selection-{}x{}", width, height));
+        Main::commonCtrl->DestroyGatewayLayer();
+    }
 }
 
 TEST(LobbySelection, ListsLockedLobbiesLastAndScrollsUntilAReleaseAnywhere) {
