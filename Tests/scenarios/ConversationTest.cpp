@@ -2,6 +2,7 @@
 #include "support/Client.h"
 #include "support/Club.h"
 #include "support/Peer.h"
+#include "support/Placement.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/iM/CIMBarObj.h"
 #include "velmo/display/iM/CIMCtrl.h"
@@ -110,6 +111,47 @@ TEST_F(Conversation, BeginsWithABlinkingTabAndCarriesLinesBothWays) {
     client.Click(OnTab(0, 0.3));
     EXPECT_TRUE(window.visible);
     client.Capture("im-at-table");
+}
+
+/// Conversations in a window of the size given, which is also its size at start-up.
+class ConversationTab : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    ConversationTab() : client({.width = GetParam().first, .height = GetParam().second}) { client.LogIn(); }
+
+    Client client;
+};
+
+INSTANTIATE_TEST_SUITE_P(Conversation, ConversationTab, testing::Values(std::pair{1200, 800}, std::pair{1920, 1080}));
+
+TEST_P(ConversationTab, PutsItsNameAtItsCornerAndNarrowsOnlyALongOneShortOfTheCross) {
+    Im().CreateIM(client.AddPeer("Alice").uid, false);
+    Im().CreateIM(client.AddPeer("WWWWWWWWWWWWWW").uid, false);
+    client.Step();
+    const CIMBarObj& tab = *Im().imBarObj[0];
+    const double side = 30 * Main::gameScaleY;
+    const Rect plate{tab.x, tab.y, 150 * Main::gameScaleBaseY, side};
+    const struct {
+        const char* part;
+        std::optional<Rect> drawn;
+        Rect expected;
+    } parts[] = {
+        {"plate", client.FindTile("scrollbartrans_bg.png", plate), plate},
+        {"cross", client.FindTile("cross.png", plate), {plate.Right() - side, plate.y, side, side}},
+        // As one text object at scale 1, whose line is 26 high.
+        {"name", client.FindText("Alice", plate), {tab.x + 2, tab.y, client.FindText("Alice")->width, 26}},
+    };
+    for (const auto& part : parts)
+        EXPECT_TRUE(DrawnAt(part.drawn, part.expected)) << part.part;
+
+    // At scale 1 this one would run 56 pixels on under the cross at 1200 x 800, and 13 at 1920 x 1080.
+    const CIMBarObj& second = *Im().imBarObj[1];
+    const Rect secondPlate{second.x, second.y, second.width, second.height};
+    const std::optional<Rect> name = client.FindText("WWWWWWWWWWW..", secondPlate);
+    const std::optional<Rect> cross = client.FindTile("cross.png", secondPlate);
+    ASSERT_TRUE(name && cross);
+    EXPECT_LE(name->Right(), cross->x);
+    EXPECT_EQ(name->y, second.y);
+    client.Capture(fmt::format("im-tabs-{}x{}", GetParam().first, GetParam().second));
 }
 
 TEST_F(Conversation, WindowDragsByItsTitleAndScrollsByItsThumb) {

@@ -37,9 +37,10 @@ void CIMBarObj::RemoveFromRender() {
 void CIMBarObj::Invalidate() {
     newMsgImg.SetSize(width, height);
     newMsgImg.SetPosition(x, y);
+    // A long name would run on under the cross, and is narrowed to end short of it.
     labelText.SetScale(1, 1);
     labelText.SetScale(std::min(1.0, (width - height - 4) / std::max(labelText.tw, 1.0)), 1);
-    labelText.SetPosition(x + 2, y + (height - labelText.th) / 2);
+    labelText.SetPosition(x + 2, y);
     cross.SetSize(height, height);
     cross.SetPosition(x + width - height, y);
 }
