@@ -154,6 +154,11 @@ void PlaceExitDialog(CExitTableDlg& dialog) {
     dialog.SetPosition((Main::_screenWidth - dialog.width) / 2, (Main::_tableHeight - dialog.height) / 2);
 }
 
+/// Its width stays as it is.
+double CommunityTabHeight() {
+    return TAB_HEIGHT * Main::gameScaleY;
+}
+
 /// On the header's lower edge.
 double TabTop(const LobbyTab& tab) {
     return Main::lobbyCtrl->GetHeaderHeight() - tab.m_height;
@@ -192,10 +197,9 @@ void CCommonCtrl::ProcessPopUps(bool wholeSecond) {
 }
 
 void CCommonCtrl::PlaceLobbyTabs() {
-    const double height = TAB_HEIGHT * CLobbyCtrl::HeaderScale();
-    if (communityTab && communityTab->m_height != height)
+    if (communityTab && communityTab->m_height != CommunityTabHeight())
         CreateCommunityTab();
-    if (gatewayListTab && gatewayListTab->m_height != height)
+    if (gatewayListTab && gatewayListTab->m_height != TAB_HEIGHT * CLobbyCtrl::HeaderScale())
         CreateGatewayListTab();
     if (communityTab)
         PlaceTab(*communityTab, 0);
@@ -259,7 +263,7 @@ void CCommonCtrl::ChallengeLoaderBoardUpdateProfileImage(const std::optional<std
 
 void CCommonCtrl::CreateCommunityTab() {
     DestroyCommunityTab();
-    communityTab = std::make_unique<CCommunityTab>(TAB_WIDTH, TAB_HEIGHT * CLobbyCtrl::HeaderScale());
+    communityTab = std::make_unique<CCommunityTab>(TAB_WIDTH, CommunityTabHeight());
     PlaceLobbyTabs();
 }
 

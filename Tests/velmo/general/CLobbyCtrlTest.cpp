@@ -3,7 +3,9 @@
 #include "platform/Timer.h"
 #include "support/Client.h"
 #include "support/Crowd.h"
+#include "support/Placement.h"
 #include "velmo/display/adverts/CDailyRunoutsBoard.h"
+#include "velmo/display/cTabExt/CCommunityTab.h"
 #include "velmo/display/dialogs/CJoinTableDlg.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CPlayerList.h"
@@ -180,6 +182,22 @@ TEST_F(LobbyCtrl, TheHeadersPartsStayApartAndInsideItAtEverySize) {
             EXPECT_FALSE(Overlap(*text, *room)) << line << "at " << shape << ": " << Describe(*text);
         }
         client.Capture("lobby-header-" + shape);
+    }
+}
+
+TEST_F(LobbyCtrl, TheCommunityTabStandsOnTheHeaderAsHighAsTheVerticalScale) {
+    // At 800 x 800 the stage is narrower for its height than the base size, and the horizontal scale the lower.
+    for (const auto& [width, height] : {std::pair{1200, 800}, {800, 800}}) {
+        client.Resize(width, height);
+        const CCommunityTab& tab = *Main::commonCtrl->communityTab;
+        const double tabHeight = 25 * Main::gameScaleY;
+        const Rect expected{0, Main::lobbyCtrl->GetHeaderHeight() - tabHeight, 150, tabHeight};
+        EXPECT_TRUE(DrawnAt(Rect{tab.x, tab.y, tab.Width(), tab.m_height}, expected)) << width << " x " << height;
+        const std::optional<Rect> label = client.FindText("Community");
+        ASSERT_TRUE(label);
+        const std::optional<Rect> background = client.FindTile("buttonbg.png", *label);
+        ASSERT_TRUE(background);
+        EXPECT_TRUE(DrawnAt(background->Inflated(1, 1), expected)) << width << " x " << height;
     }
 }
 
