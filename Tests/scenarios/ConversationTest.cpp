@@ -154,6 +154,28 @@ TEST_P(ConversationTab, PutsItsNameAtItsCornerAndNarrowsOnlyALongOneShortOfTheCr
     client.Capture(fmt::format("im-tabs-{}x{}", GetParam().first, GetParam().second));
 }
 
+TEST_F(Conversation, ATabsBlinkGoesOnInThePhaseWhereTheLastAlertLeftIt) {
+    Im().CreateIM(client.AddPeer("Alice").uid, false);
+    CIMBarObj& tab = *Im().imBarObj[0];
+    const auto steps = [&](bool alert, int count) {
+        tab.bNewMessageAlert = alert;
+        const Rect plate{tab.x, tab.y, tab.width, tab.height};
+        std::string looks;
+        for (int i = 0; i < count; ++i) {
+            tab.Process();
+            looks += client.FindTile("buttonbg.png", plate)            ? 'A'
+                     : client.FindTile("scrollbartrans_bg.png", plate) ? '-'
+                                                                       : '?';
+        }
+        return looks;
+    };
+    EXPECT_EQ(steps(true, 3), "A-A");
+    EXPECT_EQ(steps(false, 2), "--");
+    EXPECT_EQ(steps(true, 3), "-A-");
+    EXPECT_EQ(steps(false, 1), "-");
+    EXPECT_EQ(steps(true, 2), "A-");
+}
+
 TEST_F(Conversation, WindowDragsByItsTitleAndScrollsByItsThumb) {
     client.AddPeer("Alice");
     Im().CreateIM("Alice", true);

@@ -60,9 +60,14 @@ void CIMBarObj::MouseMove(double px, double py) {
 }
 
 void CIMBarObj::Process() {
-    if (!bNewMessageAlert && !m_lit)
+    if (bNewMessageAlert) {
+        m_lit = !m_phase;
+        m_phase = !m_phase;
+    } else if (m_lit) {
+        m_lit = false;
+    } else {
         return;
-    m_lit = !m_lit;
+    }
     newMsgImg.SetImage(m_lit ? "buttonbg.png" : "scrollbartrans_bg.png", PLATE_TILE_SIZE, PLATE_TILE_SIZE, LAYER,
                        m_lit ? "buttonbg_mo.png" : "scrollbartrans.png");
     Invalidate();

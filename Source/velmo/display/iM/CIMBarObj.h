@@ -34,6 +34,8 @@ private:
     CRenderSprite newMsgImg, cross;
     CRenderText labelText;
     bool m_lit = false;
+    /// The blink's phase. It stands still between alerts, so that one which starts in the second phase begins unlit.
+    bool m_phase = false;
 };
 
 } // namespace brisq
