@@ -42,8 +42,6 @@ public:
     /// Uses up one of the shots for which the hints are shown.
     void UpdateHelpCount();
     void RemoveFineTunerInfoText() { fineTunerInfoText.reset(); }
-    /// Whether the hint beside the cue ball, "Click again to Set Shot" or "Right Click to Cancel", is on screen.
-    bool ShowsCueInfo() const { return cueInfoText && cueInfoText->IsDrawn(); }
 
 private:
     void ChooseAim();

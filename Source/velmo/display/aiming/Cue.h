@@ -39,8 +39,6 @@ public:
     void UpdateCue(Point aim, bool updatePower = true);
     void UpdateXY();
     void HideCuePowerText() { cuePowerText.RemoveFromRender(); }
-    /// The power written beside the ball, on the stage; empty while it is not shown.
-    Rect PowerReadOut() const { return cuePowerText.IsDrawn() ? cuePowerText.Bounds() : Rect{}; }
 
     void ShowCue();
     void HideCue();

@@ -13,7 +13,6 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
-#include "velmo/uI/MouseCtrl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,7 +165,7 @@ void CControlsHelper::ProcessAdvanced() {
 
     if (cue.select == Cue::AIM_CHOSEN) {
         ProcessAdvancedAim();
-        PlaceIcon(-m_aim_x, m_side * 40 * Main::gameScaleY);
+        PlaceIcon(-m_aim_x, 40 * Main::gameScaleY);
     } else if (cue.select == Cue::SHOT_SET) {
         ProcessAdvancedCancel();
         PlaceIcon(0, 0);
@@ -178,12 +177,7 @@ void CControlsHelper::ProcessAdvanced() {
 void CControlsHelper::ProcessAdvancedAim() {
     switch (helpState) {
     case HelpState::WAIT:
-        if (Begin()) {
-            // It starts beside the ball, and would hide the power written there.
-            const Rect readOut = TableScreen().cue->PowerReadOut();
-            const double aside = 40 * Main::gameScaleY;
-            m_side = IconAt(0, aside).Intersects(readOut) && !IconAt(0, -aside).Intersects(readOut) ? -1 : 1;
-        }
+        Begin();
         break;
     case HelpState::APPEAR:
         Appear(25);
@@ -209,12 +203,15 @@ void CControlsHelper::ProcessAdvancedAim() {
 }
 
 void CControlsHelper::ProcessAdvancedCancel() {
-    m_anchor = {Main::_screenWidth / 2 - 50 * Main::gameScaleY, mouseIconSpr->Height() / 2};
+    // The icon's middle, at the top of the stage; "Cancel" lies over its lower part.
+    m_anchor = {Main::_screenWidth / 2 - 50 * Main::gameScaleY, 16};
     switch (helpState) {
     case HelpState::WAIT:
-        if (Begin()) {
+        Begin();
+        if (!cancelShotText->Parent()) {
             AddChild(cancelShotText);
-            cancelShotText->MoveTo(m_anchor.x - cancelShotText->Width() / 2, mouseIconSpr->Height());
+            cancelShotText->MoveTo(m_anchor.x + mouseIconSpr->Width() / 2 - cancelShotText->Width() / 2 - 10,
+                                   m_anchor.y + 5);
         }
         break;
     case HelpState::APPEAR:
@@ -256,16 +253,12 @@ void CControlsHelper::Hide() {
     helpState = HelpState::WAIT;
 }
 
-bool CControlsHelper::Begin() {
-    mouseIconSpr->SetAlpha(0);
-    // The mouse would stand on the hint beside the cue ball, which says the same in words; it waits for that to go.
-    if (TableScreen().mouseCtrl->ShowsCueInfo())
-        return false;
+void CControlsHelper::Begin() {
     Enter(HelpState::APPEAR);
     mouseIconSpr->ShowOnly(mouseIcon);
+    mouseIconSpr->SetAlpha(0);
     m_aim_x = m_aim_vx = 0;
     bShow = true;
-    return true;
 }
 
 bool CControlsHelper::Appear(int frames) {
@@ -301,17 +294,11 @@ void CControlsHelper::StepAlphaMul() {
 }
 
 void CControlsHelper::PlaceIcon(double along, double aside) {
-    const Rect icon = IconAt(along, aside);
-    mouseIconSpr->MoveTo(icon.x, icon.y);
-    mouseIconSpr->SetAlpha(mouseIconSpr->Alpha() * alphaMul);
-}
-
-Rect CControlsHelper::IconAt(double along, double aside) const {
     const double radians = angle * std::numbers::pi / 180;
     const double cos = std::cos(radians), sin = std::sin(radians);
-    const double width = mouseIconSpr->Width(), height = mouseIconSpr->Height();
-    return {m_anchor.x + cos * along + sin * aside - width / 2, m_anchor.y + sin * along - cos * aside - height / 2,
-            width, height};
+    mouseIconSpr->MoveTo(m_anchor.x + cos * along + sin * aside - mouseIconSpr->Width() / 2,
+                         m_anchor.y + sin * along - cos * aside - mouseIconSpr->Height() / 2);
+    mouseIconSpr->SetAlpha(mouseIconSpr->Alpha() * alphaMul);
 }
 
 } // namespace brisq

@@ -39,15 +39,12 @@ private:
     /// Counts one frame of the current state.
     bool After(int frames) { return ++m_AimShotTimer > frames; }
     void Hide();
-    /// Starts a run of the mouse picture, unless the hint beside the cue ball is on screen; true when it starts.
-    bool Begin();
+    void Begin();
     bool Appear(int frames);
     bool Slide();
     void Vanish(int frames);
     void StepAlphaMul();
     void PlaceIcon(double along, double aside);
-    /// Where the icon stands when placed so, before its alpha.
-    Rect IconAt(double along, double aside) const;
 
     std::shared_ptr<Sprite> mouseIconSpr;
     std::shared_ptr<DisplayObject> mouseIcon, mouseIconLB, mouseIconRB;
@@ -60,7 +57,6 @@ private:
     Point m_anchor{500, 300};
     double angle = 0; ///< Of the aim, in degrees.
     double m_aim_x = 0, m_aim_vx = 0;
-    double m_side = 1; ///< 1 on the usual side of the aim line, -1 on the other, for one run.
     double basicSlideDistanceHelper = 140;
     bool bShow = true;
     double alphaMul = 1;
