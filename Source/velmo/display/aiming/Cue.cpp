@@ -114,10 +114,8 @@ void Cue::UpdatePowerStr() {
         cuePowerText.UpdateText(NumberText(FloatUtil::fixedFloat(cuePower, cuePower < 1 ? 1 : 0)) + "%");
         cuePowerText.AddToRender();
     }
-    // Below the ball and to its right, unless the cue lies there.
-    const double gap = 6 * Main::gameScaleX;
-    const bool underCue = cueAngle > 10 && cueAngle < 90;
-    cuePowerText.SetPosition(spos.x + (underCue ? -gap - cuePowerText.tw : gap), spos.y + 12 * Main::gameScaleY);
+    // Below the ball and to its right, wherever the cue lies.
+    cuePowerText.SetPosition(spos.x + 6 * Main::gameScaleX, spos.y + 12 * Main::gameScaleY);
 }
 
 void Cue::ResetClick() {
