@@ -26,6 +26,17 @@ constexpr double FIRST_CLICK_POWER = 20, MOBILE_START_POWER = 15;
 /// A basic-type release with no more power than this was no pull at all.
 constexpr double MIN_STRIKE_POWER = 0.5;
 
+constexpr int HINT_FRAMES = 120, HINT_LAYER = 7;
+constexpr double HINT_SCALE = 0.7;
+
+/// Moves a hint to a point, or as near to it as keeps the whole line on the stage: beside a cushion it would run off.
+void PlaceHint(CRenderText& hint, Point position) {
+    hint.SetPosition(position.x, position.y);
+    const Rect box = hint.Bounds();
+    const double left = std::max(0.0, std::min(box.x, Main::_screenWidth - box.width));
+    hint.SetPosition(position.x + left - box.x, std::max(position.y, 0.0));
+}
+
 bool ShotIsOpen(const Cue& cue) {
     return PlayersTurn() && (cue.select == Cue::AIMING || cue.select == Cue::AIM_CHOSEN);
 }
@@ -72,7 +83,7 @@ void MouseCtrl::TakeUpCue() {
 void MouseCtrl::SetShot(double x, double y) {
     m_console.cue->select = Cue::SHOT_SET;
     ShowCueInfo("Right Click to Cancel");
-    ShowHint(fineTunerInfoText, "Adjust Shot", {x + 30, y - 40}, ALIGN_LEFT);
+    ShowFineTunerInfo({x, y});
     m_console.drawMiniCam->SetStrikeCueBallTextState(true);
     if (Main::g_bContrlType == Main::CONTROL_TYPE_PC_ADVANCE) {
         m_console.ShowFineTuner(true);
@@ -83,24 +94,40 @@ void MouseCtrl::SetShot(double x, double y) {
         m_console.drawTable->callShotsCtrl->Check();
 }
 
-void MouseCtrl::ShowHint(std::optional<CRenderText>& hint, const char* text, Point position, TextAlign align) const {
+void MouseCtrl::ShowCueInfo(const char* text) {
     if (gHelpCount == 0)
         return;
-    constexpr int FRAMES = 120, LAYER = 7;
-    CRenderText& line = hint.emplace(text, position.x, position.y, 0.7, 0.7, LAYER, align, FONT_SET_SMALL, 0, FRAMES);
-    // Near a cushion it would run off the stage.
-    const Rect box = line.Bounds();
-    const double left = std::max(0.0, std::min(box.x, Main::_screenWidth - box.width));
-    line.SetPosition(position.x + left - box.x, std::max(position.y, 0.0));
-    line.AddToRender();
+    // Each showing lasts its own 120 frames, whatever happens to the shot meanwhile.
+    CRenderText& hint = cueInfoText.emplace(text, 0, 0, HINT_SCALE, HINT_SCALE, HINT_LAYER, ALIGN_CENTER,
+                                            FONT_SET_SMALL, 0, HINT_FRAMES);
+    PlaceHint(hint, m_console.cue->spos + CVector{0, -30});
+    hint.AddToRender();
+}
+
+void MouseCtrl::ShowFineTunerInfo(Point click) {
+    if (gHelpCount == 0)
+        return;
+    // Only the first showing fades; after that the words stay as long as the tuner does.
+    if (!fineTunerInfoText)
+        fineTunerInfoText.emplace("Adjust Shot", 0, 0, HINT_SCALE, HINT_SCALE, HINT_LAYER, ALIGN_LEFT, FONT_SET_SMALL,
+                                  0, HINT_FRAMES);
+    fineTunerInfoText->AddToRender();
+    PlaceFineTunerInfo(click);
+    fineTunerInfoText->UpdateAlpha(1);
+}
+
+void MouseCtrl::PlaceFineTunerInfo(Point tuner) {
+    if (fineTunerInfoText && fineTunerInfoText->IsDrawn())
+        PlaceHint(*fineTunerInfoText, tuner + CVector{30, -40});
+}
+
+void MouseCtrl::RemoveFineTunerInfoText() {
+    if (fineTunerInfoText)
+        fineTunerInfoText->RemoveFromRender();
 }
 
 void MouseCtrl::UpdateHelpCount() {
     gHelpCount = std::max(gHelpCount - 1, 0);
-}
-
-void MouseCtrl::ShowCueInfo(const char* text) {
-    ShowHint(cueInfoText, text, m_console.cue->spos + CVector{0, -30}, ALIGN_CENTER);
 }
 
 bool MouseCtrl::CallShotsApply() const {
@@ -166,7 +193,6 @@ void MouseCtrl::ResetClick(bool reselect, bool hideAtPractice, bool resetSpin) {
     if (!Main::tableCtrl)
         return;
     m_bShotLocked = bStrike = false;
-    cueInfoText.reset();
     m_console.cue->ResetClick();
     m_console.HideSightLines();
     m_console.ShowFineTuner(false);
@@ -252,7 +278,6 @@ void MouseCtrl::StrikeBall() {
 
 void MouseCtrl::StrikeDone() {
     bStrike = false;
-    cueInfoText.reset();
     m_console.cue->ball_select = Cue::NO_BALL;
     m_console.cue->HideCuePowerText();
     m_console.HideGhostBall();

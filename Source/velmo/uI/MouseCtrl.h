@@ -41,7 +41,10 @@ public:
     void Process();
     /// Uses up one of the shots for which the hints are shown.
     void UpdateHelpCount();
-    void RemoveFineTunerInfoText() { fineTunerInfoText.reset(); }
+    /// Takes "Adjust Shot" off the screen; it keeps its fade, so a later shot may show it for good.
+    void RemoveFineTunerInfoText();
+    /// Keeps "Adjust Shot" beside the tuner, and on the stage, when the tuner has this centre.
+    void PlaceFineTunerInfo(Point tuner);
 
 private:
     void ChooseAim();
@@ -50,8 +53,10 @@ private:
     void ResetMobile();
     void ResetBasic(bool reselect, bool resetSpin);
     void TakeUpCue();
-    void ShowHint(std::optional<CRenderText>& hint, const char* text, Point position, TextAlign align) const;
+    /// "Click again to Set Shot" or "Right Click to Cancel", above the cue ball.
     void ShowCueInfo(const char* text);
+    /// "Adjust Shot", up and to the right of the click that set the shot.
+    void ShowFineTunerInfo(Point click);
     bool CallShotsApply() const;
 
     Console& m_console;

@@ -175,6 +175,64 @@ TEST_F(AdvanceAiming, TheHintsStayOnTheStageBesideACushion) {
     EXPECT_LE(adjust.Right(), 1200.01);
 }
 
+/// The frames for which a text stays on the screen from now on, up to `most`.
+int FramesShown(Client& client, std::string_view text, int most = 400) {
+    int frames = 0;
+    while (frames < most && client.FindText(text)) {
+        client.Step();
+        ++frames;
+    }
+    return frames;
+}
+
+TEST_F(AdvanceAiming, TheHintsBesideTheBallLeaveWhenTheirTimeIsUpWhateverTheShotDoes) {
+    // A hint is drawn for the 119 frames that follow the press that shows it, and is gone after the 120th.
+    const struct {
+        const char* hint;
+        bool setShot;
+        const char* then;
+    } cases[] = {{"Click again to Set Shot", false, "cancel"},
+                 {"Right Click to Cancel", true, "cancel"},
+                 {"Right Click to Cancel", true, "strike"}};
+    for (const auto& [hint, setShot, then] : cases) {
+        SCOPED_TRACE(std::string(hint) + ", then " + then);
+        if (setShot) {
+            player.Aim(EasyRed().target);
+        } else {
+            player.Arrange({{0, {2150, 1100}}, {1, {1900, 400}}});
+            client.MoveTo(TableToStage(Player::BallAt(0)));
+        }
+        client.App().MouseDown();
+        client.App().MouseUp();
+        ASSERT_TRUE(client.FindText(hint));
+        client.Step(10);
+        const bool strike = std::string_view(then) == "strike";
+        strike ? client.Click(Player::TipPoint({}))
+               : client.Click(Stage::Current().MousePosition(), MouseButton::RIGHT);
+        EXPECT_EQ(10 + 3 + FramesShown(client, hint), 120);
+        EXPECT_EQ(client.Sent<wire::StrikeRequest>().size(), strike ? 1U : 0U);
+        player.WaitForRest();
+    }
+}
+
+TEST_F(AdvanceAiming, AdjustShotFadesOnlyTheFirstTimeAndThenStaysWithTheTuner) {
+    player.Aim(EasyRed().target);
+    client.App().MouseDown();
+    client.App().MouseUp();
+    EXPECT_EQ(FramesShown(client, "Adjust Shot"), 120);
+    EXPECT_TRUE(table.drawAimFineTuner);
+
+    client.Click(Stage::Current().MousePosition(), MouseButton::RIGHT);
+    player.SetShot(EasyRed().target);
+    EXPECT_EQ(FramesShown(client, "Adjust Shot"), 400);
+    EXPECT_TRUE(table.drawAimFineTuner);
+
+    client.Click(Stage::Current().MousePosition(), MouseButton::RIGHT);
+    EXPECT_FALSE(client.FindText("Adjust Shot")) << "it leaves with the tuner";
+    player.SetShot(EasyRed().target);
+    EXPECT_TRUE(client.FindText("Adjust Shot"));
+}
+
 TEST_F(AdvanceAiming, ADoubleClickStrikesOnce) {
     player.SetShot(EasyRed().target);
     client.Click(Player::TipPoint({}));
