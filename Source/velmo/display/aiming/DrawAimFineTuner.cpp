@@ -39,6 +39,18 @@ void DrawAimFineTuner::Reset() {
     finetuner.SetPosition(finetuner_bg.x + 1, finetuner_bg.y + (finetuner_bg.height - finetuner.height) / 2);
 }
 
+void DrawAimFineTuner::Resize() {
+    // A smaller window can leave the place where the shot was set off the stage, and the knob out of reach.
+    const double right = std::max(Main::_screenWidth - finetuner_bg.width, 0.0);
+    const double bottom = std::max(Main::_screenHeight - finetuner_bg.height, 0.0);
+    finetuner_bg.SetPosition(std::clamp(finetuner_bg.x, 0.0, right), std::clamp(finetuner_bg.y, 0.0, bottom));
+    Reset();
+}
+
+Point DrawAimFineTuner::Centre() const {
+    return {finetuner_bg.x + finetuner_bg.width / 2, finetuner_bg.y + finetuner_bg.height / 2};
+}
+
 void DrawAimFineTuner::MouseDown(double x, double y) {
     if (finetuner.MouseDown(x, y))
         relY = finetuner.y - y;

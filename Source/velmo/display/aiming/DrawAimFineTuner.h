@@ -20,6 +20,10 @@ public:
     void CentreOn(Point centre);
     /// Returns the knob to the middle of the track.
     void Reset();
+    /// After the window has changed size. The track stays where the shot was set, as far as the stage allows.
+    void Resize();
+    /// Of the track: where the shot was set, unless a resize has moved it.
+    Point Centre() const;
 
     void MouseDown(double x, double y);
     void MouseMove(double x, double y);

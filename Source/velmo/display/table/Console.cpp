@@ -76,7 +76,10 @@ void Console::ReSize() {
     powerBar->Resize();
     cue->Resize();
     controlsHelper->Resize();
-    ShowFineTuner(false);
+    if (drawAimFineTuner) {
+        drawAimFineTuner->Resize();
+        mouseCtrl->PlaceFineTunerInfo(drawAimFineTuner->Centre());
+    }
     Main::gameCtrl->UpdateTableText();
     if (gameButtons)
         gameButtons->Resize();

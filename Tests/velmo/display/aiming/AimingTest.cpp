@@ -233,6 +233,47 @@ TEST_F(AdvanceAiming, AdjustShotFadesOnlyTheFirstTimeAndThenStaysWithTheTuner) {
     EXPECT_TRUE(client.FindText("Adjust Shot"));
 }
 
+TEST_F(AdvanceAiming, ASetShotKeepsItsTunerThroughAResizeAndFullScreen) {
+    player.SetShot(EasyRed().target);
+    const DrawAimFineTuner* tuner = table.drawAimFineTuner.get();
+    const Point track = CentreOf(tuner->finetuner_bg), knob = CentreOf(tuner->finetuner);
+    client.Drag(knob, knob + CVector{0, 30}); // Resizing puts the knob back in the middle.
+    for (const bool fullScreen : {false, true}) {
+        SCOPED_TRACE(fullScreen ? "full screen" : "1100 x 760");
+        fullScreen ? client.Key(KEY_F11) : client.Resize(1100, 760);
+        client.Settle();
+        ASSERT_EQ(table.drawAimFineTuner.get(), tuner);
+        EXPECT_EQ(cue.select, Cue::SHOT_SET);
+        EXPECT_TRUE(client.FindText("Adjust Shot"));
+        EXPECT_TRUE(client.FindTile("finetuner.png"));
+        EXPECT_EQ(CentreOf(tuner->finetuner_bg), track) << "where the shot was set";
+        EXPECT_EQ(CentreOf(tuner->finetuner), track);
+    }
+    client.Click(Player::TipPoint({}));
+    EXPECT_EQ(client.Sent<wire::StrikeRequest>().size(), 1U);
+    EXPECT_FALSE(table.drawAimFineTuner);
+}
+
+TEST_F(AdvanceAiming, ATunerThatASmallerWindowWouldLeaveOffTheStageStaysOnItWithItsWords) {
+    client.Resize(1920, 1080);
+    client.Settle();
+    player.Arrange({{0, {3300, 1000}}, {1, {3500, 1600}}});
+    player.SetShot(Player::BallAt(1)); // Near the right of the stage, beyond 1200.
+    const CRenderSprite& track = table.drawAimFineTuner->finetuner_bg;
+    ASSERT_GT(track.x, 1200);
+    client.Resize(1200, 800);
+    client.Settle();
+    EXPECT_NEAR(track.x + track.width, 1200, 1e-6);
+    EXPECT_NEAR(track.y + track.height, 800, 1e-6);
+    const Rect words = client.FindText("Adjust Shot").value();
+    EXPECT_LE(words.Right(), 1200 + 1e-6);
+    EXPECT_NEAR(words.y, track.y + track.height / 2 - 40, 1e-6) << "beside the tuner";
+    const Point knob = CentreOf(table.drawAimFineTuner->finetuner);
+    const double angle = cue.cueAngle;
+    client.Drag(knob, knob + CVector{0, 30});
+    EXPECT_NE(cue.cueAngle, angle) << "the knob can be reached";
+}
+
 TEST_F(AdvanceAiming, ADoubleClickStrikesOnce) {
     player.SetShot(EasyRed().target);
     client.Click(Player::TipPoint({}));
