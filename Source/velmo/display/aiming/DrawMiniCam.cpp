@@ -56,11 +56,10 @@ int SideLevel() {
 } // namespace
 
 DrawMiniCam::DrawMiniCam(Console& console)
-    : minicamRSprite("minicam.jpg", 256, 256, 2), raiseCueRSprite("raisecue.png", 16, 48, 4, "raisecue_mo.png"),
+    : minicamRSprite("minicam.jpg", 256, 256, 2), raiseCueRSprite("scrollbar.png", 50, 50, 4, "scrollbar_mo.png"),
       m_console(console), beetleRSprite("beetle.png", 64, 64, 3), arrowRSprite("arrowcueball.png", 128, 128, 4),
       raiseCueText("", 0, 0, 1, 1, 4, ALIGN_CENTER, FONT_SET_SMALL),
-      strikeBallText("Strike", 0, 0, 1, 1, 4, ALIGN_CENTER, FONT_SET_SMALL),
-      m_strikePlate("strikeplate.png", 96, 28, 2) {}
+      strikeBallText("Strike", 0, 0, 1, 1, 4, ALIGN_CENTER, FONT_SET_SMALL) {}
 
 // Layout and drawing.
 
@@ -95,13 +94,12 @@ void DrawMiniCam::LayOutStrikeLabel() {
     const double scale = Main::gameScaleY;
     strikeBallText.SetScaleEx(0.8 * scale);
     strikeBallText.SetPosition(Centre().x, minicamRSprite.y + scale);
-    m_strikePlate.SetSize(strikeBallText.tw + 14 * scale, strikeBallText.th);
-    m_strikePlate.SetPosition(Centre().x - m_strikePlate.width / 2, strikeBallText.y);
 }
 
 void DrawMiniCam::AddMiniCam() {
     for (CRenderSprite* tile : {&minicamRSprite, &beetleRSprite, &raiseCueRSprite})
         tile->AddToRender();
+    raiseCueRSprite.SetAlpha(0.5); // The close-up shows through the slider.
     raiseCueText.RemoveFromRender();
 }
 
@@ -157,8 +155,7 @@ void DrawMiniCam::Process() {
 }
 
 void DrawMiniCam::ProcessStrikeCueBallText(bool mayShow) {
-    m_strikePlate.SetDrawn(mayShow && strikeCueBallTextOn);
-    if (m_strikePlate.IsDrawn())
+    if (mayShow && strikeCueBallTextOn)
         strikeBallText.AddToRender();
     else
         strikeBallText.RemoveFromRender();

@@ -71,7 +71,6 @@ private:
     Console& m_console;
     CRenderSprite beetleRSprite, arrowRSprite; ///< The marker of the chosen point, and the hint that points here.
     CRenderText raiseCueText, strikeBallText;
-    CRenderSprite m_strikePlate; ///< Behind the label, whose white letters would be lost on the ball.
 
     CVector m_cuetip;
     double m_sideError = 0;

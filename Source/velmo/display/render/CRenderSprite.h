@@ -34,6 +34,7 @@ public:
     /// Radians, clockwise, about the top-left corner.
     void SetRotation(double angle);
     void SetAlpha(double alpha);
+    double Alpha() const { return m_alpha; }
     void SetExtraRadius(double margin) { extraRadius = margin; }
 
     /// Replaces the images and the size, and resets scale and rotation.

@@ -16,6 +16,8 @@ public:
     RenderHandle& operator=(const RenderHandle&) = delete;
 
     bool IsDrawn() const { return m_engine != nullptr; }
+    /// The layer that the handle is drawn in, while it is drawn.
+    int DrawnLayer() const { return m_drawnLayer; }
     /// Takes effect when the handle is next added.
     void SetLayer(int layer);
     /// Draws only what lies within this part of the stage. Not for rotated handles.

@@ -8,6 +8,8 @@
 #include "velmo/display/aiming/DrawMiniCam.h"
 #include "velmo/display/aiming/DrawSightLine.h"
 #include "velmo/display/callShots/CCallShots.h"
+#include "velmo/display/helpers/CControlsHelper.h"
+#include "velmo/display/render/CRenderEngine.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/table/DrawTable.h"
@@ -15,7 +17,11 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/uI/MouseCtrl.h"
 
+#include <fmt/format.h>
+
+#include <cctype>
 #include <cmath>
+#include <numbers>
 
 namespace brisq::test {
 namespace {
@@ -252,6 +258,86 @@ TEST_F(AdvanceAiming, ASetShotKeepsItsTunerThroughAResizeAndFullScreen) {
     client.Click(Player::TipPoint({}));
     EXPECT_EQ(client.Sent<wire::StrikeRequest>().size(), 1U);
     EXPECT_FALSE(table.drawAimFineTuner);
+}
+
+/// The power written beside the ball: the one engine text that is a number and a per cent sign.
+const CRenderText* PowerReadOut() {
+    for (const RenderHandle* handle : Main::renderEngine->DrawnHandles())
+        if (const auto* text = dynamic_cast<const CRenderText*>(handle))
+            if (!text->str.empty() && text->str.ends_with('%') && std::isdigit(text->str.front()))
+                return text;
+    return nullptr;
+}
+
+/// The tiles of a part of the stage that are drawn at or below a layer and share some of this area.
+std::vector<std::string> TilesUnder(const Rect& area, int layer, const Rect& part) {
+    std::vector<std::string> images;
+    for (const RenderHandle* handle : Main::renderEngine->DrawnHandles())
+        if (const auto* tile = dynamic_cast<const CRenderSprite*>(handle)) {
+            const Rect box{tile->x, tile->y, tile->width, tile->height};
+            const Point centre = Client::Centre(box);
+            if (tile->DrawnLayer() <= layer && box.Intersects(area) && part.Contains(centre.x, centre.y))
+                images.push_back(tile->ShownImage());
+        }
+    return images;
+}
+
+TEST_F(AdvanceAiming, TheReadOutTheCloseUpAndTheHelpStandWhereTheyBelongInWindowsOfEverySize) {
+    const DrawMiniCam& closeUp = *table.drawMiniCam;
+    const CControlsHelper& help = *table.controlsHelper;
+    for (const auto& [width, height] : {std::pair{1200, 800}, {1920, 1080}, {900, 700}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        if (cue.select != Cue::AIMING)
+            client.Click(Stage::Current().MousePosition(), MouseButton::RIGHT);
+        client.Resize(width, height);
+        client.Settle();
+
+        // The power: right of the ball and below it, whichever way the cue lies.
+        player.Arrange({{0, {1500, 1450}}});
+        for (const double degrees : {-150.0, -60.0, 42.0, 80.0, 150.0}) {
+            const double radians = degrees * std::numbers::pi / 180;
+            player.Aim(Player::BallAt(0) - CVector{std::cos(radians), std::sin(radians)} * 600);
+            EXPECT_NEAR(cue.cueAngle, degrees, 3);
+            const CRenderText* readOut = PowerReadOut();
+            ASSERT_TRUE(readOut) << degrees;
+            const Point ball = TableToStage(Player::BallAt(0));
+            EXPECT_NEAR(readOut->Bounds().x, ball.x + 6 * Main::gameScaleX, 1e-6) << degrees;
+            EXPECT_NEAR(readOut->Bounds().y, ball.y + 12 * Main::gameScaleY, 1e-6) << degrees;
+        }
+
+        // The close-up: "Strike" at its top, over the picture alone; the slider in its lower right corner.
+        const Rect square = client.FindTile("minicam.jpg").value();
+        const Rect strike = client.FindText("Strike").value();
+        EXPECT_NEAR(strike.x + strike.width / 2, square.x + square.width / 2, 1e-6);
+        EXPECT_NEAR(strike.y, square.y + Main::gameScaleY, 1e-6);
+        for (const std::string& image : TilesUnder(strike, 4, square))
+            EXPECT_TRUE(image == "minicam.jpg" || image == "beetle.png" || image == "arrowcueball.png") << image;
+        const CRenderSprite& slider = closeUp.raiseCueRSprite;
+        EXPECT_EQ(slider.ShownImage(), "scrollbar.png");
+        EXPECT_EQ(slider.DrawnLayer(), 4);
+        EXPECT_EQ(slider.Alpha(), 0.5);
+        EXPECT_NEAR(slider.width, 0.1 * square.width, 1e-6);
+        EXPECT_NEAR(slider.height, 0.3 * square.height, 1e-6);
+        EXPECT_NEAR(slider.x, square.Right() - slider.width, 1e-6);
+        EXPECT_NEAR(slider.y, square.Bottom() - slider.height, 1e-6);
+        client.MoveTo(CentreOf(slider));
+        EXPECT_EQ(slider.ShownImage(), "scrollbar_mo.png");
+        EXPECT_EQ(slider.Alpha(), 0.5);
+
+        // The help once the shot is set: the mouse centred 50 across from the middle and 16 down, "Cancel" on it.
+        player.SetShot(EasyRed().target);
+        table.controlsHelper->ResetHelpDelay(); // Its run starts again, as a drag would have it.
+        ASSERT_TRUE(client.RunUntil([&] { return help.visible && help.MouseIcon().Alpha() > 0.9; }, 700));
+        client.Capture(fmt::format("help-{}x{}", width, height));
+        const Rect icon = Client::BoundsOf(help.MouseIcon());
+        const double middle = width / 2.0 - 50 * Main::gameScaleY;
+        EXPECT_NEAR(icon.x + icon.width / 2, middle, 1e-6);
+        EXPECT_NEAR(icon.y + icon.height / 2, 16, 1e-6);
+        EXPECT_GE(icon.y, 0) << "the whole mouse is on the stage";
+        const Rect cancel = client.FindText("Cancel").value();
+        EXPECT_NEAR(cancel.x, middle + icon.width / 2 - cancel.width / 2 - 10, 1e-6);
+        EXPECT_NEAR(cancel.y, 16 + 5, 1e-6);
+    }
 }
 
 TEST_F(AdvanceAiming, ATunerThatASmallerWindowWouldLeaveOffTheStageStaysOnItWithItsWords) {
