@@ -78,7 +78,10 @@ private:
     int m_cueidx = 0; ///< The cue that is shown.
     int cueType = 0;  ///< The player's own cue.
     CRenderSprite cueRSprite;
-    CRenderText cuePowerText{"", 0, 0, 1, 1, 5, ALIGN_LEFT, FONT_SET_SMALL};
+    // Above the cue: for shots sent up and to the left the cue lies across the read-out's place, and under it the
+    // first figures of the power could not be read.
+    static constexpr int POWER_TEXT_LAYER = 8;
+    CRenderText cuePowerText{"", 0, 0, 1, 1, POWER_TEXT_LAYER, ALIGN_LEFT, FONT_SET_SMALL};
 
     double cuePowerOld = 0; ///< What the read-out shows; -1 forces a rewrite.
     double cueTipX = 0;
