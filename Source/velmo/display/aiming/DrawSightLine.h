@@ -16,6 +16,8 @@ public:
     void UpdateSightLine(Point start, double angle, double spread);
     void Show(bool show);
     bool IsShowing() const { return torchRSprite.IsDrawn(); }
+    /// The beam, as thick as the spread asks.
+    const CRenderSprite& Beam() const { return torchRSprite; }
 
 private:
     CRenderSprite torchRSprite, torchLineRSprite;

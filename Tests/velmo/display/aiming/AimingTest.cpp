@@ -8,6 +8,7 @@
 #include "velmo/display/aiming/DrawMiniCam.h"
 #include "velmo/display/aiming/DrawSightLine.h"
 #include "velmo/display/callShots/CCallShots.h"
+#include "velmo/display/cueChanger/CCueChangerEx.h"
 #include "velmo/display/helpers/CControlsHelper.h"
 #include "velmo/display/render/CRenderEngine.h"
 #include "velmo/display/table/Ball.h"
@@ -15,10 +16,12 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/table/TableArea.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
 #include "velmo/uI/MouseCtrl.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <numbers>
@@ -55,6 +58,33 @@ TEST_F(AdvanceAiming, TheGhostBallTellsALegalTargetFromAnIllegalOneAndFromNone) 
     EXPECT_FALSE(client.FindTile("cueballnoghost.png"));
     EXPECT_FALSE(table.drawSightLineObjectBall->IsShowing());
     EXPECT_EQ(table.m_cueError, 0);
+}
+
+TEST_F(AdvanceAiming, TheErrorGoesByTheCueBallsTravelToTheContactAndTheCutThere) {
+    const struct {
+        double travel, cut, error; // Table units to the contact, degrees, and the error at power 20.
+    } cases[] = {{300, 30, 0.27743}, {150, 20, 0.31086}, {300, 60, 0.73333}, {300, -30, 0.27743}, {900, 0, 0.02415}};
+    const CVector start{1400, 500}, heading = UnitVector(10);
+    for (const auto& c : cases) {
+        const CVector contact = start + heading * c.travel;
+        const CVector red = contact + UnitVector(10 + c.cut) * physics::BALL_DIAMETER;
+        player.Arrange({{0, start}, {1, red}});
+        player.Aim(red);
+        table.powerBar->powerPercent = 20;
+        table.TestBall(TableToStage(start - heading * 500));
+
+        ASSERT_EQ(table.cushionErr, 0) << c.travel << ", " << c.cut;
+        EXPECT_NEAR(table.m_strikeDist, c.travel, 1e-6) << c.cut;
+        const double multiplier = Main::gameCtrl->cueChangerEx->GetCueErrorMultiplier();
+        EXPECT_NEAR(table.m_cueError, c.error * multiplier, 1e-5) << c.travel << ", " << c.cut;
+        // The object ball's line starts at its centre, in a beam 3.2 pixels plus 10 for each unit of spread.
+        const DrawSightLine& line = *table.drawSightLineObjectBall;
+        EXPECT_NEAR(line.p1.x, TableToArea(red).x, 1e-6);
+        EXPECT_NEAR(line.p1.y, TableToArea(red).y, 1e-6);
+        const double spread = std::min(c.error * multiplier * (c.travel / 13 + 5), 50.0);
+        EXPECT_NEAR(line.Beam().height, 3.2 + 10 * spread, 1e-3) << c.travel << ", " << c.cut;
+    }
+    client.Capture("aim-error-wide-cut");
 }
 
 TEST_F(AdvanceAiming, SmallMovementsAreDampedOnlyWhileABallIsAimedAt) {
