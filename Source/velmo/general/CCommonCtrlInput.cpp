@@ -122,6 +122,7 @@ void CCommonCtrl::MouseMove(double x, double y) {
     mouseY = y;
 
     gameSearch->MouseMove(x, y);
+    playerList->MouseMove(x, y); // First, for the aim leaves the cue alone over the list.
     if (MyShot()) {
         TableScreen().MouseMove(x, y);
         ProcessBallInHand();
@@ -132,7 +133,6 @@ void CCommonCtrl::MouseMove(double x, double y) {
     if (communityTab)
         communityTab->MouseMove(x, y);
     imCtrl->MouseMove(x, y);
-    playerList->MouseMove(x, y);
     if (exitTableDlg)
         exitTableDlg->MouseMove(x, y);
     if (chatEdit)

@@ -396,6 +396,13 @@ void CPlayerList::OnPressElsewhere() {
 }
 
 void CPlayerList::MouseMove(double px, double py) {
+    const auto over = [&](const CRenderSprite& tile) {
+        return tile.IsDrawn() && Rect{tile.x, tile.y, tile.width, tile.height}.Contains(px, py);
+    };
+    bOnMouseOver = Area().Contains(px, py) || over(playerlistHeaderBG) || over(playerlistSizeToggle) ||
+                   std::ranges::any_of(m_sortButtons, [&](const auto& button) {
+                       return button && Rect{button->x, button->y, button->width, button->height}.Contains(px, py);
+                   });
     const bool overRows = Area().Contains(px, py) && !Covered();
     for (const auto& row : obj)
         if (row)

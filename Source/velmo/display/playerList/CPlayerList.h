@@ -28,7 +28,8 @@ public:
     std::vector<std::unique_ptr<CPlayerListObj>> obj; ///< By slot; a free slot is null.
     double x = 0, y = 0;                              ///< In the lobby the owner sets them before Init.
     double m_width, m_height;
-    bool bUpSized = false; ///< Enlarged over the table.
+    bool bUpSized = false;     ///< Enlarged over the table.
+    bool bOnMouseOver = false; ///< The pointer is over the list, its header or its toggle.
     int SortType = SORT_IDX;
 
     /// Lays the list out for the current screen and draws it, scrolled to the top.

@@ -10,6 +10,7 @@
 #include "velmo/display/dialogs/CTableSetup.h"
 #include "velmo/display/helpers/CControlsHelper.h"
 #include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/table/ObstacleCourse.h"
@@ -43,6 +44,10 @@ Point Pointer() {
 bool PointerIsTaken() {
     const Console& console = TableScreen();
     return Main::commonCtrl->CueBallGrab() || console.powerBar->g_mouseDown || console.drawMiniCam->bMouseDown;
+}
+
+bool OverPlayerList() {
+    return Main::commonCtrl->playerList->bOnMouseOver;
 }
 
 /// Slow movements turn the mobile type's aim by very little, and a flick swings it round.
@@ -110,7 +115,8 @@ void CScreenDisplay::MouseMove(double x, double y) {
 void CScreenDisplay::MouseMoveControlA(Point pointer) {
     const Console& console = TableScreen();
     const CVector move = pointer - std::exchange(m_previous, pointer);
-    if (PointerIsTaken() || console.drawTable->mobileBallStrike->bActive || console.cue->select != Cue::AIM_CHOSEN)
+    if (PointerIsTaken() || OverPlayerList() || console.drawTable->mobileBallStrike->bActive ||
+        console.cue->select != Cue::AIM_CHOSEN)
         return;
     console.controlsHelper->OnMouseMove();
     angleRad += TurnFor(move.x) + TurnFor(move.y);
@@ -155,7 +161,7 @@ void CScreenDisplay::MoveFollower(Point pointer, std::optional<int> dampingExpon
 bool CScreenDisplay::AcceptAimingMove(Point pointer) {
     const Console& console = TableScreen();
     const auto& tuner = console.drawAimFineTuner;
-    const bool overControl = console.powerBar->bMouseOver || (tuner && tuner->bMouseOver);
+    const bool overControl = console.powerBar->bMouseOver || (tuner && tuner->bMouseOver) || OverPlayerList();
     if (console.cue->select != Cue::AIM_CHOSEN || PointerIsTaken() || overControl)
         return false;
     m_reference = pointer;

@@ -25,6 +25,7 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace brisq::test {
 namespace {
@@ -41,6 +42,38 @@ struct MobileAiming : Practice {
 
 Point CentreOf(const CRenderSprite& tile) {
     return {tile.x + tile.width / 2, tile.y + tile.height / 2};
+}
+
+struct OverTheList {
+    bool enlarged = false; ///< The list is drawn over the table.
+    bool finger = false;   ///< The moves are made with a finger down.
+};
+
+/// Aims at a red, sweeps the pointer about the player list, and then moves it back onto the cloth. Returns the cue's
+/// turn over the list and back on the cloth, in degrees.
+std::pair<double, double> TurnOverThePlayerList(Client& client, Player& player, const Shot& shot, OverTheList how) {
+    const Cue& cue = *Player::Table().cue;
+    player.Aim(shot.target);
+    if (how.enlarged)
+        client.ClickTile("usersicon.png");
+    const Rect list = client.FindTile("playerlistbg.png").value();
+    const auto at = [&](double across, double down) {
+        return Point{list.x + across * list.width, list.y + down * list.height};
+    };
+    const double angle = cue.cueAngle;
+    const Point aim = ScreenDisplay().AimPoint();
+    client.MoveTo(at(0.05, 0.03));
+    if (how.finger)
+        client.Press();
+    for (const Point& point : {at(0.1, 0.06), at(0.5, 0.5), at(0.8, 0.3), at(0.15, 0.35)})
+        client.MoveTo(point);
+    EXPECT_EQ(ScreenDisplay().AimPoint(), aim);
+    const double overList = std::abs(Cue::GetShortAngle(angle, cue.cueAngle));
+    client.MoveTo({list.x - 150, 300});
+    const double backOnCloth = std::abs(Cue::GetShortAngle(angle, cue.cueAngle));
+    if (how.finger)
+        client.Release();
+    return {overList, backOnCloth};
 }
 
 TEST_F(AdvanceAiming, TheGhostBallTellsALegalTargetFromAnIllegalOneAndFromNone) {
@@ -85,6 +118,12 @@ TEST_F(AdvanceAiming, TheErrorGoesByTheCueBallsTravelToTheContactAndTheCutThere)
         EXPECT_NEAR(line.Beam().height, 3.2 + 10 * spread, 1e-3) << c.travel << ", " << c.cut;
     }
     client.Capture("aim-error-wide-cut");
+}
+
+TEST_F(AdvanceAiming, TheCueStaysPutWhileThePointerIsOverThePlayerList) {
+    const auto [overList, backOnCloth] = TurnOverThePlayerList(client, player, EasyRed(), {});
+    EXPECT_EQ(overList, 0);
+    EXPECT_GT(backOnCloth, 1);
 }
 
 TEST_F(AdvanceAiming, SmallMovementsAreDampedOnlyWhileABallIsAimedAt) {
@@ -459,6 +498,12 @@ TEST_F(BasicAiming, TheCueIsHeldOnlyOverTheClothAndAClickWithoutAPullStrikesNoth
     EXPECT_NEAR(client.Sent<wire::StrikeRequest>().at(0).stroke.power, 90, 1e-4);
 }
 
+TEST_F(BasicAiming, TheCueStaysPutWhileThePointerIsOverTheEnlargedPlayerList) {
+    const auto [overList, backOnCloth] = TurnOverThePlayerList(client, player, EasyRed(), {.enlarged = true});
+    EXPECT_EQ(overList, 0);
+    EXPECT_GT(backOnCloth, 1);
+}
+
 TEST_F(BasicAiming, APullIsTakenBackByReturningOrByARightClick) {
     for (const bool rightClick : {false, true}) {
         client.MoveTo({500, 400});
@@ -498,6 +543,12 @@ TEST_F(BasicAiming, WithCallShotsOnTheShotWaitsForAPocket) {
 
     table.drawTable->callShotsCtrl->CallPocket(2);
     EXPECT_EQ(client.Sent<wire::StrikeRequest>().at(0).pocketIdx, 2);
+}
+
+TEST_F(MobileAiming, TheCueStaysPutWhileTheFingerIsOverThePlayerList) {
+    const auto [overList, backOnCloth] = TurnOverThePlayerList(client, player, EasyRed(), {.finger = true});
+    EXPECT_EQ(overList, 0);
+    EXPECT_GT(backOnCloth, 1);
 }
 
 TEST_F(MobileAiming, LiftingTheFingerOffTheDiscCancelsAndLeavesTheAim) {
