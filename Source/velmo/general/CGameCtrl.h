@@ -125,6 +125,8 @@ public:
     /// Where SHOP, CUE and UNDO begin on the stage; the bet lies to their left.
     double ButtonRowLeft() const;
     static double ButtonRowHeight();
+    /// The top of the highest line that the table's messages are written on, on the stage.
+    double TextLinesTop() const { return m_winnerLineY; }
     /// Puts the player list's tab strip above the list.
     void SetupUpSize();
     /// Redraws the prompt that says what the table is waiting for, and the game buttons.

@@ -11,6 +11,7 @@
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CTableCtrl.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -69,16 +70,20 @@ void CGameButtons::Resize() {
 
 void CGameButtons::Layout(double gap) {
     const double scale = Main::gameScaleY, centre = Main::stageWidth / 2;
-    double top = 0.2 * Main::stageHeight;
-    const auto stack = [&](CRenderSprite& button, double size) {
-        button.SetScale(size * scale, size * scale);
-        button.SetPosition(centre - button.width / 2, top);
-        top += button.height + gap * scale;
-    };
-    stack(gameStartRSprite, 1);
-    stack(gamePracticeRSprite, 0.9);
-    stack(gameHowToPlayRSprite, 0.85);
-    stack(gameSearchRSprite, 1);
+    const std::pair<CRenderSprite*, double> stack[] = {
+        {&gameStartRSprite, 1}, {&gamePracticeRSprite, 0.9}, {&gameHowToPlayRSprite, 0.85}, {&gameSearchRSprite, 1}};
+    double height = -gap * scale;
+    for (const auto& [button, size] : stack) {
+        button->SetScale(size * scale, size * scale);
+        height += button->height + gap * scale;
+    }
+    // A fifth of the way down a tall stage lies too low on a table that the stage's width keeps short: the stack
+    // rises until it clears the table's messages.
+    double top = std::min(0.2 * Main::stageHeight, Main::gameCtrl->TextLinesTop() - height);
+    for (const auto& [button, size] : stack) {
+        button->SetPosition(centre - button->width / 2, top);
+        top += button->height + gap * scale;
+    }
 
     gameChallengeRSprite.SetScale(0.4 * scale, 0.4 * scale);
     gameChallengeRSprite.SetPosition(centre - gameChallengeRSprite.width - 20 * Main::gameScaleX, 2);

@@ -6,6 +6,7 @@
 #include "velmo/display/playerList/CPlayerListObj.h"
 #include "velmo/display/playerList/CPlayerListTable.h"
 #include "velmo/display/profile/CListProfileDisp.h"
+#include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/facebook/FBSession.h"
 #include "velmo/facebook/Profile.h"
@@ -105,8 +106,10 @@ void CPlayerList::Init(double width, double height) {
         CreateSortButtons(layers.sortButtons);
     } else {
         const double size = playerlistSizeToggle.widthOrig * 0.6 * Main::gameScale;
-        Draw(playerlistSizeToggle, baseLayer + 3,
-             {scrollBGRSprite.x - size - 15 * Main::gameScaleY, y - size - 3 * Main::gameScaleY, size, size});
+        // It stands on the table's rail beside the second seat's buttons, and keeps clear of them.
+        const double left =
+            std::max(scrollBGRSprite.x - size - 25 * Main::gameScaleY, DrawTable::SecondSeatButtonsRight());
+        Draw(playerlistSizeToggle, baseLayer + 3, {left, y - size - 3 * Main::gameScaleY, size, size});
     }
     m_scroll = 0;
     Invalidate();

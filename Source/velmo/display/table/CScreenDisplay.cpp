@@ -34,8 +34,6 @@ namespace {
 constexpr double DEFAULT_TABLE_WIDTH = 744.6; ///< At scale factor 1.
 constexpr double MAX_SOFTWARE_TABLE_WIDTH = 2048;
 constexpr double TABLE_SHARE_OF_HEIGHT = 0.8;
-/// The table's width in a window of 1200 x 800, divided by that window's height scale.
-constexpr double TABLE_WIDTH_AT_UNIT_SCALE = 1152;
 constexpr double PLAYER_LIST_WIDTH = 300;
 /// The chat beside the close-up, and its scroll bar.
 constexpr double LEAST_CHAT_WIDTH = 200, CHAT_SCROLL_BAR_WIDTH = 39;
@@ -93,11 +91,11 @@ void CScreenDisplay::AspectSetup() {
         Main::gameCtrl->x = common.InLobby() ? 0 : (_screenWidth - _tableViewWidth) / 2;
         Main::gameCtrl->y = 0;
     }
-    // The rails and the panels under the table are laid out for a table that is as wide as the window's height
-    // allows. In a narrower window they shrink with the table, or they would run into each other.
+    // In a window narrower than 4:3 the rails' buttons and names, laid out at the height scale, would run into one
+    // another on the narrow table: there the height scale keeps to the table's width.
     double scaleY = _screenHeight / Main::baseGameHeight;
     if (!common.InLobby())
-        scaleY = std::min(scaleY, _tableViewWidth / TABLE_WIDTH_AT_UNIT_SCALE);
+        scaleY = std::min(scaleY, _tableViewWidth / Main::baseGameWidth);
     Main::InitScreenSize(_screenWidth, _screenHeight, _tableViewWidth, _tableViewHeight, _bFullScreenMode, scaleFactor,
                          _screenWidth / Main::baseGameWidth, scaleY);
 }

@@ -24,13 +24,17 @@
 #include "velmo/uI/MouseCtrl.h"
 #include "velmo/util/Utf8.h"
 
+#include <algorithm>
+
 namespace brisq {
 namespace {
 
 constexpr int MAX_NAME_LENGTH = 17;
 constexpr double NAME_INSET = 0.155, TURN_ARROW_INSET = 0.35; // Shares of the table's width.
-constexpr double SEAT_2_INSET = 134;                          // Clear of the player list's toggle.
-constexpr int HOP_INTERVAL = 200;                             // Frames.
+// From the table's edge on the seat's side to the button's centre, and the button's size, at a height scale of 1.
+constexpr double STAND_INSET = 120, SIT_1_INSET = 125, SIT_2_INSET = 124;
+constexpr double SEAT_BUTTON_WIDTH = 75, SEAT_BUTTON_HEIGHT = 26;
+constexpr int HOP_INTERVAL = 200; // Frames.
 
 const User& Me() {
     return Main::clientShell->m_users.Me();
@@ -94,7 +98,8 @@ void DrawTable::DestroyRender() {
 
 void DrawTable::CreateSitStandButtons() {
     const auto make = [](const char* label) {
-        auto button = std::make_unique<CButtonRender>(label, 75 * Main::gameScaleY, 26 * Main::gameScaleY, 4);
+        auto button = std::make_unique<CButtonRender>(label, SEAT_BUTTON_WIDTH * Main::gameScaleY,
+                                                      SEAT_BUTTON_HEIGHT * Main::gameScaleY, 4);
         button->Show(false);
         return button;
     };
@@ -179,18 +184,23 @@ void DrawTable::UpdateTableButtons() {
     const int mySeat = Me().seatIdx;
     const bool mayStand = CTableCtrl::IsSeat(mySeat) && !table->BothPressedStart();
     const bool maySit = mySeat == -1 && !table->IsPractice();
-    ShowSeatButton(*standButton, mayStand, mySeat, mySeat == 1 ? SEAT_2_INSET : 120);
-    ShowSeatButton(*sit1PButton, maySit && !table->seat1P_uid, 0, 125);
-    ShowSeatButton(*sit2PButton, maySit && !table->seat2P_uid, 1, SEAT_2_INSET);
+    ShowSeatButton(*standButton, mayStand, mySeat, STAND_INSET);
+    ShowSeatButton(*sit1PButton, maySit && !table->seat1P_uid, 0, SIT_1_INSET);
+    ShowSeatButton(*sit2PButton, maySit && !table->seat2P_uid, 1, SIT_2_INSET);
     UpdateTableName(0, table->seat1P_uid);
     UpdateTableName(1, table->seat2P_uid);
+}
+
+double DrawTable::SecondSeatButtonsRight() {
+    const double nearest = std::min(STAND_INSET, SIT_2_INSET) - SEAT_BUTTON_WIDTH / 2;
+    return SeatSideX(1, nearest * Main::gameScaleY, 0);
 }
 
 void DrawTable::ShowSeatButton(CButtonRender& button, bool show, int seat, double inset) {
     // A hidden button cannot be placed, and the seat's dialogs and coins go by its place.
     const double scale = Main::gameScaleY;
     button.Show(true);
-    button.SetSize(75 * scale, 26 * scale);
+    button.SetSize(SEAT_BUTTON_WIDTH * scale, SEAT_BUTTON_HEIGHT * scale);
     button.SetPosition(SeatSideX(seat, inset * scale, 0) - button.width / 2, TableBottom() - button.height);
     button.MouseMove(mx, my);
     button.Show(show);

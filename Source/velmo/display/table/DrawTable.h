@@ -58,6 +58,8 @@ public:
     /// Tints the cloth as the common controller has it.
     void SetTableColour();
     void Resize();
+    /// Where the second seat's "SIT" and "STAND" end towards the table's right edge, on the stage.
+    static double SecondSeatButtonsRight();
     void Process();
 
     /// Places the shot clock and shows the arrow of the player whose turn it is.

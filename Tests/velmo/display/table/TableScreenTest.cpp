@@ -1,10 +1,12 @@
 #include "platform/Browser.h"
 #include "platform/Sprite.h"
+#include "support/Client.h"
 #include "support/Peer.h"
 #include "support/Practice.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/chalkLines/CChalkLines.h"
 #include "velmo/display/helpers/CControlsHelper.h"
+#include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/table/CueBallMarker.h"
 #include "velmo/display/table/DrawTable.h"
@@ -58,7 +60,8 @@ Rect BoxOf(const CButtonRender& button) {
 
 TEST_F(TableScreen, TheRailsStayInOrderInWindowsOfEveryShape) {
     Main::gameCtrl->ShowUndoButton(true);
-    for (const auto& [width, height] : {std::pair{1200, 800}, {1920, 1080}, {900, 900}, {800, 1000}}) {
+    for (const auto& [width, height] :
+         {std::pair{1200, 800}, {1920, 1080}, {900, 900}, {800, 1000}, {900, 700}, {1200, 1000}}) {
         client.Resize(width, height);
         client.Settle();
         const CGameCtrl& game = *Main::gameCtrl;
@@ -183,6 +186,68 @@ TEST_F(TableScreen, AShareWaitsForTheNormalWindowAndIsPostedOnce) {
     client.Resize(1000, 700);
     ExternalInterface::SetHost(nullptr);
     EXPECT_EQ(page.messages, std::vector<std::string>{"Congratulations! You have reached level 12 on Brisq Snooker"});
+}
+
+TEST(TableSeats, TheSeatsAndTheRailsAreDrawnAtTheHeightScale) {
+    Client client;
+    client.LogIn();
+    client.AddPeer("Wolfgang", "wolfgang").Join(3, 0);
+    client.JoinTable(3, -1);
+    const struct {
+        int width, height;
+        double left, tableWidth, tableHeight; // Of the table, on the stage.
+    } cases[] = {{1200, 800, 0, 1200, 635.6}, {1024, 768, 0, 1024, 542.4}, {1920, 1080, 144.4, 1631.2, 864}};
+    for (const auto& c : cases) {
+        client.Resize(c.width, c.height);
+        client.Settle();
+        const double s = c.height / 768.0, right = c.left + c.tableWidth;
+        EXPECT_NEAR(Main::gameScaleY, s, 1e-9) << c.width;
+        const DrawTable& table = *Player::Table().drawTable;
+        // A watcher has the second seat's SIT, and its player the STAND there, each on the table's bottom edge.
+        const auto expectOnSecondSeat = [&](const CButtonRender& button, std::string_view label, double inset) {
+            EXPECT_NEAR(button.x + button.width / 2, right - inset * s, 0.01) << c.width << ' ' << label;
+            EXPECT_NEAR(Client::Centre(client.FindText(label).value()).x, right - inset * s, 1) << c.width << label;
+            EXPECT_NEAR(button.width, 75 * s, 0.01) << c.width << ' ' << label;
+            EXPECT_NEAR(button.height, 26 * s, 0.01) << c.width << ' ' << label;
+            EXPECT_NEAR(button.y + button.height, c.tableHeight, 0.1) << c.width << ' ' << label;
+        };
+        expectOnSecondSeat(*table.sit2PButton, "SIT", 124);
+        client.ClickText("SIT");
+        client.Settle();
+        expectOnSecondSeat(*table.standButton, "STAND", 120);
+        client.ClickText("STAND");
+        client.Settle();
+
+        const Rect options = client.FindTile("settings.png").value();
+        EXPECT_NEAR(options.x, c.left + 40 * s, 0.01) << c.width;
+        const Rect fullScreen = client.FindTile("fullscreen.png").value();
+        EXPECT_NEAR(fullScreen.width, 39 * 1.1 * s, 0.01) << c.width;
+        EXPECT_NEAR(fullScreen.x, right - fullScreen.width - 100 * s, 0.01) << c.width;
+        const CButtonRender& shop = *Main::gameCtrl->shopButton;
+        EXPECT_NEAR(shop.x, c.left + 260 * s, 0.01) << c.width;
+        EXPECT_NEAR(shop.width, 68 * s, 0.01) << c.width;
+    }
+    client.Capture("seats-to-scale");
+}
+
+TEST(TableSeats, TheStackOfButtonsAndTheListsToggleKeepClearOfTheTablesTextsAndSeats) {
+    Client client;
+    client.LogIn();
+    client.AddPeer("Wolfgang", "wolfgang").Join(3, 0);
+    client.JoinTable(3, 1);
+    client.Settle();
+    for (const auto& [width, height] :
+         {std::pair{1200, 800}, {1024, 768}, {900, 700}, {800, 600}, {1200, 1000}, {1600, 800}, {800, 1000}}) {
+        client.Resize(width, height);
+        client.Settle();
+        const Rect stack = Player::Table().gameButtons->StackBounds();
+        EXPECT_LE(stack.Bottom(), Main::gameCtrl->TextLinesTop() + 0.01) << width << 'x' << height;
+        EXPECT_LE(stack.Bottom(), client.FindText("Click 'Start' to begin game")->y + 0.01) << width << 'x' << height;
+        EXPECT_GE(stack.y, 0) << width << 'x' << height;
+        const Rect toggle = client.FindTile("usersicon.png").value();
+        EXPECT_FALSE(Overlap(BoxOf(*Player::Table().drawTable->standButton), toggle)) << width << 'x' << height;
+    }
+    client.Capture("stack-narrow");
 }
 
 TEST(TableSeats, AWatcherMaySitAndAPlayerMayStandUntilTheGameStarts) {
