@@ -66,10 +66,10 @@ DrawMiniCam::DrawMiniCam(Console& console)
 void DrawMiniCam::InitRenderEngine() {
     bMouseOver = bMouseDown = m_raiseCueSliderDown = false;
     SetTableColour();
-    Init(_width);
+    Init(TableOrigin().x, TableOrigin().y + Main::_tableHeight, _width, _height);
 }
 
-void DrawMiniCam::Init(double side) {
+void DrawMiniCam::Init(double x, double y, double width, double height) {
     // The strike disc stands in for the close-up. Its own frame step then keeps it to the player's turn.
     CMobileStrike& disc = *m_console.drawTable->mobileBallStrike;
     if (IsMobile()) {
@@ -79,11 +79,12 @@ void DrawMiniCam::Init(double side) {
     }
     disc.Hide();
     AddMiniCam();
-    _width = _height = side;
-    minicamRSprite.SetSize(side, side);
-    minicamRSprite.SetPosition(TableOrigin().x, TableOrigin().y + Main::_tableHeight);
+    _width = width;
+    _height = height;
+    minicamRSprite.SetSize(width, height);
+    minicamRSprite.SetPosition(x, y);
     beetleRSprite.SetScale(0.25 * Main::gameScaleY, 0.25 * Main::gameScaleY);
-    raiseCueRSprite.SetSize(0.1 * side, 0.3 * side);
+    raiseCueRSprite.SetSize(0.1 * width, 0.3 * height);
     LayOutStrikeLabel();
     UpdateNoZone();
     ProcessBeetle();

@@ -21,8 +21,8 @@ public:
     bool bMouseDown = false; ///< The current press began on the close-up.
 
     void InitRenderEngine();
-    /// Lays the close-up out as a square. The mobile type has the strike disc in its place.
-    void Init(double side);
+    /// Lays the close-up out in this box, of stage pixels. The mobile type shows the strike disc instead.
+    void Init(double x, double y, double width, double height);
     void Process();
     Point Centre() const;
     /// Tints the close-up's cloth.

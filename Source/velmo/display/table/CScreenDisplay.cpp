@@ -38,6 +38,8 @@ constexpr double PLAYER_LIST_WIDTH = 300;
 /// The chat beside the close-up, and its scroll bar.
 constexpr double LEAST_CHAT_WIDTH = 200, CHAT_SCROLL_BAR_WIDTH = 39;
 constexpr double LEAST_CLOSE_UP_SIDE = 150;
+/// Over the table: the close-up's side, and its room above the table's bottom edge, at a height scale of 1.
+constexpr double OVERLAID_CLOSE_UP_SIDE = 200, OVERLAID_CLOSE_UP_RAISE = 50;
 
 } // namespace
 
@@ -126,7 +128,8 @@ void CScreenDisplay::ReSizeObjectsTable() {
     common.playerList->Init(PLAYER_LIST_WIDTH, _screenHeight - _tableViewHeight);
     game.SetupUpSize();
     game.Resize(_tableViewWidth, _tableViewHeight);
-    console.drawMiniCam->Init(CloseUpSide());
+    const Rect closeUp = CloseUpBox();
+    console.drawMiniCam->Init(closeUp.x, closeUp.y, closeUp.width, closeUp.height);
     LayOutChat();
     console.ReSize();
     if (const auto& badge = game.myLevel)
@@ -137,11 +140,18 @@ void CScreenDisplay::ReSizeObjectsTable() {
         console.render3D->UpdateDisplaySize(_tableViewWidth, _tableViewHeight);
 }
 
-double CScreenDisplay::CloseUpSide() const {
+Rect CScreenDisplay::CloseUpBox() const {
+    const Point origin = TableOrigin();
+    if (bOverlay) {
+        const double side = OVERLAID_CLOSE_UP_SIDE * Main::gameScaleY;
+        return {origin.x + (_tableViewWidth - side) / 2,
+                origin.y + _tableViewHeight - side - OVERLAID_CLOSE_UP_RAISE * Main::gameScaleY, side, side};
+    }
     // The close-up fills the room under the table, but in a tall window that room is deeper than the chat beside
     // it is wide.
     const double besideChat = _tableViewWidth - PLAYER_LIST_WIDTH - CHAT_SCROLL_BAR_WIDTH - LEAST_CHAT_WIDTH;
-    return std::min(_screenHeight - _tableViewHeight, std::max(besideChat, LEAST_CLOSE_UP_SIDE));
+    const double side = std::min(_screenHeight - _tableViewHeight, std::max(besideChat, LEAST_CLOSE_UP_SIDE));
+    return {origin.x, origin.y + _tableViewHeight, side, side};
 }
 
 void CScreenDisplay::LayOutChat() {

@@ -35,6 +35,9 @@ public:
     void UpdateScreenSizes();
     /// The last three are things to do once the window has changed.
     void SetFullScreen(bool on, bool exitTable = false, bool inviteAll = false, bool share = false);
+    /// Where the close-up goes at a table: the room under the table's left end, or a square over the bottom of the
+    /// cloth while the chat lies over the table.
+    Rect CloseUpBox() const;
     static void ToggleFullScreen();
     void ShowFullScreenIcon(bool show);
 
@@ -68,7 +71,6 @@ private:
     void AspectSetup();
     void ReSizeObjectsTable();
     double FittingTableWidth() const;
-    double CloseUpSide() const;
     void LayOutChat();
     void PlaceFullScreenIcon();
     void OnFullScreenClick();

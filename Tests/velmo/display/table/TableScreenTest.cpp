@@ -78,6 +78,32 @@ TEST_F(TableScreen, TheRailsStayInOrderInWindowsOfEveryShape) {
     client.Capture("rails-narrow");
 }
 
+TEST(TableLayout, UnderTheMobileTypeTheCloseUpsSquareIsOverTheBottomOfTheCloth) {
+    Client client;
+    client.LogIn();
+    Main::g_bContrlType = Main::CONTROL_TYPE_MOBILE;
+    client.ClickPicture("img/gamepracticebtn.png");
+    client.Settle();
+    const struct {
+        int width, height;
+        double tableWidth, tableHeight, scale;
+    } cases[] = {{1200, 800, 1200, 635.6, 800 / 768.0}, {900, 700, 900, 476.7, 900 / 1024.0}};
+    for (const auto& c : cases) {
+        client.Resize(c.width, c.height);
+        ASSERT_NEAR(Main::_tableWidth, c.tableWidth, 0.1) << c.width;
+        const double side = 200 * c.scale;
+        const Rect square = ScreenDisplay().CloseUpBox();
+        EXPECT_NEAR(square.x, (c.tableWidth - side) / 2, 0.01) << c.width;
+        EXPECT_NEAR(square.y, c.tableHeight - side - 50 * c.scale, 0.1) << c.width;
+        EXPECT_NEAR(square.width, side, 0.01) << c.width;
+        EXPECT_NEAR(square.height, side, 0.01) << c.width;
+        // The strike disc takes the close-up's part, and the chat its room under the table.
+        EXPECT_FALSE(client.FindTile("minicam.jpg")) << c.width;
+        EXPECT_TRUE(client.FindTile("mobileballstrike128x128.png")) << c.width;
+    }
+    client.Capture("mobile-table");
+}
+
 TEST_F(TableScreen, TheCloseUpLeavesTheChatRoomInATallWindow) {
     const struct {
         int width, height;
