@@ -73,8 +73,12 @@ void DrawTable::InitRenderEngine() {
         Main::_contentLayer->AddChild(drawBallStats);
     drawBallStats->RemoveChildren();
     _scoreStats = std::make_unique<CScoreStats>();
-    cross_spr.AddToRender();
-    options_spr.AddToRender();
+    // The icons keep the size that the table had when it was entered.
+    const double iconScale = Main::_tableWidth <= 1100 ? 0.75 : 1;
+    for (CRenderSprite* icon : {&cross_spr, &options_spr}) {
+        icon->SetScale(iconScale, iconScale);
+        icon->AddToRender();
+    }
 
     callShotsCtrl->Init();
     Main::_contentLayer->AddChild(chalkLines);
@@ -167,8 +171,6 @@ void DrawTable::LayOutIcons() {
         cross_spr.SetPosition(SeatSideX(1, 60 * scale, cross_spr.width), 0);
     }
 
-    const double optionsScale = Main::_tableWidth <= 1100 ? 0.75 : 1;
-    options_spr.SetScale(optionsScale, optionsScale);
     options_spr.SetPosition(TableOrigin().x + 40 * scale, 0);
     newFeature->ShowOn(options_spr);
 }

@@ -246,6 +246,7 @@ TEST(TableSeats, TheSeatsAndTheRailsAreDrawnAtTheHeightScale) {
 
         const Rect options = client.FindTile("settings.png").value();
         EXPECT_NEAR(options.x, c.left + 40 * s, 0.01) << c.width;
+        EXPECT_EQ(options.width, 44) << c.width << ": the size that it had when the table was entered";
         const Rect fullScreen = client.FindTile("fullscreen.png").value();
         EXPECT_NEAR(fullScreen.width, 39 * 1.1 * s, 0.01) << c.width;
         EXPECT_NEAR(fullScreen.x, right - fullScreen.width - 100 * s, 0.01) << c.width;
