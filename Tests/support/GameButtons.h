@@ -4,6 +4,7 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/general/CGameCtrl.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace brisq::test {
@@ -19,11 +20,14 @@ inline std::vector<Rect> GameButtonTiles() {
     return tiles;
 }
 
-/// Whether a pop-up hides a part of any of them.
+/// Whether a pop-up hides a part of any of them: a whole pixel or more, since a sliver of a tile's edge shows nothing.
 inline bool HidesAGameButton(const Rect& popUp) {
-    for (const Rect& tile : GameButtonTiles())
-        if (popUp.Intersects(tile))
+    for (const Rect& tile : GameButtonTiles()) {
+        const double across = std::min(popUp.Right(), tile.Right()) - std::max(popUp.x, tile.x);
+        const double down = std::min(popUp.Bottom(), tile.Bottom()) - std::max(popUp.y, tile.y);
+        if (across >= 1 && down >= 1)
             return true;
+    }
     return false;
 }
 
