@@ -30,14 +30,18 @@ double Measure(std::string_view text, const TextFormat& format) {
     return pango_units_to_double(ExtentsOf(LayOut(text, format)).width);
 }
 
+double Baseline(const TextFormat& format, double lineHeight) {
+    // Measured on a plain letter, so that characters from a fall-back font do not move the baseline.
+    const PangoRectangle box = ExtentsOf(LayOut("x", format));
+    return (lineHeight - pango_units_to_double(box.height)) / 2 - pango_units_to_double(box.y);
+}
+
 void Paint(BitmapData& target, std::string_view text, const TextFormat& format, double lineHeight, double scaleX,
            double scaleY, uint32_t outline) {
     const auto matrix = Matrix::Scaling(scaleX, scaleY);
     if (!IsDrawable(matrix))
         return;
-    // Measured on a plain letter, so that characters from a fall-back font do not move the baseline.
-    const PangoRectangle box = ExtentsOf(LayOut("x", format));
-    const double baseline = (lineHeight - pango_units_to_double(box.height)) / 2 - pango_units_to_double(box.y);
+    const double baseline = Baseline(format, lineHeight);
 
     Canvas canvas(target);
     canvas.SetMatrix(matrix);

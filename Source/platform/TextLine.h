@@ -14,6 +14,9 @@ namespace TextLine {
 /// Trailing spaces count.
 double Measure(std::string_view text, const TextFormat& format);
 
+/// Where Paint puts the baseline, from the top of the line box.
+double Baseline(const TextFormat& format, double lineHeight);
+
 /// Paints the line from the left edge of `target`, centred in a line box of `lineHeight` at its top, with everything
 /// scaled by `scaleX` and `scaleY`. `outline` (0xAARRGGBB) is a rim about one pixel wide.
 void Paint(BitmapData& target, std::string_view text, const TextFormat& format, double lineHeight, double scaleX,

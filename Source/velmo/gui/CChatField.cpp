@@ -22,10 +22,7 @@ namespace brisq {
 
 namespace {
 
-constexpr double LINE_HEIGHT = 20, TEXT_INSET = 3;
-constexpr double TEXT_SCALE = 0.9; // The glyphs are as high as a line: smaller, they leave a gap between lines.
-constexpr double TEXT_RISE = 3;    // A text is higher than its line, and the last one must keep its descenders.
-constexpr double WRAP_MARGIN = 8;  // For the inset, and for the space that a wrapped line may begin with.
+constexpr double LINE_HEIGHT = 20, TEXT_INSET = 3, TEXT_SCALE = 1;
 constexpr double SCROLL_BAR_WIDTH = 40, SHORTEST_GRIP = 0.2;
 constexpr int LOBBY_LAYER = 3, TABLE_LAYER = 2, OVERLAY_LAYER = 5;
 
@@ -48,7 +45,7 @@ CChatField::CChatField(double x, double y, double width, double height)
     : x(x), y(y), width(width), height(height), layer(Main::commonCtrl->InLobby() ? LOBBY_LAYER : TABLE_LAYER),
       chatBG("greybox_mo.png", 20, 20, layer), scrollBarBG("scrollbartrans_bg.png", 20, 20, layer + 1),
       scrollBar("scrollbartrans_bg.png", 20) {
-    UpdateRender();
+    PlaceBackground();
 }
 
 void CChatField::AddLine(std::string_view text, uint32_t colour, const ChatOptions& options) {
@@ -68,7 +65,7 @@ std::string CChatField::RemoveHTML(std::string_view text) {
 
 void CChatField::AddLineEx(const Message& message, bool findLinks, bool scrollToEnd) {
     const auto measure = [](std::string_view text) { return TEXT_SCALE * Main::renderEngine->GetCharWidth(text); };
-    for (ChatText::Line& line : ChatText::Wrap(message.text, findLinks, message.tag, width - WRAP_MARGIN, measure))
+    for (ChatText::Line& line : ChatText::Wrap(message.text, findLinks, message.tag, width, measure))
         Add({std::move(line.text), message.fontType, std::move(line.links)}, scrollToEnd);
 }
 
@@ -93,20 +90,27 @@ int CChatField::HiddenLines() const {
     return std::max(static_cast<int>(m_lines.size()) - VisibleLines(), 0);
 }
 
-void CChatField::UpdateRender() {
+void CChatField::PlaceBackground() {
     chatBG.SetSize(width, height);
     chatBG.SetPosition(x, y);
     chatBG.AddToRender();
+}
 
-    // One line more than fits is drawn, for the part of it that shows while the history is scrolled.
+void CChatField::UpdateRender() {
+    PlaceBackground();
+
+    // One line more than fits is drawn, for the part of it that shows while the history is scrolled. It and the
+    // first are cut at the edges, which they would cross into the lists and the input; so is a word wider than the
+    // area, which has a line to itself. A line that fits reaches up to the inset past the right edge.
+    const Rect clip{x, y, width + TEXT_INSET, height};
     for (int i = 0; i < static_cast<int>(m_lines.size()); ++i) {
         CRenderText& text = textLineRSprite[i];
         if (i < StartLine() || i > StartLine() + VisibleLines()) {
             text.RemoveFromRender();
             continue;
         }
-        text.SetPosition(x + TEXT_INSET, y - TEXT_RISE + LINE_HEIGHT * (i - m_scroll));
-        text.SetClip({x, y, width, height});
+        text.SetPosition(x + TEXT_INSET, y + LINE_HEIGHT * (i - m_scroll));
+        text.SetClip(clip);
         text.AddToRenderEx(m_lines[i].fontType);
     }
 
@@ -176,7 +180,6 @@ void CChatField::Process() {
 void CChatField::HideLines() {
     for (CRenderText& text : textLineRSprite)
         text.RemoveFromRender();
-    chatBG.RemoveFromRender();
     RemoveScrollBar();
 }
 
@@ -187,6 +190,7 @@ void CChatField::RemoveScrollBar() {
 
 void CChatField::Destroy() {
     HideLines();
+    chatBG.RemoveFromRender();
     m_destroyed = true;
 }
 

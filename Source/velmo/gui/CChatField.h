@@ -69,7 +69,9 @@ private:
     void TakePlace();
     int VisibleLines() const;
     int HiddenLines() const;
+    void PlaceBackground();
     void UpdateRender();
+    /// The lines and the scroll bar; the background stays.
     void HideLines();
 
     std::deque<Message> m_messages;

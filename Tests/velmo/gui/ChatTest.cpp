@@ -2,10 +2,14 @@
 #include "support/Crowd.h"
 #include "support/Peer.h"
 #include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/render/CRenderEngine.h"
+#include "velmo/display/render/CRenderSprite.h"
+#include "velmo/display/render/CRenderText.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/gui/CChatField.h"
 #include "velmo/gui/CSendField.h"
 #include "velmo/gui/CTextFieldEx.h"
+#include "velmo/util/Utf8.h"
 
 #include <gmock/gmock.h>
 
@@ -13,6 +17,45 @@ namespace brisq::test {
 namespace {
 
 using testing::ElementsAre;
+
+/// A message broken into lines one character at a time: the widths of a line's characters, the space after its
+/// last word included, stay below the width. Lines between the first and the last begin with the space before them.
+std::vector<std::string> BrokenCharacterByCharacter(const std::string& text, double width) {
+    std::vector<std::string> lines;
+    std::vector<size_t> starts; // Of each character, in bytes.
+    for (std::string_view rest = text; !rest.empty(); utf8::Next(rest))
+        starts.push_back(text.size() - rest.size());
+    starts.push_back(text.size());
+    const auto piece = [&](size_t from, size_t to) { return text.substr(starts[from], starts[to] - starts[from]); };
+    size_t start = 0, lastFit = 0;
+    double lineWidth = 0;
+    for (size_t i = 0; i + 1 < starts.size(); ++i) {
+        const std::string c = piece(i, i + 1);
+        lineWidth += Main::renderEngine->GetCharWidth(c);
+        if (c != " " && i + 2 < starts.size())
+            continue;
+        if (lineWidth < width) {
+            lastFit = i;
+        } else if (lastFit > start) {
+            lines.push_back(piece(start, lastFit));
+            start = lastFit;
+            lineWidth = 0;
+            i = lastFit;
+        }
+    }
+    lines.push_back(piece(lines.empty() ? 0 : start + 1, starts.size() - 1));
+    return lines;
+}
+
+const CRenderText* DrawnText(const std::string& text) {
+    const CRenderText* found = nullptr;
+    for (const RenderHandle* handle : Main::renderEngine->DrawnHandles())
+        if (const auto* drawn = dynamic_cast<const CRenderText*>(handle); drawn && drawn->str == text) {
+            EXPECT_FALSE(found) << "twice: " << text;
+            found = drawn;
+        }
+    return found;
+}
 
 class Chat : public testing::Test {
 protected:
@@ -138,17 +181,75 @@ TEST_F(Chat, TheInputTakesPrintableKeysWhileItHasTheFocus) {
     EXPECT_EQ(client.Sent<wire::RoomLineRequest>().size(), 1U);
 }
 
-TEST_F(Chat, OverTheTableItShowsOnlyForAWhile) {
+TEST_F(Chat, LinesStandTwentyApartAtScaleOneAndBreakWhereTheirWidthReachesTheArea) {
+    const std::string message =
+        "Anyone for a frame of six reds? I will be at table 4 for the next half hour, race to three, bet $0.50 and "
+        "no pushing, then off for tea and back later tonight for the weekly ranks. Café crème first! Whoever wins buys "
+        "the next round, whoever loses racks the balls, and anyone watching keeps quiet while the black is on its spot "
+        "and the cue ball sits tight on the top cushion.";
+    const struct {
+        int width, height;
+        bool atTable;
+    } screens[] = {{1200, 800, false}, {1920, 1080, false}, {900, 700, false},
+                   {1200, 800, true},  {1920, 1080, true},  {900, 700, true}};
+    for (const auto& screen : screens) {
+        if (screen.atTable && Main::commonCtrl->InLobby())
+            client.Practise();
+        client.Resize(screen.width, screen.height);
+        Main::commonCtrl->ReCreateChat();
+        History().Resize();
+        Input().Resize();
+        ChatLine(message, "ffffff");
+        client.Step();
+        const CChatField& chat = History();
+        const auto where = testing::Message()
+                           << screen.width << "x" << screen.height << (screen.atTable ? " table" : "");
+
+        const std::vector<std::string> expected = BrokenCharacterByCharacter(message, chat.width);
+        ASSERT_GT(expected.size(), 1U) << where;
+        ASSERT_GE(chat.Lines().size(), expected.size()) << where;
+        const auto first = chat.Lines().end() - std::ssize(expected);
+        std::vector<std::string> wrapped;
+        for (auto line = first; line != chat.Lines().end(); ++line)
+            wrapped.push_back(line->text);
+        EXPECT_EQ(wrapped, expected) << where;
+
+        // The history shows its end.
+        for (int i = std::max<int>(chat.StartLine(), first - chat.Lines().begin()); i < std::ssize(chat.Lines()); ++i) {
+            const CRenderText* text = DrawnText(chat.Lines()[i].text);
+            ASSERT_TRUE(text) << where << " line " << i;
+            EXPECT_EQ(text->sx, 1.0) << where;
+            EXPECT_EQ(text->sy, 1.0) << where;
+            EXPECT_EQ(text->x, chat.x + 3) << where;
+            EXPECT_EQ(text->y, chat.y + 20 * (i - chat.StartLine())) << where << " line " << i;
+        }
+        client.Capture(fmt::format("chat-{}x{}{}", screen.width, screen.height, screen.atTable ? "-table" : ""));
+    }
+}
+
+TEST_F(Chat, OverTheTableItsLinesAndBarGoForAWhileButNotItsBackground) {
     Main::g_bContrlType = Main::CONTROL_TYPE_MOBILE;
     client.Practise();
     ChatLine("first", "ffffff");
+    const auto drawn = [](const char* tile) {
+        const auto handles = Main::renderEngine->DrawnHandles();
+        return std::ranges::count_if(handles, [&](const RenderHandle* handle) {
+            const auto* sprite = dynamic_cast<const CRenderSprite*>(handle);
+            return sprite && sprite->image == tile;
+        });
+    };
+    ASSERT_EQ(drawn("greybox_mo.png"), 1);
+    ASSERT_EQ(drawn("scrollbartrans_bg.png"), 2) << "track and grip";
     client.Step(CChatField::SHOWTIME_TOTAL - 1);
     client.Capture("chat-over-table");
     EXPECT_TRUE(client.FindText("first"));
     client.Step(2);
     EXPECT_FALSE(client.FindText("first"));
+    EXPECT_EQ(drawn("scrollbartrans_bg.png"), 0);
+    EXPECT_EQ(drawn("greybox_mo.png"), 1);
     ChatLine("second", "ffffff");
     EXPECT_TRUE(client.FindText("first"));
+    EXPECT_EQ(drawn("scrollbartrans_bg.png"), 2);
 }
 
 TEST_F(Chat, ThePlainTextViewWrapsByCountAndScrolls) {

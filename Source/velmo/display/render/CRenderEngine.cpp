@@ -211,7 +211,7 @@ void CRenderEngine::PlaceInfoLines() {
 }
 
 double CRenderEngine::GetCharWidth(std::string_view character, int /*charMap: all have the same widths*/) const {
-    return m_textSurface->Measure(character);
+    return m_textSurface->Measure(character, TextSurface::CHAT);
 }
 
 int CRenderEngine::GetTotalTextObjectsActive(int textObjectType) const {

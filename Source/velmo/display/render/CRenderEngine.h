@@ -64,7 +64,7 @@ public:
     void AddEngineInfo();
     void AddCompanyInfo();
 
-    /// The width of a character, or of any text, in a text object at scale 1.
+    /// The width of a character, or of any text, in the chat's letters at scale 1.
     double GetCharWidth(std::string_view character, int charMap = CHARMAP_WHITE) const;
 
     int GetTotalTextObjectsActive(int textObjectType) const;

@@ -14,7 +14,6 @@ namespace brisq {
 namespace {
 
 constexpr int FADE_FRAMES = 30;
-constexpr double CHAT_LINE_HEIGHT = 24;
 constexpr double UNDERLINE_LIFT = 1; // Above where an underscore lies.
 
 } // namespace
@@ -156,7 +155,9 @@ void CRenderText::UpdateTextSize() {
         m_pictureScale.reset();
 
     tw = WidthOf(str);
-    th = sy * (m_fontSet == FONT_SET_CHAT ? CHAT_LINE_HEIGHT : m_textObject ? TextSurface::LINE_HEIGHT : glyphs.height);
+    th = sy * (m_fontSet == FONT_SET_CHAT ? TextSurface::Height(TextSurface::CHAT)
+               : m_textObject             ? TextSurface::LINE_HEIGHT
+                                          : glyphs.height);
     ReleaseSlot();
     Changed();
 }
@@ -164,8 +165,12 @@ void CRenderText::UpdateTextSize() {
 double CRenderText::WidthOf(std::string_view text) const {
     const CRenderEngine& engine = CRenderEngine::Current();
     if (m_pictureScale)
-        return sx * *m_pictureScale * engine.m_textSurface->Measure(text);
+        return sx * *m_pictureScale * engine.m_textSurface->Measure(text, Lettering());
     return sx * engine.m_glyphs->Get(m_fontSet).Measure(text);
+}
+
+TextSurface::Lettering CRenderText::Lettering() const {
+    return m_textObject && m_fontSet == FONT_SET_CHAT ? TextSurface::CHAT : TextSurface::PLAIN;
 }
 
 void CRenderText::ReleaseSlot() {
@@ -189,7 +194,9 @@ void CRenderText::EmitUnderline(std::vector<TileBatch::Quad>& quads, const CURLD
     const GlyphSet::Strike& strike = Engine()->m_glyphs->Get(FONT_SET_SMALL).StrikeFor(1);
     const GlyphSet::Glyph& glyph = strike.glyphs['_'];
     const double from = WidthOf(utf8::Left(str, link.sidx)), to = WidthOf(utf8::Left(str, link.eidx));
-    const Point corner = Place(from, std::round((glyph.offsetY / strike.scale - UNDERLINE_LIFT) * sy));
+    // The underscore is the small glyphs', which stand on the plain letters' baseline.
+    const double drop = TextSurface::Baseline(Lettering()) - TextSurface::Baseline(TextSurface::PLAIN);
+    const Point corner = Place(from, std::round((glyph.offsetY / strike.scale - UNDERLINE_LIFT + drop) * sy));
     quads.push_back(MakeQuad({glyph.x + glyph.width / 2, glyph.y, 0.5, glyph.height},
                              {corner.x, corner.y, to - from, glyph.height / strike.scale}, m_angle, m_alpha));
 }
@@ -215,7 +222,8 @@ void CRenderText::EmitGlyphs(std::vector<TileBatch::Quad>& quads) const {
 void CRenderText::EmitPicture(std::vector<TileBatch::Quad>& quads, double scale) {
     if (!m_slot) {
         const int charMap = m_textObject ? m_charMap : CHARMAP_WHITE;
-        m_slot = Engine()->m_textSurface->Acquire({str, charMap, sx * scale, sy * scale}, m_textObjectType);
+        m_slot =
+            Engine()->m_textSurface->Acquire({str, charMap, sx * scale, sy * scale, Lettering()}, m_textObjectType);
         if (!m_slot)
             return;
     }

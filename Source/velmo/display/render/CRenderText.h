@@ -71,6 +71,7 @@ private:
     void Show(bool asTextObject);
     void UpdateTextSize();
     double WidthOf(std::string_view text) const;
+    TextSurface::Lettering Lettering() const;
     void ReleaseSlot();
     const CURLData* LinkAt(double px, double py) const;
 

@@ -15,7 +15,7 @@ enum FontSet {
     FONT_SET_SMALL = 1, ///< Narrow, 26 high.
     FONT_SET_MEDIUM = 2,
     FONT_SET_DIGITS = 3,
-    FONT_SET_CHAT = 999, ///< The small glyphs, 24 high.
+    FONT_SET_CHAT = 999, ///< The small glyphs, 24 high; as a text object, the chat's letters.
 };
 
 /// The look of text that is drawn as one text object.

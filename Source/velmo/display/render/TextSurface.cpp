@@ -39,8 +39,22 @@ constexpr CharMapLook CHAR_MAPS[] = {
 };
 constexpr uint32_t RIM_ON_LIGHT = 0x50FFFFFF;
 
-TextFormat Lettering(uint32_t color = 0xFFFFFF) {
-    return {.font = "Arial Narrow", .size = 20, .color = color, .bold = true};
+struct LetteringLook {
+    double size;   ///< Of the face, in pixels.
+    double line;   ///< The height of the box at the top of the picture that the letters are centred in.
+    double height; ///< Of the picture.
+};
+constexpr LetteringLook LETTERINGS[] = {
+    {20, TextSurface::LINE_HEIGHT, TextSurface::LINE_HEIGHT}, // plain
+    {17, 20, 24},                                             // chat
+};
+
+const LetteringLook& Look(TextSurface::Lettering lettering) {
+    return LETTERINGS[std::clamp<int>(lettering, TextSurface::PLAIN, TextSurface::CHAT)];
+}
+
+TextFormat Format(TextSurface::Lettering lettering, uint32_t color = 0xFFFFFF) {
+    return {.font = "Arial Narrow", .size = Look(lettering).size, .color = color, .bold = true};
 }
 
 } // namespace
@@ -60,15 +74,30 @@ TextSurface::TextSurface(TileBatch& texture) : m_texture(texture) {
     }
 }
 
-double TextSurface::Measure(std::string_view text) const {
+double TextSurface::Height(Lettering lettering) {
+    return Look(lettering).height;
+}
+
+double TextSurface::Baseline(Lettering lettering) {
+    static const std::array<double, std::size(LETTERINGS)> baselines = [] {
+        std::array<double, std::size(LETTERINGS)> found{};
+        for (int i = 0; i < int(found.size()); ++i)
+            found[i] = TextLine::Baseline(Format(Lettering(i)), LETTERINGS[i].line);
+        return found;
+    }();
+    return baselines[&Look(lettering) - LETTERINGS];
+}
+
+double TextSurface::Measure(std::string_view text, Lettering lettering) const {
+    auto& widths = m_latinWidths[lettering == CHAT];
     double width = 0;
     for (std::string_view rest = text; !rest.empty();) {
         const char32_t character = utf8::Next(rest);
-        if (character >= m_latinWidths.size())
-            return TextLine::Measure(text, Lettering()); // Other scripts may join their letters.
-        std::optional<double>& known = m_latinWidths[character];
+        if (character >= widths.size())
+            return TextLine::Measure(text, Format(lettering)); // Other scripts may join their letters.
+        std::optional<double>& known = widths[character];
         if (!known)
-            known = TextLine::Measure(utf8::Encode(character), Lettering());
+            known = TextLine::Measure(utf8::Encode(character), Format(lettering));
         width += *known;
     }
     return width;
@@ -78,7 +107,7 @@ TextSurface::Slot* TextSurface::Acquire(const Picture& picture, int type) {
     const auto kept = std::ranges::find_if(m_slots, [&](const Slot& s) { return !s.inUse && s.picture == picture; });
     Slot* slot = kept == m_slots.end() ? nullptr : &*kept;
     if (!slot) {
-        const double width = Measure(picture.text) * picture.scaleX;
+        const double width = Measure(picture.text, picture.lettering) * picture.scaleX;
         slot = FindFree(type, width);
         if (!slot)
             return nullptr;
@@ -104,7 +133,8 @@ TextSurface::Slot* TextSurface::FindFree(int type, double width) {
 }
 
 void TextSurface::Paint(Slot& slot, const Picture& picture, double width) {
-    const double height = LINE_HEIGHT * picture.scaleY;
+    const LetteringLook& lettering = Look(picture.lettering);
+    const double height = lettering.height * picture.scaleY;
     slot.picture = picture;
     slot.squeezeX = std::min(1.0, (slot.area.width - 2 * MARGIN) / std::max(width, 1.0));
     slot.squeezeY = std::min(1.0, (slot.area.height - MARGIN) / std::max(height, 1.0));
@@ -115,8 +145,9 @@ void TextSurface::Paint(Slot& slot, const Picture& picture, double width) {
     BitmapData canvas(paintedWidth + 1, paintedHeight + 1);
     const bool onLight = picture.charMap & CHARMAP_ON_LIGHT;
     const CharMapLook& look = CHAR_MAPS[std::clamp<int>(picture.charMap & ~CHARMAP_ON_LIGHT, 0, CHARMAP_SYSTEM)];
-    TextLine::Paint(canvas, picture.text, Lettering(onLight ? look.faceOnLight : look.face), LINE_HEIGHT,
-                    picture.scaleX * slot.squeezeX, picture.scaleY * slot.squeezeY, onLight ? RIM_ON_LIGHT : look.rim);
+    TextLine::Paint(canvas, picture.text, Format(picture.lettering, onLight ? look.faceOnLight : look.face),
+                    lettering.line, picture.scaleX * slot.squeezeX, picture.scaleY * slot.squeezeY,
+                    onLight ? RIM_ON_LIGHT : look.rim);
     m_texture.Upload(canvas, canvas.Bounds(), int(slot.area.x), int(slot.area.y));
     slot.painted = {slot.area.x, slot.area.y, double(paintedWidth), double(paintedHeight)};
 }

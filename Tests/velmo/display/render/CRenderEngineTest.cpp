@@ -206,6 +206,24 @@ TEST_F(RenderEngine, TheSmallGlyphsAreNarrowAndHoldAllOfAscii) {
     EXPECT_LE(text.th, 27);
 }
 
+TEST_F(RenderEngine, TheChatsLettersKeepWithinItsTwentyPixelLinesAtScaleOne) {
+    constexpr int PITCH = 20, TOP = 20;
+    for (const char* text : {"gjpqy_", "Hbdlk147", "ÅÉÖgj", "[|]@"}) {
+        for (const int row : {0, 1}) {
+            CRenderText line(text, 10, TOP + row * PITCH, 1, 1, 0, ALIGN_LEFT, FONT_SET_CHAT);
+            line.AddToRenderEx();
+            engine->Process();
+            const auto shot = app.Screenshot();
+            for (int y = 0; y < shot->Height(); ++y)
+                for (int x = 0; x < shot->Width(); ++x)
+                    if (shot->GetPixel(x, y) != STAGE) {
+                        ASSERT_GE(y, line.y) << text;
+                        ASSERT_LT(y, line.y + PITCH) << text;
+                    }
+        }
+    }
+}
+
 TEST_F(RenderEngine, ProfileCellsRunOutAndComeBack) {
     for (int i = 0; i < 128; ++i)
         ASSERT_EQ(AddPlainTile(std::to_string(i), RED), i);
