@@ -8,34 +8,26 @@
 namespace brisq {
 
 CDisconnectCtrl::CDisconnectCtrl() {
+    // Each text keeps the middle of the field it is made in, which is 100 wide, so it is centred on x 430.
     TextFormat format{.font = "Arial Black", .size = 28, .color = 0xFFFFFF, .bold = true};
-    m_title = Add<Label>("click anywhere to login", format);
+    m_title = Add<Label>("click anywhere to login", format, 380, 280);
+    m_title->SetAutoSize(TextField::AutoSize::CENTER);
     format.font = "Arial";
     format.size = 18;
-    m_subTitle = Add<Label>("You have lost connection from Brisq Pool Server!", format);
+    m_subTitle = Add<Label>("You have lost connection from Brisq Pool Server!", format, 380, 260);
+    m_subTitle->SetAutoSize(TextField::AutoSize::CENTER);
     visible = false;
-    Layout();
+    CoverStage();
     ShieldPointer();
     AddEventListener(Event::ENTER_FRAME, this, &CDisconnectCtrl::OnEnterFrame);
     AddEventListener(Event::CLICK, this, &CDisconnectCtrl::OnClick);
-    Stage::Current().AddEventListener(Event::RESIZE, this, &CDisconnectCtrl::Layout);
+    Stage::Current().AddEventListener(Event::RESIZE, this, &CDisconnectCtrl::CoverStage);
 }
 
-void CDisconnectCtrl::Layout() {
-    const double width = Stage::Current().StageWidth();
-    const double height = Stage::Current().StageHeight();
-    m_title->CentreOn(width / 2);
-    m_title->y = 0.43 * height;
-    m_subTitle->CentreOn(width / 2);
-    m_subTitle->y = m_title->y - m_subTitle->Height();
-
-    // A darker band keeps the words clear of the buttons beneath them.
-    constexpr double MARGIN = 20;
+void CDisconnectCtrl::CoverStage() {
     graphics.Clear();
     graphics.BeginFill(0x000000, 0.7);
-    graphics.DrawRect(0, 0, width, height);
-    graphics.BeginFill(0x000000, 0.9);
-    graphics.DrawRect(0, m_subTitle->y - MARGIN, width, m_subTitle->Height() + m_title->Height() + 2 * MARGIN);
+    graphics.DrawRect(0, 0, Stage::Current().StageWidth(), Stage::Current().StageHeight());
     graphics.EndFill();
 }
 

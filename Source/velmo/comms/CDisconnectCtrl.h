@@ -18,7 +18,7 @@ public:
 private:
     void OnEnterFrame();
     void OnClick();
-    void Layout();
+    void CoverStage();
 
     std::shared_ptr<Label> m_title, m_subTitle;
     bool m_connected = true;

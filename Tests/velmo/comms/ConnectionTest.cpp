@@ -151,6 +151,54 @@ TEST(Connection, TheOverlayShowsAtOnceFirstThenFadesOutAndBackIn) {
     EXPECT_TRUE(client.ShowsText(OVERLAY));
 }
 
+TEST(Connection, TheOverlaysLinesStandAboutX430OverOneVeilOnTheWholeStage) {
+    Client client({.draw = true});
+    client.LogIn();
+    Main::commonCtrl->CreateDisconnectCtrl();
+    CDisconnectCtrl& overlay = *Main::commonCtrl->mDisconnectCtrl;
+    overlay.Connect(false);
+    const struct { int width, height; } screens[] = {{1200, 800}, {900, 700}, {1920, 1080}};
+    for (const auto& screen : screens) {
+        client.Resize(screen.width, screen.height);
+        client.Step(2);
+        const auto where = testing::Message() << screen.width << "x" << screen.height;
+        const struct {
+            const char* text;
+            double top;
+        } lines[] = {{OVERLAY, 280}, {"You have lost connection from Brisq Pool Server!", 260}};
+        std::vector<Rect> texts;
+        for (const auto& line : lines) {
+            const auto found = client.FindText(line.text);
+            ASSERT_TRUE(found) << where << " " << line.text;
+            EXPECT_NEAR(Client::Centre(*found).x, 430, 0.5) << where << " " << line.text;
+            EXPECT_EQ(found->y, line.top) << where << " " << line.text;
+            texts.push_back(*found);
+        }
+        client.Capture(fmt::format("lost-connection-{}x{}", screen.width, screen.height));
+
+        // Over the lobby, at its first showing, everything but the words keeps 3 tenths of its light.
+        overlay.visible = false;
+        const auto bare = client.App().Screenshot();
+        overlay.visible = true;
+        const auto veiled = client.App().Screenshot();
+        int off = 0, sampled = 0;
+        for (int y = 1; y < screen.height; y += 13)
+            for (int x = 2; x < screen.width; x += 29) {
+                if (std::ranges::any_of(texts, [&](const Rect& text) { return text.Contains(x, y); }))
+                    continue;
+                ++sampled;
+                for (const int shift : {0, 8, 16})
+                    if (std::abs(int(veiled->GetPixel(x, y) >> shift & 0xFF) -
+                                 0.3 * int(bare->GetPixel(x, y) >> shift & 0xFF)) > 1.5) {
+                        ++off;
+                        break;
+                    }
+            }
+        EXPECT_GT(sampled, 1000) << where;
+        EXPECT_EQ(off, 0) << where;
+    }
+}
+
 TEST(Connection, WhatTheOldServerLeftUnfinishedDoesNotSpoilTheNextLogIn) {
     Client client;
     client.LogIn();
