@@ -98,8 +98,6 @@ void CCommonCtrl::ReCreateChat() {
 void CCommonCtrl::Resize() {
     imCtrl->Resize();
     gameSearch->Resize();
-    if (m_connectBanner)
-        m_connectBanner->Resize();
     if (InLobby()) {
         PlaceAlongBottom(*friendsList);
         PlaceLobbyTabs();

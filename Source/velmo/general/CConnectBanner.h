@@ -7,14 +7,14 @@
 
 namespace brisq {
 
-/// Dims the screen, says what the client is connecting to, with growing dots, and times the wait.
+/// Covers the top-left 760 x 600 pixels of the screen, says what the client is connecting to, with growing dots, and
+/// times the wait. It keeps its place when the window changes size.
 class CConnectBanner {
 public:
     CConnectBanner();
 
     /// The wait goes on from where it was.
     void SetMessage(const std::string& message);
-    void Resize();
     /// Once a frame. False when the wait has been too long.
     bool Process();
 
@@ -25,7 +25,6 @@ private:
     CRenderSprite m_background;
     FontEngineEx m_label;
     std::string m_message;
-    double m_messageWidth = 0;
     int m_frames = 0;
 };
 

@@ -5,10 +5,13 @@
 #include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/table/Console.h"
+#include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace brisq {
@@ -19,20 +22,31 @@ enum SearchStatus { IDLE, SEARCHING };
 
 constexpr int LAYER = 7;
 constexpr int FRAMES_PER_SECOND = 60, MOST_DOTS = 3, ROUNDS_PER_REQUEST = 3;
-constexpr double LABEL_ROOM = 140;
+constexpr double WIDTH = 165, HEIGHT = 30, LOBBY_RIGHT_ROOM = 190;
 constexpr Point LABEL_INSET{10, 4};
 
 int& MyStatus() {
     return Main::clientShell->m_users.Me().searchGameStatus;
 }
 
+std::string SearchText(int dots) {
+    return "Finding Game" + std::string(dots, '.');
+}
+
 } // namespace
 
 CGameSearch::CGameSearch()
-    : background("chatbg.png", 20, 20, LAYER), cross("cross.png", 44, 44, LAYER, "cross_mo.png") {}
+    : background("chatbg.png", 20, 20, LAYER), cross("cross.png", 44, 44, LAYER, "cross_mo.png"),
+      m_width(WIDTH * Main::gameScaleY) {}
 
 void CGameSearch::StartSearch() {
     Destroy();
+    const double height = HEIGHT * Main::gameScaleY;
+    // The width is that of the window the game started in, while the cross grows with this one: in a window grown
+    // since, the banner grows too, just enough to keep the cross off the dots.
+    const double label = CRenderText(SearchText(MOST_DOTS), 0, 0, 1, 1, LAYER + 1, ALIGN_LEFT, FONT_SET_SMALL).tw;
+    background.SetSize(std::max(m_width, LABEL_INSET.x + label + height), height);
+    cross.SetSize(height, height);
     Resize();
     background.AddToRender();
     cross.AddToRender();
@@ -63,8 +77,8 @@ void CGameSearch::OnOneSecondTimer() {
     searchcycle = (searchcycle + 1) % (MOST_DOTS + 1);
     if (MyStatus() != IDLE && MyStatus() != SEARCHING)
         return;
-    SearchInfoText.Create("Finding Game" + std::string(searchcycle, '.'), background.x + LABEL_INSET.x,
-                          background.y + LABEL_INSET.y, LAYER + 1);
+    SearchInfoText.Create(SearchText(searchcycle), background.x + LABEL_INSET.x, background.y + LABEL_INSET.y,
+                          LAYER + 1);
     if (searchcycle != MOST_DOTS)
         return;
     if (!std::exchange(m_statusSent, true))
@@ -75,14 +89,18 @@ void CGameSearch::OnOneSecondTimer() {
 }
 
 void CGameSearch::Resize() {
-    const double height = 30 * Main::gameScaleY;
-    background.SetSize(LABEL_ROOM + height, height);
-    cross.SetSize(height, height);
-    if (Main::commonCtrl->InLobby())
-        background.SetPosition(Main::_screenWidth - background.width - 6,
-                               Main::lobbyCtrl->GetHeaderHeight() - 55 * Main::gameScaleY);
-    else
+    if (Main::commonCtrl->InLobby()) {
+        Rect place{Main::_screenWidth - LOBBY_RIGHT_ROOM, Main::lobbyCtrl->GetHeaderHeight() - 55 * Main::gameScaleY,
+                   background.width, background.height};
+        // The header grows with the window's width, and "Weekly Ranks" above the banner with its height: in a window
+        // low for its width the button comes down over the banner and its cross, which then stand left of it.
+        const CButtonRender* ranks = Main::lobbyCtrl->WeeklyRanksButton();
+        if (ranks && ranks->IsShown() && place.Intersects({ranks->x, ranks->y, ranks->width, ranks->height}))
+            place.x = ranks->x - place.width;
+        background.SetPosition(place.x, place.y);
+    } else {
         background.SetPosition(370 * Main::gameScaleY + Main::gameCtrl->x, 0);
+    }
     cross.SetPosition(background.x + background.width - cross.width, background.y);
     SearchInfoText.SetPosition(background.x + LABEL_INSET.x, background.y + LABEL_INSET.y);
 }

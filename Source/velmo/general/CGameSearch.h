@@ -10,6 +10,7 @@ class CGameSearch {
 public:
     CGameSearch();
 
+    /// Sizes the banner for the window as it is now; Resize only moves it.
     void StartSearch();
     /// Tells the server even when no search is running.
     void StopSearch();
@@ -34,6 +35,7 @@ private:
     int frames = 0;
     int searchcycle = 0; ///< Dots shown.
     int checkServer = 0; ///< Rounds of dots since the last request.
+    double m_width;      ///< Of the banner, for the window that the game started in.
 };
 
 } // namespace brisq

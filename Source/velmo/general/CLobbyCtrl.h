@@ -55,6 +55,8 @@ public:
     void MouseUp(double px, double py);
 
     double GetHeaderHeight() const { return m_headerHeight; }
+    /// Null outside the lobby.
+    const CButtonRender* WeeklyRanksButton() const { return provisionalRankingsBtn.get(); }
     /// The scale of what stands in the header: the vertical one, but no more than that of the header, which follows
     /// the width. So a tall, narrow window keeps all of it inside.
     static double HeaderScale();

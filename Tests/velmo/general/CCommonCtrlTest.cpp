@@ -2,17 +2,22 @@
 
 #include "support/Client.h"
 #include "support/Crowd.h"
+#include "support/Placement.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/table/Console.h"
+#include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CChallengeCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
+#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cmath>
+#include <optional>
 
 namespace brisq::test {
 namespace {
@@ -109,6 +114,56 @@ TEST_F(CommonCtrl, AMatchSearchKeepsItsPaceUntilCancelled) {
     EXPECT_EQ(statuses[1].value, 0);
     client.Step(70);
     EXPECT_FALSE(client.ShowsText("Finding Game"));
+}
+
+TEST_F(CommonCtrl, TheLobbysBannersStandWhereTheyAreSet) {
+    const double startScale = Main::gameScaleY; // Of the window that the game started in.
+    const struct { int width, height; } screens[] = {{1200, 800}, {1920, 1080}, {900, 700}};
+    for (const auto& screen : screens) {
+        client.Resize(screen.width, screen.height);
+        client.Step();
+        const auto where = testing::Message() << screen.width << "x" << screen.height;
+        const double scale = screen.height / 768.0;
+
+        Common().UpdateConnectStatus("Connecting to Lobby");
+        client.Step();
+        EXPECT_TRUE(DrawnAt(client.FindTile("chatbg.png"), {0, 0, 760, 600})) << where;
+        const auto connecting = client.FindText("Connecting to Lobby");
+        ASSERT_TRUE(connecting) << where;
+        EXPECT_EQ(connecting->x, 260) << where;
+        EXPECT_EQ(connecting->y, 200) << where;
+        client.Capture(fmt::format("connecting-{}x{}", screen.width, screen.height));
+        Common().DestroyConnectStatus();
+
+        Common().gameSearch->StartSearch();
+        ASSERT_TRUE(client.RunUntil([&] { return client.FindText("Finding Game...").has_value(); }, 200)) << where;
+        const auto banner = client.FindTile("chatbg.png"), cross = client.FindTile("cross.png");
+        const auto finding = client.FindText("Finding Game...");
+        ASSERT_TRUE(banner && cross) << where;
+        // Where "Weekly Ranks" would cover the banner and its cross, they stand just left of the button.
+        const CButtonRender& ranks = *Main::lobbyCtrl->WeeklyRanksButton();
+        const Rect button{ranks.x, ranks.y, ranks.width, ranks.height};
+        if (button.Intersects({screen.width - 190.0, banner->y, banner->width, banner->height}))
+            EXPECT_NEAR(banner->Right(), button.x, 1e-9) << where;
+        else
+            EXPECT_EQ(banner->x, screen.width - 190) << where;
+        EXPECT_FALSE(banner->Intersects(button)) << where;
+        EXPECT_NEAR(banner->y, Main::lobbyCtrl->GetHeaderHeight() - 55 * scale, 1e-9) << where;
+        EXPECT_NEAR(banner->height, 30 * scale, 1e-9) << where;
+        EXPECT_TRUE(DrawnAt(cross, {banner->Right() - 30 * scale, banner->y, 30 * scale, 30 * scale})) << where;
+        EXPECT_NEAR(finding->x, banner->x + 10, 1e-9) << where;
+        EXPECT_NEAR(finding->y, banner->y + 4, 1e-9) << where;
+        // The width stays that of the window the game started in, unless the cross, which grows with the window,
+        // would then cover the dots: the banner is then just wide enough.
+        EXPECT_LE(finding->Right(), cross->x + 1e-9) << where;
+        const double width = 165 * startScale;
+        if (screen.width <= 1200)
+            EXPECT_NEAR(banner->width, width, 1e-9) << where;
+        else
+            EXPECT_TRUE(banner->width > width && std::abs(cross->x - finding->Right()) < 1e-9) << where;
+        client.Capture(fmt::format("finding-game-{}x{}", screen.width, screen.height));
+        Common().gameSearch->StopSearch();
+    }
 }
 
 TEST_F(CommonCtrl, CancellingASearchAtATableStartsNoChallenge) {
