@@ -66,6 +66,21 @@ void DestroyAndRetire(SmartPointer& member) {
     Retire(member);
 }
 
+/// Invitations stack 40 pixels apart on panels 160 high, and the words of one would show through the next: one that
+/// lies over another is opaque.
+void ShadeInvitations(const std::vector<std::shared_ptr<CNoticeDlg>>& invites) {
+    const auto depth = [](const std::shared_ptr<CNoticeDlg>& invite) {
+        return invite && invite->Parent() ? Main::_contentLayer->GetChildIndex(invite.get()) : -1;
+    };
+    int lowest = -1;
+    for (const auto& invite : invites)
+        if (const int index = depth(invite); index >= 0 && (lowest < 0 || index < lowest))
+            lowest = index;
+    for (const auto& invite : invites)
+        if (depth(invite) >= 0)
+            invite->CoverWholly(depth(invite) > lowest);
+}
+
 double CentredX(const DisplayObject& popUp, double areaWidth) {
     return (areaWidth - popUp.Width()) / 2;
 }
@@ -338,27 +353,29 @@ void CCommonCtrl::CreateInvitelDlg(const std::string& text, const std::string& k
         return;
     if (slot == std::ssize(inviteDlg))
         inviteDlg.emplace_back();
-    CNoticeDlg& invite = Open(inviteDlg[slot], text, CNoticeDlg::INVITE, slot, tableIdx, seatIdx, key);
-    invite.y = slot * INVITE_PITCH * Main::gameScaleY;
-    // Invitations overlap, so those beneath must not shine through.
-    invite.DrawBacking(invite.Width(), invite.Height(), 1);
+    Open(inviteDlg[slot], text, CNoticeDlg::INVITE, slot, tableIdx, seatIdx, key).y =
+        slot * INVITE_PITCH * Main::gameScaleY;
+    ShadeInvitations(inviteDlg);
 }
 
 void CCommonCtrl::DestroyInviteDlg(int slot) {
     if (slot >= 0 && slot < std::ssize(inviteDlg))
         Retire(inviteDlg[slot]);
+    ShadeInvitations(inviteDlg);
 }
 
 void CCommonCtrl::DestroyInviteDlgTableIdx(int tableIdx) {
     for (auto& invite : inviteDlg)
         if (invite && invite->GetTableIdx() == tableIdx)
             Retire(invite);
+    ShadeInvitations(inviteDlg);
 }
 
 void CCommonCtrl::SetInviteDlgsOnTop() {
     for (const auto& invite : inviteDlg)
         if (invite)
             Main::_contentLayer->AddChild(invite);
+    ShadeInvitations(inviteDlg);
 }
 
 void CCommonCtrl::CreateJoinTableDlg(int tableIdx, int seatIdx, const std::string& text, int joinType) {

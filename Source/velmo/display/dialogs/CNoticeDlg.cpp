@@ -36,6 +36,15 @@ CNoticeDlg::CNoticeDlg(std::string_view text, int type, int extra, int tblIdx, i
     ReportPointer();
 }
 
+void CNoticeDlg::CoverWholly(bool whole) {
+    const double scale = Main::gameScaleBaseY;
+    graphics.Clear();
+    if (whole)
+        DrawBacking(WIDTH * scale, HEIGHT * scale, 1);
+    else
+        DrawBacking(WIDTH * scale, HEIGHT * scale);
+}
+
 void CNoticeDlg::DestroyNoticeDlg() {
     if (_type == INVITE)
         Main::commonCtrl->DestroyInviteDlg(_extra);

@@ -22,6 +22,8 @@ public:
 
     const std::string& ExtraS() const { return _extra_s; }
     int GetTableIdx() const { return _tblIdx; }
+    /// Opaque, or in the dialogs' common translucent black.
+    void CoverWholly(bool whole);
 
 private:
     void DestroyNoticeDlg();

@@ -1,4 +1,5 @@
 #include "support/AtTable.h"
+#include "support/Crowd.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/dialogs/CChatShortCutDlg.h"
 #include "velmo/display/dialogs/CHelpDlg.h"
@@ -105,6 +106,64 @@ TEST_F(Dialogs, AQuestionCanBeDraggedAndANoticeOnlyClosed) {
     }
     EXPECT_THAT(client.Sent<wire::JoinRequest>(), SizeIs(0)) << "the table list lies beneath";
     EXPECT_THAT(client.Sent<wire::PushShot>(), SizeIs(0)) << "not from the lobby";
+}
+
+/// How much of what lies beneath a dialog shows through it, beside its buttons and below a message of two lines:
+/// the share, when it is the same at every point, and -1 otherwise.
+double ShowingThrough(test::Client& client, CNoticeDlg& dialog) {
+    const double s = Main::gameScaleBaseY;
+    dialog.visible = false;
+    const auto bare = client.App().Screenshot();
+    dialog.visible = true;
+    const auto covered = client.App().Screenshot();
+    int quarter = 0, none = 0, points = 0;
+    for (double x = 10; x < 400; x += 7)
+        for (double y = 76; y < 152; y += 5) {
+            if (x > 55 && x < 345)
+                continue;
+            ++points;
+            const int px = int(dialog.x + x * s), py = int(dialog.y + y * s);
+            bool isQuarter = true, isNone = true;
+            for (const int shift : {0, 8, 16}) {
+                const int under = int(bare->GetPixel(px, py) >> shift & 0xFF);
+                const int over = int(covered->GetPixel(px, py) >> shift & 0xFF);
+                isQuarter &= std::abs(over - 0.25 * under) <= 1.5;
+                isNone &= over <= 1;
+            }
+            quarter += isQuarter;
+            none += isNone;
+        }
+    return quarter == points ? 0.25 : none == points ? 0 : -1;
+}
+
+TEST(NoticeDialog, NoticesAndInvitationsLetAQuarterOfWhatIsBeneathThroughButNotOfAnInvitation) {
+    test::Client client({.draw = true});
+    client.LogIn();
+    CCommonCtrl& common = *Main::commonCtrl;
+    client.Receive(wire::UserGroup{{test::MakeUser(0, "Ann"), test::MakeUser(1, "Bob")}});
+    const struct { int width, height; } screens[] = {{1200, 800}, {1920, 1080}};
+    for (const auto& screen : screens) {
+        client.Resize(screen.width, screen.height);
+        client.Settle();
+        const auto where = testing::Message() << screen.width << "x" << screen.height;
+        common.CreateNoticeDlg("The lobby closes at midnight.", CNoticeDlg::NOTICE, 500, 400);
+        client.Receive(wire::TableInvite{4, 1, "Ann"});
+        client.Step();
+        client.Capture(fmt::format("notice-and-invitation-{}x{}", screen.width, screen.height));
+        EXPECT_EQ(ShowingThrough(client, *common.noticeDlg), 0.25) << where;
+        EXPECT_EQ(ShowingThrough(client, *common.inviteDlg.at(0)), 0.25) << where;
+
+        // A second invitation lies 40 pixels lower, over most of the first.
+        client.Receive(wire::TableInvite{7, -1, "Bob"});
+        client.Step();
+        client.Capture(fmt::format("invitations-{}x{}", screen.width, screen.height));
+        EXPECT_EQ(ShowingThrough(client, *common.inviteDlg.at(1)), 0) << where;
+        common.DestroyInviteDlg(0);
+        EXPECT_EQ(ShowingThrough(client, *common.inviteDlg.at(1)), 0.25) << where << ", once alone";
+
+        common.DestroyNoticeDlg();
+        common.DestroyInviteDlg(1);
+    }
 }
 
 TEST(PromoDialog, OpensTheShopAndFreesThePointerWhenClosed) {
