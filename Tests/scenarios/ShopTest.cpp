@@ -24,7 +24,10 @@
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/gui/CChatField.h"
+#include "velmo/util/Numbers.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace brisq::test {
@@ -544,6 +547,130 @@ TEST_F(ShopAtTheTable, PurchasesChangeBothScreensAndATooDearOneChangesNothing) {
     EXPECT_TRUE(ann.Do([](Client& client) { return client.FindTile("cue_blackandwhite.png").has_value(); }));
     EXPECT_TRUE(ann.Do([](Client&) { return ShowsCloth(8); })) << "The game keeps the cloth.";
     Capture("cue-seen");
+}
+
+namespace {
+
+struct Window {
+    int width, height;
+};
+
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << 'x' << window.height;
+}
+
+std::string PrintWindow(const testing::TestParamInfo<Window>& info) {
+    return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
+/// A length as drawn beside the design's figure for it.
+struct Figure {
+    std::string name;
+    double drawn, design;
+};
+
+void ExpectFigures(const std::vector<Figure>& figures) {
+    for (const Figure& figure : figures)
+        EXPECT_NEAR(figure.drawn, figure.design, 1e-6) << figure.name;
+}
+
+Rect Within(const DisplayObject& object) {
+    return {object.x, object.y, object.Width(), object.Height()};
+}
+
+} // namespace
+
+/// The shop sheet at a table, in a window of each size from the start.
+class ShopLayout : public testing::TestWithParam<Window> {
+protected:
+    ShopLayout() : client({.draw = true, .width = GetParam().width, .height = GetParam().height}) {
+        client.LogIn();
+        client.JoinTable(0, 0);
+        client.AddPeer("Alice").Join(0, 1);
+        client.Settle();
+    }
+
+    Client client;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShopLayout, testing::Values(Window{1200, 800}, Window{1920, 1080}, Window{900, 700}),
+                         PrintWindow);
+
+TEST_P(ShopLayout, TheSheetTheClothChooserAndThePacksStandWhereTheDesignPutsThem) {
+    // The sheet and the chooser are made at start-up, with the scales of the window then.
+    const double width = GetParam().width, height = GetParam().height;
+    const double scale = width / 1024, scaleY = height / 768;
+    CShop& sheet = *Main::gameCtrl->shopDlg;
+    const CClothChanger& cloths = *sheet._clothChanger;
+    const Sprite& surface = dynamic_cast<const Sprite&>(*sheet.Children().at(0));
+    const Bitmap* swatch = nullptr;
+    for (const auto& child : cloths.Children())
+        swatch = swatch ? swatch : dynamic_cast<const Bitmap*>(child.get());
+    ASSERT_TRUE(swatch);
+
+    // A spot on the sheet beside its pages, over the table.
+    const Point spot{sheet.x + 12, 0.4 * Main::_tableHeight};
+    const uint32_t bare = client.Screenshot()->GetPixel(ToInt(spot.x), ToInt(spot.y));
+    Main::gameCtrl->ShowShop(true);
+    ASSERT_TRUE(client.RunUntil([&] { return sheet.IsShowing(); }, 40));
+    client.Step();
+    const uint32_t shaded = client.Screenshot()->GetPixel(ToInt(spot.x), ToInt(spot.y));
+    for (const int shift : {0, 8, 16})
+        EXPECT_NEAR(shaded >> shift & 0xFF, 0.3 * (bare >> shift & 0xFF), 2)
+            << "one black fill at 0.7, channel " << shift << " of " << std::hex << bare << " and " << shaded;
+    client.Capture(fmt::format("shop-{}x{}", width, height));
+
+    const Rect fill = surface.graphics.Bounds();
+    const double swatchWidth = 512 * 0.75 * scaleY, swatchHeight = 256 * 0.75 * scaleY;
+    const ItemChooser& chooser = cloths;
+    const Sprite &up = *chooser.upArrow_spr, &down = *chooser.downArrow_spr, &button = *chooser.button_spr;
+    const CPurchasePacks& packs = *sheet._purchasePacks;
+    ExpectFigures({
+        {"sheet x", fill.x, 0},
+        {"sheet y", fill.y, 0},
+        {"sheet width", fill.width, 760 * scale},
+        {"sheet height", fill.height, height},
+        {"swatch width", swatch->Width(), swatchWidth},
+        {"swatch height", swatch->Height(), swatchHeight},
+        {"up arrow scale", up.scaleX, 1.5 * scaleY},
+        {"up arrow x", up.x, swatchWidth + 35 * scale},
+        {"up arrow y", up.y, 40 * scaleY},
+        {"down arrow x", down.x, up.x},
+        {"down arrow y", down.y, up.y + up.Height() + 20 * scaleY},
+        {"button scale", button.scaleX, 0.5 * scaleY},
+        {"button x", button.x, swatchWidth + 20 * scale},
+        {"button y", button.y, swatchHeight - button.Height() - 5 * scaleY},
+        // Laid out again on opening, with the scale of the table.
+        {"chooser x", cloths.x, (760 * scale - cloths.Width()) / 2},
+        {"chooser y", cloths.y, 15 * Main::gameScale},
+        // Unless the chat's lines are to be read under the page: then it is drawn smaller, to end 10 above them.
+        {"packs scale", packs.scaleX, std::min(1.0, (Main::_tableHeight - 10 - packs.y) / packs.LocalBounds().height)},
+        {"packs x", packs.x, (760 * scale - packs.Width()) / 2},
+        {"packs y", packs.y, cloths.y + cloths.Height() + 30},
+    });
+    EXPECT_FALSE(Within(down).Intersects(Within(button))) << "The arrows keep clear of the button beneath them.";
+
+    // The packs, in the page's own lengths.
+    const Rect page = Client::BoundsOf(packs);
+    const auto tile = [&](const char* name) {
+        const Rect drawn = client.FindPicture(fmt::format("img/packs/{}.png", name)).value();
+        return Rect{(drawn.x - page.x) / packs.scaleX, (drawn.y - page.y) / packs.scaleY, drawn.width / packs.scaleX,
+                    drawn.height / packs.scaleY};
+    };
+    const Rect starter = tile("starterpack"), month = tile("1month"), sixMonths = tile("6months");
+    const double gap = 30 * Main::gameScaleX;
+    ExpectFigures({
+        {"starter", starter.x, 0},
+        {"loot", tile("lootpack").x, starter.width + gap},
+        {"fortune", tile("fortunepack").x, 2 * (starter.width + gap)},
+        {"boost", tile("boost48").x, 3 * (starter.width + gap)},
+        {"first row", tile("boost48").y, 0},
+        {"second row", month.y, starter.height + 20},
+        {"one month", month.x, 15 * Main::gameScaleX + month.width / 2},
+        {"six months", sixMonths.x, month.x + gap + starter.width},
+        {"one year", tile("1year").x, sixMonths.x + gap + sixMonths.width},
+    });
+    EXPECT_LE(page.Bottom(), Main::commonCtrl->chatEdit->y) << "The packs leave the chat's lines to be read.";
 }
 
 TEST(PackPage, GetTagNeedsBothTagsInOrder) {

@@ -49,18 +49,23 @@ CClothChanger::CClothChanger() : ItemChooser(Cloths(), "cloth", 15 * Main::gameS
     m_picture->y = m_slide.rest;
     const double width = m_picture->Width(), height = m_picture->Height();
 
+    // The arrows and the button are placed from the swatch at the top of the chooser, before it first slides in.
     upArrow_spr->SetScale(1.5 * baseScale);
-
+    upArrow_spr->MoveTo(width + 35 * Main::gameScale, 40 * scaleY);
     downArrow_spr->SetScale(1.5 * baseScale);
+    downArrow_spr->MoveTo(upArrow_spr->x, upArrow_spr->y + upArrow_spr->Height() + 20 * scaleY);
 
     info_tf->CentreOn(width / 2);
     info_tf->y = m_slide.rest + height + 5 * scaleY;
     button_spr->SetScale(0.5 * baseScale);
-    button_spr->MoveTo(width + 20 * Main::gameScaleX, m_slide.rest + height - button_spr->Height() - 5 * scaleY);
-    upArrow_spr->MoveTo(button_spr->x + (button_spr->Width() - upArrow_spr->Width()) / 2, m_slide.rest + 10 * scaleY);
-    downArrow_spr->MoveTo(upArrow_spr->x, upArrow_spr->y + upArrow_spr->Height() + 20 * scaleY);
+    button_spr->MoveTo(ButtonX(), height - button_spr->Height() - 5 * scaleY);
     m_levelRequired->MoveTo(button_spr->x - (button_spr->Width() + m_levelRequired->Width()) / 2,
                             button_spr->y + button_spr->Height() + 17);
+}
+
+/// Beside the swatch, by the window's width now.
+double CClothChanger::ButtonX() const {
+    return m_picture->x + m_picture->Width() + 20 * Main::gameScaleX;
 }
 
 bool CClothChanger::Owns(int index) const {

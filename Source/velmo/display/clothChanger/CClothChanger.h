@@ -24,6 +24,7 @@ public:
 
 private:
     bool Owns(int index) const override;
+    double ButtonX() const override;
     bool CanSelect() const override;
     void OnButtonClick() override;
 };

@@ -10,18 +10,17 @@
 #include "velmo/general/CGameCtrl.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace brisq {
 
-CShop::CShop(int accessLevel) : access_level(accessLevel), _width(760 * Main::gameScale) {
+CShop::CShop(int accessLevel) : access_level(accessLevel), _width(760 * Main::gameScale), _height(Main::_screenHeight) {
     surface = Add<Sprite>();
-    surface->y = -Main::_screenHeight;
+    FillRoundRect(surface->graphics, {0, 0, _width, _height}, 0, 0x000000, 0.7);
     _clothChanger = surface->Add<CClothChanger>();
-    _clothChanger->x = (_width - _clothChanger->Width()) / 2;
+    _clothChanger->MoveTo((_width - _clothChanger->Width()) / 2, 10 * Main::gameScaleY);
     _purchasePacks = surface->Add<CPurchasePacks>();
-
-    DrawSheet();
+    PlacePacks();
+    surface->y = -surface->Height();
 
     // No ShieldPointer: the SHOP button, which closes the sheet, lies under it.
     AddEventListener(Event::MOUSE_OVER, this, [this] { _bMouseOver = true; });
@@ -29,27 +28,21 @@ CShop::CShop(int accessLevel) : access_level(accessLevel), _width(760 * Main::ga
 }
 
 void CShop::Init() {
-    _clothChanger->y = 32 * Main::gameScaleY; // Below the SHOP button.
-    _purchasePacks->Init();
-    _purchasePacks->y = _clothChanger->y + _clothChanger->Height() + 22;
-    // The packs keep clear of the chat, where purchases are reported.
-    const double room = Main::_tableHeight - _purchasePacks->y - 10;
-    _purchasePacks->SetScale(std::clamp(room / _purchasePacks->LocalBounds().height, 0.6, 1.0));
-    _purchasePacks->x = (_width - _purchasePacks->Width()) / 2;
-
     const bool closed = surface->y <= -surface->Height();
-    DrawSheet();
+    _clothChanger->y = 15 * Main::gameScale;
+    _purchasePacks->Init();
+    PlacePacks();
     if (closed)
         surface->y = -surface->Height();
 }
 
-/// Darker over the table, so that its buttons do not show through the pages.
-void CShop::DrawSheet() {
-    const double top = _clothChanger->y;
-
-    surface->graphics.Clear();
-    FillRoundRect(surface->graphics, {0, 0, _width, Main::_screenHeight}, 0, 0x000000, 0.7);
-    FillRoundRect(surface->graphics, {0, top, _width, std::max(Main::_tableHeight - top, 0.0)}, 0, 0x000000, 0.7);
+void CShop::PlacePacks() {
+    _purchasePacks->y = _clothChanger->y + _clothChanger->Height() + 30;
+    // In a low window the packs would hide the chat's lines, where purchases are reported: there they are drawn
+    // smaller, to end above it.
+    const double room = Main::_tableHeight - _purchasePacks->y - 10, height = _purchasePacks->LocalBounds().height;
+    _purchasePacks->SetScale(height > 0 ? std::clamp(room / height, 0.6, 1.0) : 1);
+    _purchasePacks->x = (_width - _purchasePacks->Width()) / 2;
 }
 
 void CShop::Show(bool show) {

@@ -15,7 +15,8 @@ public:
 
     const int access_level;
     const double _width;
-    bool bShow = false; ///< Change it with Show.
+    const double _height; ///< The window's at start-up.
+    bool bShow = false;   ///< Change it with Show.
     bool _bMouseOver = false;
     std::shared_ptr<CClothChanger> _clothChanger;
     std::shared_ptr<CPurchasePacks> _purchasePacks;
@@ -29,7 +30,7 @@ public:
     void Process();
 
 private:
-    void DrawSheet();
+    void PlacePacks();
     void MarkSeen();
 
     std::shared_ptr<Sprite> surface;

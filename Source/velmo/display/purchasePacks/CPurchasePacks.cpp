@@ -49,15 +49,23 @@ CPurchasePacks::CPurchasePacks() : processingText(std::make_shared<Label>("Proce
 
 void CPurchasePacks::Init() {
     RemoveChildren();
-    const double gap = 30 * std::min(Main::gameScaleX, Main::gameScaleBaseX); // The sheet never widens.
-    Point next;
+    const double gap = 30 * Main::gameScaleX;
     for (size_t i = 0; i < PACKS.size(); ++i) {
         const auto& tile = m_tiles[i];
-        if (i == FIRST_ROW_LENGTH)
-            next = {(gap + tile->Width()) / 2, m_tiles[i - 1]->Height() + 20};
         AddChild(tile);
-        tile->MoveTo(next.x, next.y);
-        next.x += tile->Width() + gap;
+        if (i == 0) {
+            tile->MoveTo(0, 0);
+        } else if (i < FIRST_ROW_LENGTH) {
+            const auto& before = m_tiles[i - 1];
+            tile->MoveTo(before->x + before->Width() + gap, 0);
+        } else if (i == FIRST_ROW_LENGTH) {
+            tile->MoveTo(15 * Main::gameScaleX + tile->Width() / 2, m_tiles[FIRST_ROW_LENGTH - 1]->Height() + 20);
+        } else {
+            // The six months stand a fortune tile's width on from the month; the tiles are all as wide.
+            const auto& before = m_tiles[i - 1];
+            const double width = i == FIRST_ROW_LENGTH + 1 ? m_tiles[2]->Width() : before->Width();
+            tile->MoveTo(before->x + gap + width, before->y);
+        }
         if (!Main::clientShell->m_users.GetShopItemPurchased(PACKS[i].flag))
             Add<CNewFeatureSprite>()->MoveTo(tile->x + PACKS[i].badge.x * tile->Width(),
                                              tile->y + PACKS[i].badge.y * tile->Height());

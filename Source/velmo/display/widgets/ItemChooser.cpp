@@ -98,6 +98,7 @@ void ItemChooser::UpdateButton() {
     if (caption != info_tf->Text())
         info_tf->SetText(caption);
     info_tf->CentreOn(m_picture->x + m_picture->Width() / 2);
+    button_spr->x = ButtonX();
 
     m_select->visible = owned;
     m_buy->visible = !owned;

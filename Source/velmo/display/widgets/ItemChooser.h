@@ -57,6 +57,8 @@ protected:
     const Item& Shown() const { return m_items[m_shown]; }
 
     virtual bool Owns(int index) const = 0;
+    /// Where the button stands each time an item is shown.
+    virtual double ButtonX() const { return button_spr->x; }
     /// Whether an owned item can be put to use now.
     virtual bool CanSelect() const { return true; }
     virtual void OnButtonClick() = 0;
