@@ -673,6 +673,63 @@ TEST_P(ShopLayout, TheSheetTheClothChooserAndThePacksStandWhereTheDesignPutsThem
     EXPECT_LE(page.Bottom(), Main::commonCtrl->chatEdit->y) << "The packs leave the chat's lines to be read.";
 }
 
+/// The cue shop at a table, in a window of each size from the start.
+class CueShopLayout : public testing::TestWithParam<Window> {
+protected:
+    CueShopLayout() : client({.width = GetParam().width, .height = GetParam().height}) { client.LogIn(); }
+
+    Client client;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, CueShopLayout,
+                         testing::Values(Window{1200, 800}, Window{1920, 1080}, Window{900, 700}), PrintWindow);
+
+TEST_P(CueShopLayout, TheStatsRowsAndTheirUpgradeButtonsStandWhereTheDesignPutsThem) {
+    client.Practise();
+    client.ClickText("CUE");
+    client.Step(15);
+    client.Capture(fmt::format("cues-{}x{}", GetParam().width, GetParam().height));
+    const CCueChangerStats& stats = *Main::gameCtrl->cueChangerEx->cueStats;
+    const Point origin = stats.LocalToGlobal({0, 0});
+    // Where a part stands in the panel.
+    const auto at = [&](const Rect& drawn) { return Point{drawn.x - origin.x, drawn.y - origin.y}; };
+    const auto row = [&](CueStat stat) -> const CCueLevelStat& { return *stats.rows[stat]; };
+    // A row stands at its place in the panel; an Upgrade button taller than the level boxes sticks out above it.
+    const auto rowArea = [&](CueStat stat) {
+        const Point place = row(stat).LocalToGlobal({0, 0});
+        return Rect{place.x, place.y, row(stat).Width(), row(stat).Height()};
+    };
+    const auto label = [](const Sprite& parent) -> const Label& {
+        for (const auto& child : parent.Children())
+            if (const auto* found = dynamic_cast<const Label*>(child.get()))
+                return *found;
+        throw std::runtime_error("no label");
+    };
+
+    const double gY = Main::gameScaleY;
+    const Rect name = client.FindText(CUES.at(0).name).value(),
+               funds = client.FindText(Main::fbProfileData->fbName + ", you have $100.00 vCash").value();
+    const Rect power = rowArea(CUE_POWER_LEVEL), side = rowArea(CUE_SPIN_LEVEL), accuracy = rowArea(CUE_ACCURACY_LEVEL);
+    const CButton& upgrade = *row(CUE_POWER_LEVEL).upgradeBtn;
+    const Rect offer = client.FindText("(Upgrade: 93.00%)").value();
+    ExpectFigures({
+        {"name x", at(name).x, 0},
+        {"name y", at(name).y, 50 * gY},
+        {"power x", at(power).x, 240 * gY},
+        {"power y", at(power).y, 50 * gY},
+        {"side x", at(side).x, 240 * gY},
+        {"side y", at(side).y, at(power).y + power.height + 10 * gY},
+        {"accuracy y", at(accuracy).y, at(side).y + side.height + 10 * gY},
+        {"funds y", at(funds).y, at(accuracy).y + accuracy.height + 10 * gY},
+        {"upgrade width", upgrade.Width(), 90},
+        {"upgrade height", upgrade.Height(), 30},
+        {"upgrade label", label(upgrade).DefaultTextFormat().size, 16},
+        {"upgrade x", upgrade.x, (230 + 3 * 40 + 30 + 20) * gY},
+        {"upgrade y", upgrade.y, (30 * gY - 30) / 2},
+        {"offer y", offer.y, Client::BoundsOf(*row(CUE_POWER_LEVEL).info).y},
+    });
+}
+
 TEST(PackPage, GetTagNeedsBothTagsInOrder) {
     EXPECT_EQ(CPurchasePacks::GetTag("<a><id>42</id></a>", "id"), "42");
     EXPECT_EQ(CPurchasePacks::GetTag("</id>42<id>", "id"), "");

@@ -24,7 +24,7 @@ void CCueChangerStats::SetSelectCueTitle(int cueIdx) {
 void CCueChangerStats::Init(int cueIdx, const CueLevels& levels) {
     const double s = Main::gameScaleY;
     const double rowsLeft = 240 * s;
-    double top = 54 * s;
+    double top = 50 * s;
     m_details->RemoveChildren();
     m_details->Add<Label>(CUES.at(cueIdx).name, Font("Arial Bold", 30 * s), 0, top)->ShrinkToFit(rowsLeft - 15 * s);
 
@@ -32,7 +32,7 @@ void CCueChangerStats::Init(int cueIdx, const CueLevels& levels) {
     for (const CueStat stat : {CUE_POWER_LEVEL, CUE_SPIN_LEVEL, CUE_ACCURACY_LEVEL}) {
         rows[stat] = m_details->Add<CCueLevelStat>(stat, levelOf[stat], m_onUpgrade);
         rows[stat]->MoveTo(rowsLeft, top);
-        top += rows[stat]->Height() + 8 * s;
+        top += rows[stat]->Height() + 10 * s;
     }
 
     const double width = m_details->Width();

@@ -41,10 +41,10 @@ CCueLevelStat::CCueLevelStat(CueStat stat, int level, const UpgradeHandler& onUp
 
     TextFormat nextFormat = Font("Arial", 16 * s);
     nextFormat.italic = true;
-    Add<Label>("(Upgrade: " + ValueText(stat, level + 1) + ")", nextFormat, info->Width() + 5 * s, info->y + 2 * s);
+    Add<Label>("(Upgrade: " + ValueText(stat, level + 1) + ")", nextFormat, info->Width() + 5 * s, info->y);
 
     const int price = CueLevels::UpgradePrice(stat, level);
-    upgradeBtn = Add<CButton>("Upgrade", 90 * s, 30 * s, 16 * s);
+    upgradeBtn = Add<CButton>("Upgrade", 90, 30, 16);
     upgradeBtn->MoveTo(box.Right() + 20 * s, (box.height - upgradeBtn->Height()) / 2);
     upgradeBtn->AddEventListener(Event::CLICK, this, [onUpgrade, stat, price] { onUpgrade(stat, price); });
     const auto priceText = Add<Label>(CCommonCtrl::VCashFormat(price, false) + " vCash", Font("Arial", 20 * s));
