@@ -18,6 +18,7 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -110,6 +111,98 @@ TEST(AvatarChooser, StepsThroughBothListsAndSendsOnlyOnOk) {
     client.ClickPicture("img/touchb.png");
     EXPECT_TRUE(client.FindTile("avatar:Alice"));
     client.Capture("avatar-chosen");
+}
+
+namespace {
+
+struct Window {
+    int width, height;
+};
+
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << 'x' << window.height;
+}
+
+/// The avatar chooser in a window of each size from the start.
+class AvatarChooserLayout : public testing::TestWithParam<Window> {
+protected:
+    AvatarChooserLayout() : client({.width = GetParam().width, .height = GetParam().height}) { client.LogIn(); }
+
+    Client client;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Windows, AvatarChooserLayout, testing::Values(Window{1200, 800}, Window{900, 700}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+TEST_P(AvatarChooserLayout, StandsWhereTheDesignPutsItAndStaysThere) {
+    const double width = GetParam().width, height = GetParam().height, s = width / 1024;
+    CAvatarChanger& chooser = *Main::lobbyCtrl->avatarChanger;
+    client.ClickPicture("img/touchb.png");
+    ASSERT_TRUE(chooser.visible);
+    client.Capture(fmt::format("avatar-{}x{}", GetParam().width, GetParam().height));
+    const Point corner{chooser.x, chooser.y};
+    const auto inDialog = [&](const Rect& drawn) {
+        return Rect{drawn.x - corner.x, drawn.y - corner.y, drawn.width, drawn.height};
+    };
+    const auto part = [&](const DisplayObject& object) { return inDialog(Client::BoundsOf(object)); };
+    const Rect picture =
+        inDialog(client.FindPicture(Avatar::Decode(Main::clientShell->m_users.Me().avatarData).Picture()).value());
+    const Rect left = part(*chooser.arrowL), right = part(*chooser.arrowR), ok = part(*chooser.okBtn),
+               cross = part(*chooser.cross);
+
+    const struct {
+        const char* name;
+        double drawn, design;
+    } figures[] = {
+        {"dialog x", corner.x, width / 2 - 225 * s},
+        {"dialog y", corner.y, 0.3 * height},
+        {"picture x", picture.x, 75 * s},
+        {"picture y", picture.y, 25 * s},
+        {"picture width", picture.width, 300 * s},
+        {"picture height", picture.height, 300 * s},
+        {"arrows' scale", chooser.arrowL->scaleX, s},
+        {"left arrow x", left.x, 10 * s},
+        {"left arrow y", left.y, 175 * s - left.height / 2},
+        {"right arrow x", right.x, 450 * s - right.width - 10 * s},
+        {"right arrow y", right.y, 175 * s - right.height / 2},
+        {"OK's scale", chooser.okBtn->scaleX, 2 * s},
+        {"OK x", ok.x, 450 * s - ok.width - 20 * s},
+        {"OK y", ok.y, 350 * s - ok.height - 10 * s},
+        {"cross's scale", chooser.cross->scaleX, 1.2 * s},
+        {"cross x", cross.x, 450 * s - cross.width - 10 * s},
+        {"cross y", cross.y, 10 * s},
+    };
+    for (const auto& figure : figures)
+        EXPECT_NEAR(figure.drawn, figure.design, 1e-6) << figure.name;
+
+    // Each control can be seen whole and pressed.
+    const std::pair<const char*, Rect> parts[] = {
+        {"picture", picture},
+        {"left arrow", left},
+        {"right arrow", right},
+        {"OK", ok},
+        {"cross", cross},
+        {"check box", part(*chooser.femaleCheckBox)},
+        {"Female", inDialog(client.FindText("Female").value())},
+    };
+    for (size_t i = 0; i < std::size(parts); ++i) {
+        EXPECT_TRUE(parts[i].second.x >= 0 && parts[i].second.y >= 0 && parts[i].second.Right() <= 450 * s &&
+                    parts[i].second.Bottom() <= 350 * s)
+            << parts[i].first << " leaves the dialog";
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(parts[i].second.Intersects(parts[j].second)) << parts[i].first << " and " << parts[j].first;
+    }
+
+    // Once placed, it stays: a larger window and another opening leave it where it was.
+    client.Click(*chooser.cross);
+    client.Resize(1920, 1080);
+    client.ClickPicture("img/touchb.png");
+    ASSERT_TRUE(chooser.visible);
+    EXPECT_EQ(chooser.x, corner.x);
+    EXPECT_EQ(chooser.y, corner.y);
+    EXPECT_EQ(chooser.scaleX, 1);
 }
 
 TEST(ProfilePopUp, InvitesBlocksAndOpensAConversation) {

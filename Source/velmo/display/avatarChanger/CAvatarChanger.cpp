@@ -9,55 +9,78 @@
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/general/CLobbyCtrl.h"
 
-#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 namespace brisq {
 
 namespace {
 
-// At scale 1.
-constexpr double WIDTH = 450, HEIGHT = 350, MARGIN = 10;
-constexpr Rect PICTURE{87, 18, 276, 276};
+// Before the scale.
+constexpr double WIDTH = 450, HEIGHT = 350, PICTURE_SIDE = 300;
 
 } // namespace
 
 CAvatarChanger::CAvatarChanger() {
+    const double s = Main::gameScale, sx = Main::gameScaleX, sy = Main::gameScaleY;
+    const double width = WIDTH * s, height = HEIGHT * s;
     const auto surface = Add<Sprite>();
-    FillRoundRect(surface->graphics, {0, 0, WIDTH, HEIGHT}, 8, 0x000000);
-    FillRoundRect(surface->graphics, {3, 3, WIDTH - 6, HEIGHT - 6}, 8, 0xDDDDDD);
-    avatarBmp = surface->Add<Bitmap>();
+    FillRoundRect(surface->graphics, {0, 0, width, height}, 8 * s, 0x000000);
+    FillRoundRect(surface->graphics, {3 * s, 3 * s, width - 6 * s, height - 6 * s}, 8 * s, 0xDDDDDD);
 
     cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [] { Main::lobbyCtrl->ShowAvatarChanger(false); });
-    cross->SetScale(1.2);
-    cross->MoveTo(WIDTH - cross->Width() - MARGIN, MARGIN);
-    okBtn = Add<CButtonImage>("img/ok.png", "img/ok_mo.png", [this] { OnOkClick(); });
-    okBtn->SetScale(0.5);
-    okBtn->MoveTo(WIDTH - okBtn->Width() - MARGIN, HEIGHT - okBtn->Height() - MARGIN);
-
-    arrowL = AddArrow(ArrowButton::LEFT);
-    arrowL->x = MARGIN;
-    arrowR = AddArrow(ArrowButton::RIGHT);
-    arrowR->x = WIDTH - arrowR->Width() - MARGIN;
+    cross->SetScale(1.2 * s);
+    cross->MoveTo(width - cross->Width() - 10 * s, 10 * s);
+    okBtn = Add<CButtonImage>("img/avatarok.png", "img/avatarok_mo.png", [this] { OnOkClick(); });
+    okBtn->SetScale(2 * s);
+    okBtn->MoveTo(width - okBtn->Width() - 20 * s, height - okBtn->Height() - 10 * s);
 
     femaleCheckBox = Add<CCheckBox>(0.6);
     const Rect box = femaleCheckBox->LocalBounds();
-    femaleCheckBox->MoveTo(MARGIN - box.x, HEIGHT - MARGIN - box.Bottom());
+    // The box is centred on its origin; its left edge keeps the margin, inside the dialog's border.
+    femaleCheckBox->MoveTo(10 * sx - box.x, height - box.Bottom() - 10 * sy);
     femaleCheckBox->AddEventListeners();
     // The box has toggled by the time the press bubbles up to it.
     femaleCheckBox->AddEventListener(Event::MOUSE_DOWN, this, [this] {
         UpdateAvatarImage(Avatar::Decode(Avatar{!femaleCheckBox->bChecked, m_avatar.index}.Encode()));
     });
-    const auto genderText = Add<Label>("Female", Font("Arial Bold", 20, 0x222222), MARGIN + box.width + 5);
-    genderText->y = HEIGHT - MARGIN - (box.height + genderText->Height()) / 2;
+    genderText = Add<Label>("Female", Font("Arial Bold", std::trunc(20 * s), 0x222222), 10 * sx + box.width + 5 * sx);
+    genderText->y = femaleCheckBox->y + box.y + (box.height - genderText->Height()) / 2;
 
     visible = false;
     MakeDraggable(surface.get());
     ShieldPointer();
+    AddEventListener(Event::ADDED_TO_STAGE, this, &CAvatarChanger::OnAddedToStage);
+}
+
+/// Once, where the lobby first shows it; later changes of the window leave it where it is.
+void CAvatarChanger::OnAddedToStage() {
+    RemoveEventListener(Event::ADDED_TO_STAGE, this, &CAvatarChanger::OnAddedToStage);
+    const double s = Main::gameScale, sx = Main::gameScaleX, width = WIDTH * s, height = HEIGHT * s;
+    MoveTo(Main::stageWidth / 2 - width / 2, Main::stageHeight * 0.3);
+    avatarBmp = std::make_shared<Bitmap>();
+    AddChildAt(avatarBmp, 1); // Over the background, under the buttons.
+    UpdateAvatarImage(m_avatar);
+    avatarBmp->MoveTo(width / 2 - avatarBmp->Width() / 2, height / 2 - avatarBmp->Height() / 2);
+    // The label beside the check box would reach over the picture's lower corner: it stands below the picture
+    // instead, inside the dialog's border.
+    const Rect picture{avatarBmp->x, avatarBmp->y, avatarBmp->Width(), avatarBmp->Height()};
+    if (picture.Intersects({genderText->x, genderText->y, genderText->Width(), genderText->Height()})) {
+        genderText->ShrinkToFit(std::numeric_limits<double>::infinity(), height - 3 * s - picture.Bottom());
+        genderText->y = picture.Bottom();
+    }
+
+    arrowL = AddArrow(ArrowButton::LEFT);
+    arrowL->x = 10 * sx;
+    arrowR = AddArrow(ArrowButton::RIGHT);
+    arrowR->x = width - arrowR->Width() - 10 * sx;
 }
 
 std::shared_ptr<Sprite> CAvatarChanger::AddArrow(ArrowButton::Direction direction) {
     auto arrow = Add<ArrowButton>(direction);
-    arrow->y = PICTURE.y + (PICTURE.height - arrow->Height()) / 2;
+    arrow->SetScale(Main::gameScale);
+    arrow->y = HEIGHT * Main::gameScale / 2 - arrow->Height() / 2;
     arrow->AddEventListener(Event::MOUSE_DOWN, this,
                             [this, direction] { UpdateAvatarImage(m_avatar.Stepped(direction)); });
     return arrow;
@@ -67,8 +90,6 @@ void CAvatarChanger::Show(bool show) {
     if (std::exchange(visible, show) == show)
         return;
     if (show) {
-        SetScale(std::min(Main::gameScale, 0.6 * Main::stageHeight / HEIGHT));
-        MoveTo((Main::stageWidth - Width()) / 2, 0.3 * Main::stageHeight);
         UpdateAvatarData();
     } else {
         cross->ResetHover();
@@ -84,8 +105,13 @@ void CAvatarChanger::UpdateAvatarData() {
 
 void CAvatarChanger::UpdateAvatarImage(Avatar avatar) {
     m_avatar = avatar;
+    if (!avatarBmp)
+        return;
     avatarBmp->bitmapData = AssetLibrary::GetBitmapData(avatar.Picture());
-    FitInto(*avatarBmp, PICTURE);
+    // Whatever the picture's own size.
+    const Rect own = avatarBmp->LocalBounds();
+    avatarBmp->scaleX = own.width > 0 ? PICTURE_SIDE * Main::gameScale / own.width : 0;
+    avatarBmp->scaleY = own.height > 0 ? PICTURE_SIDE * Main::gameScale / own.height : 0;
 }
 
 void CAvatarChanger::OnOkClick() {

@@ -8,8 +8,10 @@ namespace brisq {
 
 class CButtonImage;
 class CCheckBox;
+class Label;
 
-/// The lobby's dialog for picking an avatar. It is made laid out, listening and hidden; the lobby keeps it on top.
+/// The lobby's dialog for picking an avatar. It is made listening and hidden, and lays itself out when it first comes
+/// on stage; the lobby keeps it on top.
 class CAvatarChanger : public Panel {
 public:
     CAvatarChanger();
@@ -23,6 +25,7 @@ public:
     int GetAvatarIdx() const { return m_avatar.index; }
 
 private:
+    void OnAddedToStage();
     std::shared_ptr<Sprite> AddArrow(ArrowButton::Direction direction);
     void UpdateAvatarData();
     void UpdateAvatarImage(Avatar avatar);
@@ -30,6 +33,7 @@ private:
 
     Avatar m_avatar;
     std::shared_ptr<Bitmap> avatarBmp;
+    std::shared_ptr<Label> genderText;
 };
 
 } // namespace brisq
