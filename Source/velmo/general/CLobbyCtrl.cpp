@@ -212,6 +212,8 @@ double CLobbyCtrl::HeaderRoomBottom(double left, double right) const {
     if (!PlayerListUnderTables() && common.playerListTab)
         keepAbove({common.playerListTab->x, common.playerListTab->y, common.playerListTab->Width(),
                    common.playerListTab->Height()});
+    if (!PlayerListUnderTables())
+        keepAbove(common.playerList->SortButtonsArea());
     return bottom;
 }
 

@@ -12,7 +12,9 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace brisq {
 
@@ -22,10 +24,12 @@ constexpr int BOX_LAYER = 7, TEXT_LAYER = 8;
 constexpr double NAME_COLUMN = 4, NUMBER_COLUMN = 265, ROWS_WIDTH = 300; ///< At scale 1.
 constexpr double TOURNEY_BOX_LEFT = 320, TOURNEY_BOX_WIDTH = 350;        ///< At scale 1.
 constexpr double TOURNEY_BOX_TOP = 40, TOURNEY_BOX_HEIGHT = 70;          ///< At scale 1.
-constexpr double TOURNEY_BUTTON_WIDTH = 180, TOURNEY_BUTTON_HEIGHT = 25; ///< In a box of its full height.
-constexpr double CLOCK_SIZE = 18, CLOCK_BOX_HEIGHT = 35;                 ///< In a header of its design size or larger.
+constexpr double TOURNEY_LINES_TOP = 42;                                 ///< At scale 1.
+constexpr double TOURNEY_BUTTON_WIDTH = 180, TOURNEY_BUTTON_HEIGHT = 25;
+constexpr double CLOCK_SIZE = 18;
 constexpr double COLUMN_GAP = 8;
-constexpr double LINE_PITCH = 18, LINE_SCALE = 0.85; // The box's lines are closer than the glyphs are high.
+constexpr double LINE_PITCH = 18;
+constexpr double LEAST_SQUEEZE = 0.75;
 
 /// The countdown, with its web address as a link word.
 CChatField::Link CountdownLine(int seconds) {
@@ -38,17 +42,16 @@ CChatField::Link CountdownLine(int seconds) {
     return CChatField::IsURL(line, 0, upcoming ? "Enter" : "Standings").value_or(CChatField::Link{{}, line});
 }
 
-/// The box's lines, its button and the gaps about them are as large as the box leaves room for, up to their full size.
-/// A line ends `right` at the latest.
-void ShowLine(std::optional<CRenderText>& line, const CRenderSprite& box, int row, double right, std::string text,
+/// A line of the box at its full size.
+void ShowLine(std::optional<CRenderText>& line, double x, double y, std::string text,
               std::vector<CURLData> links = {}) {
-    const double scale = std::min(1.0, box.height / TOURNEY_BOX_HEIGHT);
-    const double left = box.x + 5;
-    line.emplace(std::move(text), left, box.y + 2 * CLobbyCtrl::HeaderScale() + LINE_PITCH * scale * row,
-                 LINE_SCALE * scale, LINE_SCALE * scale, TEXT_LAYER, ALIGN_LEFT, FONT_SET_SMALL, 0, -1,
-                 std::move(links));
+    line.emplace(std::move(text), x, y, 1, 1, TEXT_LAYER, ALIGN_LEFT, FONT_SET_SMALL, 0, -1, std::move(links));
     line->AddToRenderEx(CHARMAP_SERVER, TEXT_OBJECT_LARGE);
-    line->SetScaleToFit(LINE_SCALE * scale, right - left);
+}
+
+/// Whether two spans share more than the pixel that rounding may give them.
+bool Meet(double top, double bottom, const Rect& area) {
+    return std::min(bottom, area.Bottom()) - std::max(top, area.y) > 1;
 }
 
 void Restyle(Label& label, const TextFormat& format) {
@@ -70,21 +73,31 @@ CDailyRunoutsBoard::CDailyRunoutsBoard() {
     mouseEnabled = false;
     AddEventListener(Event::ADDED_TO_STAGE, this, [this] {
         RemoveListenersOf(this);
-        Resize();
+        LayOut(true);
     });
 }
 
 void CDailyRunoutsBoard::Resize() {
+    LayOut(false);
+}
+
+void CDailyRunoutsBoard::LayOut(bool first) {
     const CLobbyCtrl& lobby = *Main::lobbyCtrl;
-    const double sx = Main::gameScaleX, sy = CLobbyCtrl::HeaderScale(), shrink = CLobbyCtrl::HeaderShrink();
+    const double sx = Main::gameScaleX, sy = CLobbyCtrl::HeaderScale();
     const TextFormat format = Font("Arial", 20 * sy);
 
-    Restyle(*timeText, Font("Arial Bold", CLOCK_SIZE * shrink));
-    timeText->MoveTo(ROWS_WIDTH * sx + 20 * sy, 5 * shrink);
+    Restyle(*timeText, Font("Arial Bold", CLOCK_SIZE));
+    timeText->MoveTo(ROWS_WIDTH * sx + 20 * Main::gameScaleY, 5);
     UpdateClock();
+    // In a window so low that the clock would reach down into the tournament box, it is drawn smaller, and its box
+    // ends above that one too. A resize draws its box lighter and of a height of its own.
+    const double tourneyBoxTop = TOURNEY_BOX_TOP * Main::gameScaleY - y;
+    timeText->ShrinkToFit(std::numeric_limits<double>::infinity(), tourneyBoxTop - 1 - timeText->y);
     graphics.Clear();
-    FillRoundRect(graphics, {timeText->x - 5, 0, timeText->Width() + 10 * sy, CLOCK_BOX_HEIGHT * shrink}, 10, 0x000000,
-                  0.3);
+    const double clockBoxTop = timeText->y - 5;
+    const double clockBoxHeight = std::min(first ? 30 * Main::gameScaleY : 35, tourneyBoxTop - 1 - clockBoxTop);
+    FillRoundRect(graphics, {timeText->x - 5, clockBoxTop, timeText->Width() + 10 * Main::gameScaleY, clockBoxHeight},
+                  10, 0x000000, first ? 0.4 : 0.3);
 
     // The rows stand between their caption and the lobby tabs, in a sixth of the header each if there is room.
     const double rowsTop = std::max(25 * sy, lobby.LeadersCaptionBottom() - y);
@@ -148,7 +161,7 @@ std::string CDailyRunoutsBoard::ClockText(const std::tm& time) {
 }
 
 double CDailyRunoutsBoard::TourneyBoxBottom() {
-    return (TOURNEY_BOX_TOP + TOURNEY_BOX_HEIGHT) * CLobbyCtrl::HeaderScale();
+    return (TOURNEY_BOX_TOP + TOURNEY_BOX_HEIGHT) * Main::gameScaleY;
 }
 
 void CDailyRunoutsBoard::UpdateTourneyBox() {
@@ -158,33 +171,62 @@ void CDailyRunoutsBoard::UpdateTourneyBox() {
         RemoveFromRender();
         box.emplace("black80.png", 20, 20, BOX_LAYER).AddToRender();
     }
-    const double sy = CLobbyCtrl::HeaderScale(), top = TOURNEY_BOX_TOP * sy;
-    const double left = TOURNEY_BOX_LEFT * Main::gameScaleX - 5, width = TOURNEY_BOX_WIDTH * Main::gameScaleX;
-    // Over the tabs on the header's lower edge the box ends above them, in a smaller window a little higher than it
-    // would.
-    const double room = lobby.HeaderRoomBottom(left, left + width) - 1 - top;
-    box->SetSize(width, std::max(0.0, std::min(TOURNEY_BOX_HEIGHT * sy, room)));
-    box->SetPosition(left, top);
+    const double boxTop = TOURNEY_BOX_TOP * Main::gameScaleY;
+    const double boxLeft = TOURNEY_BOX_LEFT * Main::gameScaleX - 5, width = TOURNEY_BOX_WIDTH * Main::gameScaleX;
+    // In a low window the box would reach down over the tabs on the header's lower edge: there it ends above them.
+    const double room = lobby.HeaderRoomBottom(boxLeft, boxLeft + width) - 1 - boxTop;
+    box->SetSize(width, std::max(0.0, std::min(TOURNEY_BOX_HEIGHT * Main::gameScaleY, room)));
+    box->SetPosition(boxLeft, boxTop);
 
-    const double right = box->x + box->width - 5;
+    // What the box holds is drawn at its full size, unless the tabs cut the box short: then it shrinks with it.
+    const double cut = std::min(1.0, box->height / (TOURNEY_BOX_HEIGHT * Main::gameScaleY));
+    if (lobby.ts_entrants >= 0) {
+        const double buttonWidth = TOURNEY_BUTTON_WIDTH * cut, buttonHeight = TOURNEY_BUTTON_HEIGHT * cut;
+        if (!gotoTourneyBtn || gotoTourneyBtn->width != buttonWidth || gotoTourneyBtn->height != buttonHeight)
+            gotoTourneyBtn.emplace("Tourney Room", buttonWidth, buttonHeight, TEXT_LAYER);
+        gotoTourneyBtn->SetPosition(box->x + box->width - gotoTourneyBtn->width - 10,
+                                    box->y + box->height - gotoTourneyBtn->height - 2);
+    }
+
+    const double left = TOURNEY_BOX_LEFT * Main::gameScaleX, top = TOURNEY_LINES_TOP * Main::gameScaleY;
     const CChatField::Link countdown = CountdownLine(countDownToTourney);
-    ShowLine(tourneyCountDownText, *box, 0, right, countdown.str,
+    ShowLine(tourneyCountDownText, left, top, countdown.str,
              countdown.url.empty() ? std::vector<CURLData>{} : std::vector<CURLData>{countdown});
-
     tourneyTitleText.reset();
     if (lobby.ts_name)
-        ShowLine(tourneyTitleText, *box, 1, right, "Tournament: " + *lobby.ts_name);
-
+        ShowLine(tourneyTitleText, left, top, "Tournament: " + *lobby.ts_name);
     tourneyStatsText.reset();
-    if (lobby.ts_entrants < 0)
-        return;
-    const double scale = std::min(1.0, box->height / TOURNEY_BOX_HEIGHT);
-    const double buttonWidth = TOURNEY_BUTTON_WIDTH * scale, buttonHeight = TOURNEY_BUTTON_HEIGHT * scale;
-    if (!gotoTourneyBtn || gotoTourneyBtn->width != buttonWidth || gotoTourneyBtn->height != buttonHeight)
-        gotoTourneyBtn.emplace("Tourney Room", buttonWidth, buttonHeight, TEXT_LAYER);
-    gotoTourneyBtn->SetPosition(box->x + box->width - gotoTourneyBtn->width - 10,
-                                box->y + box->height - gotoTourneyBtn->height - 2);
-    ShowLine(tourneyStatsText, *box, 2, gotoTourneyBtn->x - 5, fmt::format("Entrants: {}", lobby.ts_entrants));
+    if (lobby.ts_entrants >= 0)
+        ShowLine(tourneyStatsText, left, top, fmt::format("Entrants: {}", lobby.ts_entrants));
+    FitLines(left, top);
+}
+
+/// The lines stand 18 apart at their full size, as long as the box holds them, and the second ends above the button
+/// if it reaches over it: otherwise they close up and shrink together. A line is narrowed to end inside the box, and
+/// before the button where it meets it.
+void CDailyRunoutsBoard::FitLines(double left, double top) {
+    const Rect box{tourneyCountDownBGSprite->x, tourneyCountDownBGSprite->y, tourneyCountDownBGSprite->width,
+                   tourneyCountDownBGSprite->height};
+    std::optional<Rect> button;
+    if (gotoTourneyBtn)
+        button = Rect{gotoTourneyBtn->x, gotoTourneyBtn->y, gotoTourneyBtn->width, gotoTourneyBtn->height};
+    const double lineHeight = tourneyCountDownText->th;
+    double scale = std::min(1.0, (box.Bottom() - top) / (2 * LINE_PITCH + lineHeight));
+    if (tourneyTitleText && button && left + tourneyTitleText->tw > button->x - 5)
+        scale = std::min(scale, (button->y + 1 - top) / (LINE_PITCH + lineHeight));
+    scale = std::max(scale, 0.0);
+
+    const std::array rows{&tourneyCountDownText, &tourneyTitleText, &tourneyStatsText};
+    for (size_t row = 0; row < rows.size(); ++row) {
+        CRenderText* line = rows[row]->has_value() ? &**rows[row] : nullptr;
+        if (!line)
+            continue;
+        const double y = top + LINE_PITCH * scale * double(row);
+        const bool besideButton = button && Meet(y, y + lineHeight * scale, *button);
+        line->y = y;
+        line->SetScaleToFit(scale, (besideButton ? button->x : box.Right()) - 5 - left, LEAST_SQUEEZE);
+        line->Invalidate();
+    }
 }
 
 void CDailyRunoutsBoard::RemoveFromRender() {

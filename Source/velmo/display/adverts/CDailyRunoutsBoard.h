@@ -27,9 +27,13 @@ public:
     CDailyRunoutsBoard();
 
     int countDownToTourney = NO_TOURNAMENT; ///< Seconds; any other value below 1 means that it is in progress.
+    /// The tournament box, drawn by the engine in stage lengths.
+    std::optional<CRenderSprite> tourneyCountDownBGSprite;
+    std::optional<CRenderText> tourneyCountDownText, tourneyTitleText, tourneyStatsText;
+    std::optional<CButtonRender> gotoTourneyBtn;
 
     void Resize();
-    /// Where the tournament box ends at the most; it keeps inside the lobby's header.
+    /// Where the tournament box ends at the most.
     static double TourneyBoxBottom();
     /// Counts one second down and redraws.
     void Timer1Second();
@@ -48,16 +52,16 @@ public:
     void MouseMove(double px, double py);
 
 private:
+    /// The first layout draws the clock's box otherwise than a resize does.
+    void LayOut(bool first);
     void UpdateTourneyBox();
+    void FitLines(double left, double top);
     void FitRows();
     void PlaceLobbyName();
 
     std::array<std::shared_ptr<Label>, MAX_RESULTS> namesText, runoutsText;
     std::shared_ptr<Label> timeText, lobbyName;
     double rowHeight = 0;
-    std::optional<CRenderSprite> tourneyCountDownBGSprite;
-    std::optional<CRenderText> tourneyCountDownText, tourneyTitleText, tourneyStatsText;
-    std::optional<CButtonRender> gotoTourneyBtn;
 };
 
 } // namespace brisq

@@ -125,6 +125,14 @@ void CPlayerList::CreateSortButtons(int layer) {
     }
 }
 
+Rect CPlayerList::SortButtonsArea() const {
+    Rect area;
+    for (const auto& button : m_sortButtons)
+        if (button && button->IsShown())
+            area = area.Union({button->x, button->y, button->width, button->height});
+    return area;
+}
+
 void CPlayerList::RemoveFromRender() {
     bUpSized = false;
     for (CRenderSprite* tile : {&playerlistBG, &scrollBGRSprite, &playerlistHeaderBG, &playerlistSizeToggle})

@@ -87,6 +87,8 @@ public:
     void MouseDown(double px, double py);
     void MouseMove(double px, double py);
     void MouseUp();
+    /// Where the engine-drawn sort buttons above the list stand; empty when they are not drawn.
+    Rect SortButtonsArea() const;
 
 private:
     Rect Area() const { return {x, y, m_width, m_height}; }
