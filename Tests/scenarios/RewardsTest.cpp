@@ -16,6 +16,7 @@
 #include "velmo/display/widgets/Label.h"
 #include "velmo/general/CCommonCtrl.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace brisq::test {
@@ -126,62 +127,64 @@ TEST(PrizeChest, WaitsBesideATablesButtonsAndNotOnThem) {
     OpenChest(client, "chest-beside-buttons");
 }
 
-TEST(PrizeChest, WaitsBesideThePromotionAndNotOnIt) {
+struct Window {
+    int width, height;
+};
+
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << 'x' << window.height;
+}
+
+/// A new guest, who finds the promotion and the welcome chest together, in a window of each size from the start.
+class ChestPlace : public testing::TestWithParam<Window> {
+protected:
+    ChestPlace() : client({.width = GetParam().width, .height = GetParam().height}) { client.LogIn(true); }
+
     Client client;
-    client.LogIn(true); // A new guest finds the promotion and the welcome chest together.
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChestPlace, testing::Values(Window{1200, 800}, Window{1920, 1080}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+TEST_P(ChestPlace, IsTheMiddleOfItsDialogOverThePromotionAndStepsAsideOnlyWhileATablesButtonsAreThere) {
     CCommonCtrl& common = *Main::commonCtrl;
     const auto& chest = common.awardDlg;
-    const auto expectClear = [&](const std::string& where) {
-        const Rect shown = chest->WaitingChest(), promotion = Client::BoundsOf(*common.promoDlg);
-        EXPECT_FALSE(shown.Intersects(promotion)) << where;
-        EXPECT_FALSE(HidesAGameButton(shown)) << where;
-        EXPECT_TRUE(shown.x >= 0 && shown.y >= 0 && shown.Right() <= Main::_screenWidth &&
-                    shown.Bottom() <= Main::_screenHeight)
-            << where << " is outside the window";
+    ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
+    const double width = GetParam().width, height = GetParam().height;
+    // The dialog's middle, where the chest stands, is 50 above the window's.
+    const auto middle = [&] { return Client::Centre(chest->WaitingChest()); };
+    const auto expectInPlace = [&](const std::string& where) {
+        EXPECT_NEAR(chest->x, width / 2 - 250, 1e-9) << where;
+        EXPECT_NEAR(chest->y, height / 2 - 250, 1e-9) << where;
+        EXPECT_NEAR(middle().x, width / 2, 1e-9) << where;
+        EXPECT_NEAR(middle().y, height / 2 - 50, 1e-9) << where;
     };
-    ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
-    client.Capture("chest-and-promotion");
-    expectClear("after the log-in");
-    EXPECT_NEAR(Client::Centre(chest->WaitingChest()).x, 600, 1e-9) << "it stays in the middle";
+    client.Capture(fmt::format("chest-and-promotion-{}x{}", GetParam().width, GetParam().height));
+    expectInPlace("over the promotion");
+    ASSERT_TRUE(common.promoDlg);
+    const Rect promotion = Client::BoundsOf(*common.promoDlg);
+    EXPECT_TRUE(chest->WaitingChest().Intersects(promotion));
+    EXPECT_GT(Main::_contentLayer->GetChildIndex(chest.get()),
+              Main::_contentLayer->GetChildIndex(common.promoDlg.get()));
+    for (const Rect& control :
+         {client.FindPicture("img/cross.png").value(), client.FindText("SHOP", promotion).value()})
+        EXPECT_FALSE(chest->WaitingChest().Intersects(control)) << "The promotion's own buttons are left to press.";
 
-    // A log-in at other sizes; where there is no room beside the promotion the chest goes as low as it can.
-    const struct { int width, height; } windows[] = {{1920, 1080}, {1000, 800}, {1280, 720}, {800, 600}, {760, 500}};
-    for (const auto& [width, height] : windows) {
-        client.Resize(width, height);
-        common.DestroyAward();
-        common.awardCtrl->Add(PRIZE_VIRTUAL_CASH, 500, "Welcome", 81);
-        common.CreatePromoDlg("img/promo/membershippromo_bq.jpg");
-        ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
-        const std::string size = std::to_string(width) + 'x' + std::to_string(height);
-        client.Capture("chest-and-promotion-" + size);
-        if (width > 760)
-            expectClear(size);
-        else
-            EXPECT_EQ(chest->WaitingChest().Bottom(), height);
-    }
-
-    // A promotion that comes while the chest waits, as on a second log-in, and one that the player drags onto it.
-    client.Resize(1200, 800);
+    // At a table its buttons come up under the chest, which stands beside them until the match starts.
     common.DestroyPromoDlg();
-    common.DestroyAward();
-    common.awardCtrl->Add(PRIZE_VIRTUAL_CASH, 500, "Welcome", 81);
-    ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
-    common.CreatePromoDlg("img/promo/membershippromo_bq.jpg");
-    client.Step();
-    expectClear("a later promotion");
-    const Point grip = Client::Centre(Client::BoundsOf(*common.promoDlg));
-    const double target = Client::Centre(chest->WaitingChest()).y;
-    client.Drag(grip, {grip.x, target});
-    ASSERT_NEAR(Client::Centre(Client::BoundsOf(*common.promoDlg)).y, target, 1);
-    expectClear("a dragged promotion");
-
-    // At a table the promotion stays, and the game buttons come up: the chest keeps off both.
     client.JoinTable(3, 0);
-    client.AddPeer("Ann").Join(3, 1);
+    Peer& ann = client.AddPeer("Ann");
+    ann.Join(3, 1);
     client.Settle();
     ASSERT_FALSE(GameButtonTiles().empty());
-    expectClear("at the table");
-    OpenChest(client, "chest-beside-promotion");
+    EXPECT_FALSE(HidesAGameButton(chest->WaitingChest()));
+    EXPECT_NEAR(middle().y, height / 2 - 50, 1e-9) << "It only steps aside.";
+    client.Capture(fmt::format("chest-beside-buttons-{}x{}", GetParam().width, GetParam().height));
+    ann.Send(wire::StartRequest{3, 1});
+    client.ClickTile("gamestartbtn.png");
+    client.Settle();
+    ASSERT_TRUE(GameButtonTiles().empty());
+    expectInPlace("once the buttons have gone");
 }
 
 TEST(PrizeChest, ASecondLogInAddsToTheChestsStillWaiting) {

@@ -118,46 +118,12 @@ void KeepOffGameButtons(DisplayObject& popUp, const Rect& shown) {
     popUp.x += x - shown.x;
 }
 
-/// Steps a chest that waits to be pressed off the promotion and a table's game buttons, which it would hide and
-/// whose presses it would take. Of the places beside them (sideways of either, below or above the promotion) it takes
-/// the nearest that lies inside the window and hides neither. Where there is none, it goes as far down under the
-/// promotion as the window allows, and then keeps off the buttons as the other pop-ups do.
-void KeepChestClear(Award& chest, const CPromoDlg* promotion) {
-    const Rect shown = chest.WaitingChest();
-    const auto& buttons = Main::gameCtrl->console->gameButtons;
-    const Rect promo = promotion ? Area(*promotion) : Rect{};
-    const Rect stack = !Main::commonCtrl->InLobby() && buttons ? buttons->StackBounds() : Rect{};
-    const auto hides = [&](const Rect& area) { return area.Intersects(promo) || area.Intersects(stack); };
-    if (!hides(shown))
+/// A chest that waits to be pressed stands where it was put, unless a table's game buttons lie there: then it stands
+/// beside them for as long as they do, since it would hide them and take their presses. An opened chest stays put.
+void KeepChestClear(Award& chest, Point place) {
+    if (chest.WaitingChest().Empty())
         return;
-
-    const double gap = 10 * Main::gameScaleY, width = shown.width, height = shown.height;
-    std::vector<double> xs{shown.x}, ys{shown.y};
-    for (const Rect& obstacle : {stack, promo})
-        if (!obstacle.Empty())
-            xs.insert(xs.end(), {obstacle.x - gap - width, obstacle.Right() + gap});
-    if (!promo.Empty())
-        ys.insert(ys.end(), {promo.Bottom() + gap, promo.y - gap - height});
-    std::optional<Point> nearest;
-    double shortest = 0;
-    for (const double y : ys)
-        for (const double x : xs) {
-            const Rect place{x, y, width, height};
-            const bool inside =
-                x >= 0 && y >= 0 && place.Right() <= Main::_screenWidth && place.Bottom() <= Main::_screenHeight;
-            const double distance = std::hypot(x - shown.x, y - shown.y);
-            // Of two places about as near, the first: at the same height, and to the left.
-            if (inside && !hides(place) && (!nearest || distance < shortest - 1)) {
-                nearest = Point{x, y};
-                shortest = distance;
-            }
-        }
-    if (nearest) {
-        chest.MoveTo(chest.x + nearest->x - shown.x, chest.y + nearest->y - shown.y);
-        return;
-    }
-    if (shown.Intersects(promo))
-        chest.y += std::max(0.0, std::min(promo.Bottom() + gap, Main::_screenHeight - height) - shown.y);
+    chest.MoveTo(place.x, place.y);
     KeepOffGameButtons(chest, chest.WaitingChest());
 }
 
@@ -196,10 +162,9 @@ void CCommonCtrl::ProcessPopUps(bool wholeSecond) {
         rakeitinDlg->Process();
     if (awardDlg && !awardDlg->Process())
         DestroyAward();
-    // A table's buttons come and go, and move with the window, under pop-ups that wait for the player; the promotion
-    // can come after the chest, and be dragged onto it.
+    // A table's buttons come and go, and move with the window, under pop-ups that wait for the player.
     if (awardDlg)
-        KeepChestClear(*awardDlg, promoDlg.get());
+        KeepChestClear(*awardDlg, awardDlgPlace);
     if (proposeBetDlg)
         KeepOffGameButtons(*proposeBetDlg, Area(*proposeBetDlg));
     if (!wholeSecond)
@@ -241,8 +206,8 @@ void CCommonCtrl::PlaceTableDialogs() {
 
 void CCommonCtrl::CreateAward(int type, int amount, const std::string& message, int awardId) {
     Award& chest = Open(awardDlg, 500, 400, type, amount, message, awardId);
-    chest.MoveTo(Main::_screenWidth / 2 - 250, Main::_screenHeight / 2 - 250);
-    KeepChestClear(chest, promoDlg.get());
+    awardDlgPlace = {Main::_screenWidth / 2 - 250, Main::_screenHeight / 2 - 250};
+    KeepChestClear(chest, awardDlgPlace);
 }
 
 void CCommonCtrl::DestroyAward() {
