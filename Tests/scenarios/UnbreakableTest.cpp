@@ -1,5 +1,6 @@
 // The whole client under hostile messages, random input and long use. Tools/scripts/fuzz runs these at length:
-// BRISQ_SOAK gives each test its full size, and BRISQ_SEED moves the storms on to other seeds.
+// BRISQ_SOAK gives each test its full size, and BRISQ_SEED moves the sample of storms on to other seeds. The storms
+// kept for what they found stay as they are.
 
 #include "support/Allocations.h"
 #include "support/AtTable.h"
@@ -61,15 +62,23 @@ protected:
     Client client;
 };
 
-/// Every fourth seed draws.
-class Storm : public Unbreakable, public testing::WithParamInterface<int> {
-protected:
-    Storm() : Unbreakable(Seed(), Draws()) {}
+/// One storm: its seed, how many scenes it runs, and for a seed kept for what it found, a name.
+struct StormRun {
+    int seed = 0, scenes = 0;
+    const char* name = "";
+};
 
-    static int Seed() {
-        const char* first = std::getenv("BRISQ_SEED");
-        return GetParam() + (first ? std::atoi(first) : 0);
-    }
+/// Also what CTest calls the test, after the suite.
+void PrintTo(const StormRun& run, std::ostream* out) {
+    *out << (*run.name ? run.name : std::to_string(run.seed));
+}
+
+/// Every fourth seed draws.
+class Storm : public Unbreakable, public testing::WithParamInterface<StormRun> {
+protected:
+    Storm() : Unbreakable(GetParam().seed, Draws()) {}
+
+    static int Seed() { return GetParam().seed; }
     static bool Draws() { return Seed() % 4 == 0; }
 
     void SendMessage() {
@@ -115,7 +124,7 @@ TEST_P(Storm, LeavesTheClientWorking) {
     constexpr int MOVES_IN_A_SCENE = 100;
     SCOPED_TRACE(fmt::format("seed {}", Seed()));
     int inputs = 0, movesInAMatch = 0, movesInTheLobby = 0;
-    for (int scene = 0; scene < Sized(4, 30); ++scene) {
+    for (int scene = 0; scene < GetParam().scenes; ++scene) {
         ChangeScene(scene);
         const double messageShare = dice.Pick({0.1, 0.5, 0.9});
         for (int move = 0; move < MOVES_IN_A_SCENE && !HasFailure(); ++move) {
@@ -130,7 +139,11 @@ TEST_P(Storm, LeavesTheClientWorking) {
             if (Draws() && dice.Chance(0.1))
                 client.App().Draw();
             movesInAMatch += Main::clientShell->m_users.MyselfInGame();
-            movesInTheLobby += Main::commonCtrl->InLobby();
+            const bool inLobby = Main::commonCtrl->InLobby();
+            movesInTheLobby += inLobby;
+            // Or the table controller would go on working the table screen for the table that the record names.
+            if (inLobby && Main::clientShell->bLoggedIn)
+                EXPECT_EQ(Main::clientShell->m_users.Me().tableIdx, -1) << "scene " << scene << ", move " << move;
         }
     }
     fmt::print("seed {}: {} messages, {} inputs; {} moves in a match, {} in the lobby; {} links\n", Seed(), messages,
@@ -148,7 +161,25 @@ TEST_P(Storm, LeavesTheClientWorking) {
     EXPECT_TRUE(client.FindTile("table1699x900.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Unbreakable, Storm, testing::Range(0, 4));
+/// Four seeds from BRISQ_SEED on, or from 0.
+std::vector<StormRun> Sample() {
+    const char* first = std::getenv("BRISQ_SEED");
+    std::vector<StormRun> runs;
+    for (int i = 0; i < 4; ++i)
+        runs.push_back({(first ? std::atoi(first) : 0) + i, Sized(4, 30)});
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Unbreakable, Storm, testing::ValuesIn(Sample()));
+
+/// Seeds of the long storm that once broke the client, each run as far as the fault and named for it.
+INSTANTIATE_TEST_SUITE_P(Found, Storm,
+                         testing::Values(StormRun{29928, 3, "StandingUpALeaverAtAJoin_29928"},
+                                         StormRun{46011, 17, "StandingUpALeaverAtAJoin_46011"},
+                                         StormRun{46032, 23, "StandingUpALeaverAtAJoin_46032"},
+                                         StormRun{47027, 10, "StandingUpALeaverAtAJoin_47027"},
+                                         StormRun{51026, 11, "StandingUpALeaverAtAJoin_51026"},
+                                         StormRun{44041, 9, "TableScreenAtWorkInTheLobby_44041"}));
 
 TEST_F(Unbreakable, LeavingFullScreenForAnExitOrAJoinNeverHoldsMessagesBackForGood) {
     const auto send = [&](const auto& message) { Deliver(wire::Encode(message)); };

@@ -146,6 +146,8 @@ void Shell::On(const wire::LoginResult& result) {
     common.playerList->RemoveAll();
     common.DestroyConnectStatus();
     if (result.user.socketIdx == wire::LoginResult::REFUSED) {
+        // With the registry empty, the next user registered would take the player's slot.
+        bLoggedIn = false;
         ChatLine(result.msg, NOTICE_COLOUR);
         common.DestroyDisconnectCtrl();
         return;

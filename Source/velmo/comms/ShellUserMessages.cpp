@@ -94,7 +94,9 @@ void Shell::On(const wire::UserLogin& message) {
 }
 
 void Shell::On(const wire::UserLogout& message) {
-    if (message.uid == MyUid())
+    // Neither the player's uid nor the player's connection: the record must keep following the player, or leaving a
+    // table would leave the registry there while the lobby is shown.
+    if (message.uid == MyUid() || message.socketIdx == m_users.Me().socketIdx)
         return;
     m_users.RemoveUser(message.socketIdx);
     Main::commonCtrl->playerList->Remove(message.uid);

@@ -339,7 +339,8 @@ void CTableCtrl::UpdateTableSitData(const std::string& uid, int tableIdx, int se
     RestartShotClock();
 }
 
-void CTableCtrl::UpdateTableStandData(const std::string& uid, int tableIdx) {
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void CTableCtrl::UpdateTableStandData(std::string uid, int tableIdx) {
     CTable* table = Table(tableIdx);
     if (!table)
         return;

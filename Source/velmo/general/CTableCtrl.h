@@ -96,7 +96,8 @@ public:
     /// Table -1 is the lobby.
     void UpdateTableJoinData(const std::string& uid, int tableIdx);
     void UpdateTableSitData(const std::string& uid, int tableIdx, int seatIdx);
-    void UpdateTableStandData(const std::string& uid, int tableIdx);
+    /// Takes its own uid: the one that a caller holds may lie in the seat that this empties.
+    void UpdateTableStandData(std::string uid, int tableIdx);
 
     /// Tables are private in a tournament lobby and public elsewhere.
     void InitLobbyType();

@@ -9,6 +9,7 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 
 #include <climits>
@@ -74,6 +75,34 @@ TEST_F(ShellMessages, TheLogInResultReplacesWhoAndWhatTheClientKnows) {
                               "Rating Points & vCash Doubled 'Boost' ends in 1 day, 1 hour, 0 min"}));
     client.Step(130);
     EXPECT_FALSE(Main::commonCtrl->awardDlg);
+}
+
+/// The last leaves the client logged out.
+TEST_F(ShellMessages, NewsOfTheTableThePlayerLeftPutsNothingOfTheTableScreenToWorkInTheLobby) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a log-out under the player's connection",
+         [&] {
+             client.JoinTable(2, 0);
+             client.Receive(wire::UserLogout{users().Me().socketIdx, "Bob", "bob"});
+             client.LeaveTable();
+         }},
+        {"a refused log-in, and another user at that table",
+         [&] {
+             client.Receive(wire::LoginResult{.user = {.socketIdx = wire::LoginResult::REFUSED}});
+             auto bob = Bob();
+             bob.tableIdx = 2;
+             client.Receive(wire::UserPresent{bob});
+         }},
+    };
+    for (const auto& [way, arrive] : ways) {
+        arrive();
+        client.Settle();
+        ASSERT_TRUE(Main::commonCtrl->InLobby()) << way;
+        client.Receive(wire::TableDetails{{.tableIdx = 2, .practice = true, .bPracticePressed = true}});
+        client.Settle();
+        EXPECT_EQ(users().Me().tableIdx, -1) << way;
+        EXPECT_FALSE(Main::gameCtrl->shotTimer->IsRunning()) << way;
+    }
 }
 
 TEST_F(ShellMessages, TheAccountLinesOfferWhatHasRunOutAndAGuestTheSocialLogInAlone) {

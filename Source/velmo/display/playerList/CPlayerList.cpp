@@ -239,9 +239,10 @@ void CPlayerList::Remove(const std::string& uid) {
 }
 
 void CPlayerList::RemoveByIdx(int socketIdx) {
+    // A copy: the row whose uid it is goes.
     for (const auto& row : obj)
         if (row && row->m_idx == socketIdx)
-            Remove(row->m_uid);
+            Remove(std::string(row->m_uid));
 }
 
 void CPlayerList::RemoveAll() {

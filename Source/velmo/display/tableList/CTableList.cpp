@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace brisq {
 
@@ -29,17 +30,14 @@ std::string TickerMessage() {
                        Main::VERSION, Main::VERSION_BUILD, Main::settings.downloadSiteName);
 }
 
-/// What a row shows for a seat; nothing offers it. Someone the registry does not know has left, and is stood up.
+/// What a row shows for a seat; nothing offers it. A user whom the registry does not know has left, and has none.
 std::optional<std::string> SeatName(int tableIdx, const std::optional<std::string>& uid) {
     if (!uid && Main::tableCtrl->m_tables[tableIdx].IsPractice())
         return CTableListObj::PRACTICE_SEAT;
     if (!uid)
         return std::nullopt;
     std::string name = Main::clientShell->m_users.GetUserFromUID(*uid);
-    if (!name.empty())
-        return name;
-    Main::gameCtrl->StandTableReceived(*uid, tableIdx);
-    return std::nullopt;
+    return name.empty() ? std::nullopt : std::optional(std::move(name));
 }
 
 } // namespace
@@ -125,13 +123,22 @@ void CTableList::ProcessTicker() {
         RestartTicker();
 }
 
-void CTableList::UpdateTableList(int tableIdx, const std::optional<std::string>& uid1,
-                                 const std::optional<std::string>& uid2) {
+// Copies: the seats that the uids come from may be emptied here.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
+void CTableList::UpdateTableList(int tableIdx, std::optional<std::string> uid1, std::optional<std::string> uid2) {
     if (tableIdx < 0 || tableIdx >= std::ssize(obj))
         return;
     CTableListObj& row = *obj[tableIdx];
-    row.SetSeatName(0, SeatName(tableIdx, uid1));
-    row.SetSeatName(1, SeatName(tableIdx, uid2));
+    std::vector<std::string> departed;
+    for (int seat = 0; const std::optional<std::string>& uid : {uid1, uid2}) {
+        const auto name = SeatName(tableIdx, uid);
+        if (uid && !name)
+            departed.push_back(*uid);
+        row.SetSeatName(seat++, name);
+    }
+    // Only after the seats are named: standing a user up empties a seat of the table, and the uids came from there.
+    for (const std::string& uid : departed)
+        Main::gameCtrl->StandTableReceived(uid, tableIdx);
     row.RefreshJoinButtons();
     if (row.IsShown())
         Process();

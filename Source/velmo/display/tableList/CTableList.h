@@ -34,8 +34,9 @@ public:
     static constexpr double FooterHeight() { return 32; }
     void ProcessTicker();
 
-    /// The new occupants of a table's seats. A table that has no row is ignored.
-    void UpdateTableList(int tableIdx, const std::optional<std::string>& uid1, const std::optional<std::string>& uid2);
+    /// The new occupants of a table's seats. A table that has no row is ignored. A uid that the user registry does not
+    /// know is someone who has left: the row offers that seat, and the table's record is told that they stood up.
+    void UpdateTableList(int tableIdx, std::optional<std::string> uid1, std::optional<std::string> uid2);
     /// The same, from the table registry.
     void RefreshTable(int tableIdx);
     /// Every row's buttons and description.

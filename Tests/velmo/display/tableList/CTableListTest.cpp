@@ -4,6 +4,7 @@
 #include "support/Crowd.h"
 #include "support/Peer.h"
 #include "support/Placement.h"
+#include "velmo/comms/Shell.h"
 #include "velmo/display/tableList/CTableListObj.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
@@ -107,6 +108,50 @@ TEST_F(TableList, ShowsWhoSitsAndStandsUpAStranger) {
     EXPECT_FALSE(table.seat1P_uid);
     List().RefreshTable(45);
     List().UpdateTableList(-1, "stranger", {});
+}
+
+/// The player's record under a uid long enough to be kept on the heap. A seat's uid as long reads where it lies when
+/// it is compared with the player's, and a read after its seat was emptied shows.
+class TableListOfLongUids : public TableList {
+protected:
+    static constexpr int LENGTH = 40;
+    TableListOfLongUids() { Main::clientShell->m_users.Me().uid = std::string(LENGTH, 'p'); }
+};
+
+TEST_F(TableListOfLongUids, StandsUpWhomeverTheRegistryNoLongerKnowsAtEachNewsOfTheirTable) {
+    const std::string departed(LENGTH, 'd');
+    const Peer& ann = client.AddPeer("Ann");
+    const double pitch = CTableList::RowHeight();
+    const Rect row{0, List().y + 2 * pitch, static_cast<double>(List().m_width), pitch};
+    const wire::TableState state{.tableIdx = 2, .seat1P_uid = departed};
+    const std::pair<const char*, std::function<void()>> news[] = {
+        {"a join",
+         [&] {
+             client.Receive(wire::TableJoin{ann.uid, 2, 1});
+         }},
+        {"a sit",
+         [&] {
+             client.Receive(wire::TableSit{ann.uid, 2, 1});
+         }},
+        {"a stand",
+         [&] {
+             client.Receive(wire::TableStand{ann.uid, 2, 1});
+         }},
+        {"its security",
+         [&] {
+             client.Receive(wire::TableSecurity{2, CTable::PUBLIC});
+         }},
+        {"its details", [&] { client.Receive(wire::TableDetails{state}); }},
+        {"a group of tables", [&] { client.Receive(wire::TableGroup{{state}}); }},
+    };
+    CTable& table = Main::tableCtrl->m_tables[2];
+    for (const auto& [what, tell] : news) {
+        table.seat1P_uid = departed;
+        tell();
+        client.Settle();
+        EXPECT_FALSE(table.seat1P_uid) << what;
+        EXPECT_TRUE(client.FindTile("joinp1_btn.png", row)) << what;
+    }
 }
 
 TEST_F(TableList, LongNamesAtOneTableStayApart) {
