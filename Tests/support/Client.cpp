@@ -266,6 +266,23 @@ std::optional<Rect> Client::FindText(std::string_view text, const Rect& within) 
     return found;
 }
 
+const CRenderText* Client::FindDrawnText(std::string_view text) const {
+    const CRenderText* found = nullptr;
+    for (const CRenderText* drawn : Drawn<CRenderText>())
+        if (drawn->str == text)
+            found = drawn;
+    return found;
+}
+
+std::optional<Rect> Client::FindLetters(std::string_view text) const {
+    const CRenderText* drawn = FindDrawnText(text);
+    if (!drawn)
+        return std::nullopt;
+    const auto [top, bottom] = drawn->InkRows();
+    const Rect line = drawn->Bounds();
+    return Rect{line.x, line.y + top, line.width, bottom - top};
+}
+
 std::optional<Rect> Client::FindTile(std::string_view image) const {
     return FindTile(image, Rect{-1e9, -1e9, 2e9, 2e9});
 }

@@ -15,6 +15,7 @@
 namespace brisq {
 
 class ApplicationMain;
+class CRenderText;
 
 namespace test {
 
@@ -101,6 +102,10 @@ public:
     std::optional<Rect> FindText(std::string_view text) const;
     /// The same, for a text whose centre lies in this area.
     std::optional<Rect> FindText(std::string_view text, const Rect& within) const;
+    /// An engine-drawn text that equals this one, the topmost.
+    const CRenderText* FindDrawnText(std::string_view text) const;
+    /// Its letters: as wide as the text, and as high as the glyphs of its font set reach.
+    std::optional<Rect> FindLetters(std::string_view text) const;
     /// An engine tile, by its normal image.
     std::optional<Rect> FindTile(std::string_view image) const;
     /// The same, for a tile whose centre lies in this area.

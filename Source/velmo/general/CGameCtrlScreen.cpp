@@ -30,6 +30,8 @@ namespace brisq {
 namespace {
 
 constexpr int TABLE_TEXT_LAYER = 5;
+constexpr int BUTTON_FONT_SIZE = 14;
+constexpr double SHOP_WIDTH = 68, CUE_WIDTH = 58, UNDO_WIDTH = 58; ///< At scale 1.
 
 const Users& AllUsers() {
     return Main::clientShell->m_users;
@@ -155,9 +157,12 @@ void CGameCtrl::DestroyCueChangeExDialog() {
 }
 
 void CGameCtrl::CreateButtons() {
-    shopButton = std::make_unique<CButtonRender>("SHOP");
-    cueChangerExButton = std::make_unique<CButtonRender>("CUE");
-    undoButton = std::make_unique<CButtonRender>("UNDO");
+    const auto make = [](const char* label, double width) {
+        return std::make_unique<CButtonRender>(label, width * Main::gameScaleY, ButtonRowHeight(), BUTTON_FONT_SIZE);
+    };
+    shopButton = make("SHOP", SHOP_WIDTH);
+    cueChangerExButton = make("CUE", CUE_WIDTH);
+    undoButton = make("UNDO", UNDO_WIDTH);
     undoButton->Show(false);
     LayOutButtons();
 }
@@ -175,9 +180,9 @@ void CGameCtrl::LayOutButtons() {
         button.SetActive(button.IsActive());
         left += button.width + 30 * Main::gameScaleY;
     };
-    place(*shopButton, 68);
-    place(*cueChangerExButton, 58);
-    place(*undoButton, 58);
+    place(*shopButton, SHOP_WIDTH);
+    place(*cueChangerExButton, CUE_WIDTH);
+    place(*undoButton, UNDO_WIDTH);
 }
 
 void CGameCtrl::MouseDown(double px, double py) {

@@ -40,6 +40,7 @@ namespace {
 constexpr int LISTED_TABLES = 40;
 constexpr int HEADER_LAYER = 7;
 constexpr double WEEKLY_RANKS_WIDTH = 160, WEEKLY_RANKS_HEIGHT = 40;
+constexpr int WEEKLY_RANKS_FONT_SIZE = 22;
 constexpr int FRAMES_PER_SECOND = 60;
 constexpr const char* SISTER_SITE_PAGE = "/index.php?ref=dazedazez";
 
@@ -95,8 +96,8 @@ void CLobbyCtrl::CreateLobby() {
     common.playerList->ReloadProfileImagesToRender();
     common.imCtrl->HideAllIM();
 
-    provisionalRankingsBtn =
-        std::make_unique<CButtonRender>("Weekly Ranks", WEEKLY_RANKS_WIDTH, WEEKLY_RANKS_HEIGHT, HEADER_LAYER + 1);
+    provisionalRankingsBtn = std::make_unique<CButtonRender>("Weekly Ranks", WEEKLY_RANKS_WIDTH, WEEKLY_RANKS_HEIGHT,
+                                                             WEEKLY_RANKS_FONT_SIZE, HEADER_LAYER + 1);
     headerRSprite = std::make_unique<CRenderSprite>("bq_header.jpg", 1182, 155, HEADER_LAYER);
     headerRSprite->AddToRender();
     if (Constants::get_enableConsole())
@@ -225,7 +226,8 @@ void CLobbyCtrl::LayOutHeader() {
     // of the design size or larger.
     const double width = WEEKLY_RANKS_WIDTH * HeaderShrink(), height = WEEKLY_RANKS_HEIGHT * HeaderShrink();
     if (provisionalRankingsBtn && (provisionalRankingsBtn->width != width || provisionalRankingsBtn->height != height))
-        provisionalRankingsBtn = std::make_unique<CButtonRender>("Weekly Ranks", width, height, HEADER_LAYER + 1);
+        provisionalRankingsBtn =
+            std::make_unique<CButtonRender>("Weekly Ranks", width, height, WEEKLY_RANKS_FONT_SIZE, HEADER_LAYER + 1);
     if (provisionalRankingsBtn)
         provisionalRankingsBtn->SetPosition(Main::_screenWidth - provisionalRankingsBtn->width - 5, 53 * HeaderScale());
     if (debugText_uid)

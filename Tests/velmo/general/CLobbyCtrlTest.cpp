@@ -86,12 +86,6 @@ bool Overlap(const Rect& a, const Rect& b) {
            std::min(a.Bottom(), b.Bottom()) - std::max(a.y, b.y) > SLACK;
 }
 
-/// A label's line is higher than its letters, so only its width and its middle must lie on its button.
-bool Labels(const Rect& label, const Rect& button) {
-    const Point middle = Client::Centre(label);
-    return label.x >= button.x - 1 && label.Right() <= button.Right() + 1 && button.Contains(middle.x, middle.y);
-}
-
 bool Inside(const Rect& inner, const Rect& outer) {
     constexpr double SLACK = 1;
     return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK && inner.Right() <= outer.Right() + SLACK &&
@@ -152,9 +146,10 @@ TEST_F(LobbyCtrl, TheHeadersPartsStayApartAndInsideItAtEverySize) {
             parts.emplace_back(leaders[row], client.FindText(leaders[row], near));
             parts.emplace_back(std::to_string(breaks[row]), client.FindText(std::to_string(breaks[row]), near));
         }
+        const std::vector<std::string> sorts{"Idx", "Nme", "Rtn", "Tbl"};
         if (width >= 1200) // Beside the tables the player list's sort tabs stand on the header's lower edge.
-            for (const char* sort : {"Idx", "Nme", "Rtn", "Tbl"})
-                parts.emplace_back(sort, client.FindText(sort, near));
+            for (const std::string& sort : sorts)
+                parts.emplace_back(sort, button(sort));
 
         for (size_t i = 0; i < parts.size(); ++i) {
             const auto& [name, area] = parts[i];
@@ -171,8 +166,12 @@ TEST_F(LobbyCtrl, TheHeadersPartsStayApartAndInsideItAtEverySize) {
         const auto room = button("Tourney Room");
         ASSERT_TRUE(room) << shape;
         EXPECT_TRUE(Inside(*room, box)) << "Tourney Room at " << shape << ": " << Describe(*room);
-        for (const char* label : {"Tourney Room", "Weekly Ranks", "Community", "Lobby Select"})
-            EXPECT_TRUE(Labels(*client.FindText(label), *button(label))) << label << " at " << shape;
+        std::vector<std::string> labels{"Tourney Room", "Weekly Ranks", "Community", "Lobby Select"};
+        labels.insert(labels.end(), sorts.begin(), sorts.end());
+        for (const std::string& label : labels) // A label's line is higher than its letters, which must lie on it.
+            EXPECT_TRUE(Inside(client.FindLetters(label).value(), button(label).value()))
+                << label << " at " << shape << ": " << Describe(*client.FindLetters(label)) << " on "
+                << Describe(*button(label));
         for (const char* line : {"Next Tournament: ", "Tournament: ", "Entrants: "}) {
             const auto text = textLike(std::regex(std::string(line) + ".*"), box);
             EXPECT_TRUE(text) << line << "stands outside the box at " << shape;

@@ -26,6 +26,7 @@ constexpr double TOURNEY_BOX_LEFT = 320, TOURNEY_BOX_WIDTH = 350;        ///< At
 constexpr double TOURNEY_BOX_TOP = 40, TOURNEY_BOX_HEIGHT = 70;          ///< At scale 1.
 constexpr double TOURNEY_LINES_TOP = 42;                                 ///< At scale 1.
 constexpr double TOURNEY_BUTTON_WIDTH = 180, TOURNEY_BUTTON_HEIGHT = 25;
+constexpr int TOURNEY_BUTTON_FONT_SIZE = 16;
 constexpr double CLOCK_SIZE = 18;
 constexpr double COLUMN_GAP = 8;
 constexpr double LINE_PITCH = 18;
@@ -183,7 +184,7 @@ void CDailyRunoutsBoard::UpdateTourneyBox() {
     if (lobby.ts_entrants >= 0) {
         const double buttonWidth = TOURNEY_BUTTON_WIDTH * cut, buttonHeight = TOURNEY_BUTTON_HEIGHT * cut;
         if (!gotoTourneyBtn || gotoTourneyBtn->width != buttonWidth || gotoTourneyBtn->height != buttonHeight)
-            gotoTourneyBtn.emplace("Tourney Room", buttonWidth, buttonHeight, TEXT_LAYER);
+            gotoTourneyBtn.emplace("Tourney Room", buttonWidth, buttonHeight, TOURNEY_BUTTON_FONT_SIZE, TEXT_LAYER);
         gotoTourneyBtn->SetPosition(box->x + box->width - gotoTourneyBtn->width - 10,
                                     box->y + box->height - gotoTourneyBtn->height - 2);
     }

@@ -24,6 +24,7 @@ constexpr int ICON_LAYER = 4, AMOUNT_LAYER = 5, STATUS_LAYER = 7;
 constexpr int STATUS_FRAMES = 120;
 constexpr double ICON_HEIGHT = 38;
 constexpr double NARROW_TABLE = 1100;
+constexpr int BUTTON_FONT_SIZE = 14;
 
 struct CoinIcon {
     int leastBet;
@@ -92,7 +93,7 @@ void CBet::Draw() {
     amount.SetScaleEx(scaleToFit(amount.tw));
     amount.SetPosition(icon.x + icon.width / 2, icon.y + (icon.height - amount.th) / 2);
 
-    _betButton.emplace("BET", buttonWidth, CGameCtrl::ButtonRowHeight());
+    _betButton.emplace("BET", buttonWidth, CGameCtrl::ButtonRowHeight(), BUTTON_FONT_SIZE);
     _betButton->SetPosition(std::min(amount.x + amount.tw + gap, lastButtonX), 0);
     PlaceBadge();
 }

@@ -4,6 +4,7 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
 
 #include <utility>
@@ -16,7 +17,7 @@ constexpr double BUTTON_HEIGHT = 20, BUTTON_GAP = 2, ROW_PITCH = 24;
 } // namespace
 
 CChatShortCutDlg::ShortCut::ShortCut(const std::string& label, std::string text)
-    : button(label, 7 * utf8::Length(label) + 10, BUTTON_HEIGHT), line(std::move(text)) {
+    : button(label, 7 * utf8::Length(label) + 10, BUTTON_HEIGHT, ToInt(12 * Main::gameScale)), line(std::move(text)) {
     button.Show(false);
 }
 

@@ -4,6 +4,7 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/util/Numbers.h"
 
 namespace brisq {
 namespace {
@@ -23,7 +24,8 @@ const char* Question() {
 CExitTableDlg::CExitTableDlg(double left, double top, int layer)
     : width(Scaled(350)), height(Scaled(160)), _backgroundRSprite("blackbox.png", 50, 50, layer),
       _label(Question(), 0, 0, 1, 1, CONTROLS_LAYER, ALIGN_CENTER, FONT_SET_SMALL),
-      _yes_btn("Yes", Scaled(90), Scaled(50), CONTROLS_LAYER), _no_btn("No", Scaled(90), Scaled(50), CONTROLS_LAYER) {
+      _yes_btn("Yes", Scaled(90), Scaled(50), ToInt(Scaled(28)), CONTROLS_LAYER),
+      _no_btn("No", Scaled(90), Scaled(50), ToInt(Scaled(28)), CONTROLS_LAYER) {
     _backgroundRSprite.AddToRender();
     _backgroundRSprite.SetAlpha(0.8);
     _backgroundRSprite.SetSize(width, height);

@@ -41,6 +41,7 @@ constexpr SortButton SORT_BUTTONS[] = {{CPlayerList::SORT_IDX, "Idx"},
                                        {CPlayerList::SORT_RATING, "Rtn"},
                                        {CPlayerList::SORT_TABLE, "Tbl"}};
 constexpr double SORT_BUTTON_HEIGHT = 28, SORT_BUTTON_GAP = 3;
+constexpr int SORT_FONT_SIZE = 22;
 
 /// The order that a key gives when it is first chosen.
 bool ComesBefore(int key, const CPlayerListObj& a, const CPlayerListObj& b) {
@@ -119,7 +120,7 @@ void CPlayerList::CreateSortButtons(int layer) {
     double left = x;
     for (const auto& [key, label] : SORT_BUTTONS) {
         auto& button = m_sortButtons[key];
-        button = std::make_unique<CButtonRender>(label, m_width / 6, SORT_BUTTON_HEIGHT, layer);
+        button = std::make_unique<CButtonRender>(label, m_width / 6, SORT_BUTTON_HEIGHT, SORT_FONT_SIZE, layer);
         button->SetPosition(left, y - SORT_BUTTON_HEIGHT);
         left += button->width + SORT_BUTTON_GAP;
     }

@@ -173,6 +173,11 @@ TextSurface::Lettering CRenderText::Lettering() const {
     return m_textObject && m_fontSet == FONT_SET_CHAT ? TextSurface::CHAT : TextSurface::PLAIN;
 }
 
+std::pair<double, double> CRenderText::InkRows() const {
+    const auto [top, bottom] = CRenderEngine::Current().m_glyphs->Get(m_fontSet).InkRows(str);
+    return {sy * top, sy * bottom};
+}
+
 void CRenderText::ReleaseSlot() {
     if (m_slot)
         Engine()->m_textSurface->Release(*std::exchange(m_slot, nullptr));

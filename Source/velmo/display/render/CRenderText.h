@@ -6,6 +6,7 @@
 #include "velmo/display/render/TextSurface.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brisq {
@@ -50,6 +51,8 @@ public:
 
     /// Of the unrotated text, on the stage.
     Rect Bounds() const { return {x - AlignmentShare(m_align) * tw, y, tw, th}; }
+    /// How far below its top its letters begin and end, as the glyphs of its font set draw them.
+    std::pair<double, double> InkRows() const;
 
     /// Counts the fade down; once a frame.
     void Process();

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace brisq {
 
 namespace {
@@ -35,6 +37,21 @@ double GlyphSet::Measure(std::string_view text) const {
     while (!text.empty())
         width += advances[Shown(utf8::Next(text))].value_or(0);
     return width;
+}
+
+std::pair<double, double> GlyphSet::InkRows(std::string_view text) const {
+    const Strike& strike = StrikeFor(1);
+    std::optional<std::pair<double, double>> rows;
+    while (!text.empty()) {
+        const Glyph& glyph = strike.glyphs[Shown(utf8::Next(text))];
+        if (glyph.height <= 0)
+            continue;
+        // Each glyph's picture has a clear pixel about the letter's rim.
+        const double top = (glyph.offsetY + 1) / strike.scale;
+        const double bottom = (glyph.offsetY + glyph.height - 1) / strike.scale;
+        rows = rows ? std::pair(std::min(rows->first, top), std::max(rows->second, bottom)) : std::pair(top, bottom);
+    }
+    return rows.value_or(std::pair(0.0, 0.0));
 }
 
 const GlyphSet::Strike& GlyphSet::StrikeFor(double scale) const {

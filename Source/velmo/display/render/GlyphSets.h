@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brisq {
@@ -33,6 +34,9 @@ struct GlyphSet {
     /// The character itself, or the placeholder.
     char32_t Shown(char32_t character) const { return Holds(character) ? character : '?'; }
     double Measure(std::string_view text) const;
+    /// How far below the top of the line its letters begin and end, rims included, at scale 1; (0, 0) for a text
+    /// without any.
+    std::pair<double, double> InkRows(std::string_view text) const;
     /// The smallest strike that need not be stretched noticeably.
     const Strike& StrikeFor(double scale) const;
 };

@@ -45,8 +45,8 @@ struct LetteringLook {
     double height; ///< Of the picture.
 };
 constexpr LetteringLook LETTERINGS[] = {
-    {20, TextSurface::LINE_HEIGHT, TextSurface::LINE_HEIGHT}, // plain
-    {17, 20, 24},                                             // chat
+    {TextSurface::FONT_SIZE, TextSurface::LINE_HEIGHT, TextSurface::LINE_HEIGHT}, // plain
+    {17, 20, 24},                                                                 // chat
 };
 
 const LetteringLook& Look(TextSurface::Lettering lettering) {

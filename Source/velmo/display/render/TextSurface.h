@@ -22,6 +22,7 @@ public:
         CHAT,
     };
     static constexpr double LINE_HEIGHT = 26; ///< Of the plain letters.
+    static constexpr double FONT_SIZE = 20;   ///< Of the plain letters in pixels.
 
     /// The height of a picture at scale 1.
     static double Height(Lettering lettering);

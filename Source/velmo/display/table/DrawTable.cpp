@@ -22,6 +22,7 @@
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/uI/MouseCtrl.h"
+#include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
 
 #include <algorithm>
@@ -102,8 +103,9 @@ void DrawTable::DestroyRender() {
 
 void DrawTable::CreateSitStandButtons() {
     const auto make = [](const char* label) {
-        auto button = std::make_unique<CButtonRender>(label, SEAT_BUTTON_WIDTH * Main::gameScaleY,
-                                                      SEAT_BUTTON_HEIGHT * Main::gameScaleY, 4);
+        const double scale = Main::gameScaleY;
+        auto button = std::make_unique<CButtonRender>(label, SEAT_BUTTON_WIDTH * scale, SEAT_BUTTON_HEIGHT * scale,
+                                                      ToInt(15 * scale), 4);
         button->Show(false);
         return button;
     };

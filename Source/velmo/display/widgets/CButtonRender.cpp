@@ -9,13 +9,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace brisq {
 
 namespace {
 
 constexpr double TILE_SIZE = 20;
-constexpr double INSET = 1, LABEL_MARGIN = 2;
+constexpr double INSET = 1;
+constexpr double LABEL_RISE = 0.45; ///< Of the label's line, from the plate's middle to the line's top.
 
 /// Null in the lobby, where the state that the cue was left in means nothing.
 const Console* TableScreen() {
@@ -35,8 +37,9 @@ bool OverFineTuner() {
 
 } // namespace
 
-CButtonRender::CButtonRender(std::string label, double width, double height, int layer)
-    : width(width), height(height), label(std::move(label)), layer(layer) {
+CButtonRender::CButtonRender(std::string label, double width, double height, int fontSize, int layer)
+    : width(width), height(height), label(std::move(label)),
+      m_labelScale(std::max(fontSize, 1) / TextSurface::FONT_SIZE), layer(layer) {
     Draw(TEXT_OBJECT_SMALL);
 }
 
@@ -56,7 +59,7 @@ void CButtonRender::Draw(int newLabelType) {
         buttonRSprite->SetSize(width - 2 * INSET, height - 2 * INSET);
     }
     if (!buttonText) {
-        buttonText.emplace(label, 0, 0, 1, 1, layer + 1, ALIGN_CENTER, FONT_SET_SMALL);
+        buttonText.emplace(label, 0, 0, m_labelScale, m_labelScale, layer + 1, ALIGN_CENTER, FONT_SET_SMALL);
         m_labelType = newLabelType;
     }
     buttonRSprite->AddToRender();
@@ -95,14 +98,26 @@ void CButtonRender::SetSize(double newWidth, double newHeight) {
 void CButtonRender::CentreLabel() {
     if (!buttonRSprite || !buttonText)
         return;
-    // A button in a small window is lower than its label's line at full size.
-    const double lineHeight = buttonText->sy > 0 ? buttonText->th / buttonText->sy : 0;
-    const double room = height;
-    constexpr double STEP = 1.0 / 64; // Each scale is painted once.
-    const double scale = lineHeight > room ? std::max(STEP, std::floor(room / lineHeight / STEP) * STEP) : 1;
-    buttonText->SetScaleToFit(scale, buttonRSprite->width - 2 * LABEL_MARGIN);
-    buttonText->SetPosition(buttonRSprite->x + buttonRSprite->width / 2,
-                            buttonRSprite->y + buttonRSprite->height / 2 - 0.45 * buttonText->th);
+    // In a plate that is low or narrow for the font, the letters are drawn as much smaller as keeps them on it, and
+    // where they would reach past its upper or lower edge, they move in by as much.
+    const CRenderSprite& plate = *buttonRSprite;
+    CRenderText& text = *buttonText;
+    const double naturalWidth = text.tw / text.sx;
+    const auto [inkTop, inkBottom] = [&] {
+        const auto [top, bottom] = text.InkRows();
+        return std::pair(top / text.sy, bottom / text.sy);
+    }();
+    double most = inkBottom > inkTop ? plate.height / (inkBottom - inkTop) : m_labelScale;
+    if (naturalWidth > 0)
+        most = std::min(most, plate.width / naturalWidth);
+    constexpr double STEP = 1.0 / 64; // So that a window's every size does not paint the label again.
+    const double scale = m_labelScale <= most ? m_labelScale : std::max(STEP, std::floor(most / STEP) * STEP);
+    text.SetScaleEx(scale);
+
+    const double top = plate.y + plate.height / 2 - LABEL_RISE * text.th;
+    const double low = std::max(0.0, top + scale * inkBottom - (plate.y + plate.height));
+    const double high = std::max(0.0, plate.y - (top + scale * inkTop));
+    text.SetPosition(plate.x + plate.width / 2, top - low + high);
 }
 
 void CButtonRender::SetActive(bool active) {

@@ -26,10 +26,10 @@ public:
 
 protected:
     LobbyTab(std::string label, double width, double height, std::function<void()> action)
-        : m_height(height), m_button(std::move(label), width, height, LAYER), m_action(std::move(action)) {}
+        : m_height(height), m_button(std::move(label), width, height, FONT_SIZE, LAYER), m_action(std::move(action)) {}
 
 private:
-    static constexpr int LAYER = 7;
+    static constexpr int FONT_SIZE = 22, LAYER = 7;
 
     CButtonRender m_button;
     std::function<void()> m_action;

@@ -5,6 +5,7 @@
 #include "velmo/display/dialogs/CHelpDlg.h"
 #include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/dialogs/CPromoDlg.h"
+#include "velmo/display/render/CRenderText.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/general/CRulesCtrl.h"
 
@@ -201,6 +202,7 @@ TEST_F(Dialogs, ChatShortCutsWrapComeBackAndSendTheirLines) {
     client.Capture("short-cuts");
 
     EXPECT_LE(client.FindText("Oops!").value().width, 43) << "the inner width of its button";
+    EXPECT_DOUBLE_EQ(client.FindDrawnText("Oops!")->sy, int(12 * Main::gameScale) / 20.0);
     row.OnClick({.type = Event::CLICK, .stageX = 120, .stageY = 334});
     const auto lines = client.Sent<wire::RoomLineRequest>();
     ASSERT_THAT(lines, SizeIs(1));

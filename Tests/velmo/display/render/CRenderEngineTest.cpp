@@ -190,8 +190,8 @@ TEST_F(RenderEngine, TheSmallGlyphsAreNarrowAndHoldAllOfAscii) {
             EXPECT_TRUE(c == ' ' || strike.at("glyphs").contains(code)) << code << " at " << strike.at("scale");
     }
 
-    // The seat button of the default window: its label fits whole, hardly made smaller and not squeezed sideways.
-    CButtonRender stand("STAND", 78, 27, 4);
+    // The seat button of the default window: its label of 15 pixels fits whole in its plate, not squeezed sideways.
+    CButtonRender stand("STAND", 78, 27, 15, 4);
     engine->Process();
     const auto drawn = engine->DrawnHandles();
     const auto label = std::ranges::find_if(drawn, [](const RenderHandle* handle) {
@@ -201,9 +201,9 @@ TEST_F(RenderEngine, TheSmallGlyphsAreNarrowAndHoldAllOfAscii) {
     ASSERT_NE(label, drawn.end());
     const auto& text = dynamic_cast<const CRenderText&>(**label);
     EXPECT_EQ(text.sx, text.sy);
-    EXPECT_GT(text.sy, 0.9);
+    EXPECT_EQ(text.sy, 15 / TextSurface::FONT_SIZE);
     EXPECT_LE(text.tw, 78 - 2 * 3);
-    EXPECT_LE(text.th, 27);
+    EXPECT_LE(text.th, 27 - 2);
 }
 
 TEST_F(RenderEngine, TheChatsLettersKeepWithinItsTwentyPixelLinesAtScaleOne) {

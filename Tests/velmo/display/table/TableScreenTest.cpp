@@ -72,8 +72,9 @@ TEST_F(TableScreen, TheRailsStayInOrderInWindowsOfEveryShape) {
         for (size_t i = 1; i < std::size(buttons); ++i)
             EXPECT_LE(buttons[i - 1].Right(), buttons[i].x) << width << 'x' << height << ", after " << i - 1;
         EXPECT_FALSE(Overlap(BoxOf(*table.drawTable->standButton), name)) << width << 'x' << height;
-        EXPECT_LE(client.FindText("STAND")->height, BoxOf(*table.drawTable->standButton).height)
-            << width << 'x' << height;
+        const Rect plate = client.FindTile("buttonbg.png", BoxOf(*table.drawTable->standButton)).value();
+        const Rect letters = client.FindLetters("STAND").value();
+        EXPECT_TRUE(letters.y >= plate.y && letters.Bottom() <= plate.Bottom()) << width << 'x' << height;
     }
     client.Capture("rails-narrow");
 }

@@ -15,6 +15,7 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -181,7 +182,7 @@ TEST_F(Widgets, ANewEngineButtonDrawsItsLabelInTheMiddleTextObjects) {
 
 TEST_F(Widgets, AnEngineButtonLiesInsetInItsBoxAndKeepsItsStatesApart) {
     client.LogIn();
-    CButtonRender button("Qz");
+    CButtonRender button("Hz"); // Its letters lie on the plate where the line puts them.
     button.x = 100;
     button.y = 50;
     button.InvalidatePosition();
@@ -193,7 +194,7 @@ TEST_F(Widgets, AnEngineButtonLiesInsetInItsBoxAndKeepsItsStatesApart) {
         return std::nullopt;
     };
     EXPECT_EQ(background(), (Rect{101, 51, 88, 28}));
-    const Rect label = client.FindText("Qz").value();
+    const Rect label = client.FindText("Hz").value();
     EXPECT_NEAR(Client::Centre(label).x, 145, 0.5);
     EXPECT_NEAR(label.y, 65 - 0.45 * label.height, 0.5);
 
@@ -205,13 +206,57 @@ TEST_F(Widgets, AnEngineButtonLiesInsetInItsBoxAndKeepsItsStatesApart) {
     button.SetSize(150, 50);
     EXPECT_EQ(background(), (Rect{101, 51, 150, 50})) << "a set size has no inset";
     EXPECT_EQ(std::pair(button.width, button.height), std::pair(150.0, 50.0));
-    EXPECT_NEAR(Client::Centre(client.FindText("Qz").value()).x, 176, 0.5);
+    EXPECT_NEAR(Client::Centre(client.FindText("Hz").value()).x, 176, 0.5);
 
     button.Destroy();
     EXPECT_FALSE(background());
     button.Show(true);
     EXPECT_TRUE(background()) << "a destroyed button can still be drawn";
     EXPECT_FALSE(button.MouseDown(145, 65)) << "but it answers nothing";
+}
+
+TEST_F(Widgets, AnEngineButtonDrawsItsLabelAtItsFontSizeUnlessItsLettersWouldLeaveThePlate) {
+    client.LogIn();
+    enum Fit { AS_GIVEN, MOVED_IN, SMALLER };
+    const struct {
+        const char* label; // One that the lobby does not show.
+        double width, height;
+        int fontSize;
+        Fit fit;
+    } cases[] = {
+        {"BET", 70, 28, 14, AS_GIVEN},   {"Weekly Lists", 160, 40, 22, AS_GIVEN},
+        {"Yes", 90, 50, 28, AS_GIVEN},   {"Tourney Hall", 180, 25, 16, AS_GIVEN},
+        {"STAND", 78, 27, 15, AS_GIVEN}, {"Lobby", 150, 29, 22, MOVED_IN},
+        {"Lobby", 150, 16, 22, SMALLER}, {"Wide", 24, 30, 22, SMALLER},
+    };
+    for (const auto& c : cases) {
+        const std::string name = fmt::format("{} in {}x{}", c.label, c.width, c.height);
+        CButtonRender button(c.label, c.width, c.height, c.fontSize);
+        button.SetPosition(300, 200);
+        client.Step();
+        const CRenderText& text = *client.FindDrawnText(c.label);
+        const Rect plate = client.FindTile("buttonbg.png", {300, 200, c.width, c.height}).value();
+        const Rect letters = client.FindLetters(c.label).value();
+        constexpr double ROUNDING = 1e-9;
+        EXPECT_TRUE(letters.x >= plate.x - ROUNDING && letters.Right() <= plate.Right() + ROUNDING &&
+                    letters.y >= plate.y - ROUNDING && letters.Bottom() <= plate.Bottom() + ROUNDING)
+            << name;
+        EXPECT_NEAR(Client::Centre(letters).x, Client::Centre(plate).x, 0.5) << name;
+        EXPECT_EQ(text.sx, text.sy) << name;
+        const double top = Client::Centre(plate).y - 0.45 * text.th;
+        if (c.fit == SMALLER) {
+            EXPECT_LT(text.sy, c.fontSize / 20.0) << name;
+            EXPECT_TRUE(letters.height > plate.height - 1 || letters.width > plate.width - 1)
+                << name << ": no smaller than it must be";
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(text.sy, c.fontSize / 20.0) << name;
+        EXPECT_DOUBLE_EQ(text.th, 26 * c.fontSize / 20.0) << name;
+        if (c.fit == AS_GIVEN)
+            EXPECT_NEAR(text.y, top, 0.5) << name;
+        else
+            EXPECT_TRUE(text.y < top - 0.5 && letters.Bottom() > plate.Bottom() - 0.5) << name << ": just on the plate";
+    }
 }
 
 TEST_F(Widgets, AnEngineButtonAnswersThePointerThatItsOwnerHandsOn) {
