@@ -48,8 +48,10 @@ double PlayerListWidth() {
     return std::clamp(Stage::Current().StageWidth() - 900, 250, 300);
 }
 
-/// Narrower than this, a row of the table list has no room for its buttons.
-constexpr double LEAST_TABLE_LIST_WIDTH = 450;
+/// A row of the table list is the list's width less 42. Where Join P1 would be wider than a quarter of it, its
+/// buttons take 130 pixels and 0.28 x 462 / 186 of the row: narrower than this, Join P2 reaches the list's scroll bar,
+/// which begins 2 pixels right of the row.
+constexpr double LEAST_TABLE_LIST_WIDTH = 42 + (130 - 2) / (1 - 0.28 * 462 / 186);
 
 /// In a narrow window the player list goes under the table list, beside the chat, and the table list takes its width.
 bool PlayerListUnderTables() {
@@ -145,9 +147,9 @@ void CLobbyCtrl::AddObjects() {
     if (firstTime)
         CreateWidgets();
     LayOutPanels();
-    LayOutButtonStrip();
     if (firstTime)
         AddChildAt(dailyRunoutsBoard, 0); // It lays itself out from the player list on reaching the stage.
+    LayOutButtonStrip();
 
     _chatBtn->visible = _blockBtn->visible = false;
     avatarChanger->Show(false);
@@ -184,9 +186,9 @@ void CLobbyCtrl::Resize() {
         return;
     LayOutHeader();
     LayOutPanels();
-    LayOutButtonStrip();
     Main::commonCtrl->PlaceLobbyTabs(); // The board lays itself out above them.
     dailyRunoutsBoard->Resize();
+    LayOutButtonStrip();
 }
 
 double CLobbyCtrl::HeaderScale() {
@@ -222,14 +224,9 @@ void CLobbyCtrl::LayOutHeader() {
     const double scale = Stage::Current().StageWidth() / headerRSprite->widthOrig;
     headerRSprite->SetScale(scale, scale);
     m_headerHeight = headerRSprite->height;
-    // Between the button strip and the lobby's name there is room for the button at its full size only in a header
-    // of the design size or larger.
-    const double width = WEEKLY_RANKS_WIDTH * HeaderShrink(), height = WEEKLY_RANKS_HEIGHT * HeaderShrink();
-    if (provisionalRankingsBtn && (provisionalRankingsBtn->width != width || provisionalRankingsBtn->height != height))
-        provisionalRankingsBtn =
-            std::make_unique<CButtonRender>("Weekly Ranks", width, height, WEEKLY_RANKS_FONT_SIZE, HEADER_LAYER + 1);
-    if (provisionalRankingsBtn)
-        provisionalRankingsBtn->SetPosition(Main::_screenWidth - provisionalRankingsBtn->width - 5, 53 * HeaderScale());
+    if (leaders_img)
+        leaders_img->MoveTo(64 * Main::gameScaleY, 2);
+    PlaceWeeklyRanks();
     if (debugText_uid)
         Main::renderEngine->UpdateText(*debugText_uid, fmt::format("[DEBUG] header height: {}", ToInt(m_headerHeight)));
 }
@@ -270,24 +267,55 @@ void CLobbyCtrl::LayOutPanels() {
 }
 
 void CLobbyCtrl::LayOutButtonStrip() {
-    const double scale = HeaderScale();
-    double right = Main::_screenWidth - 2 * scale;
-    const auto placeNext = [&](Sprite& button, double size) {
-        button.SetScale(size * scale);
-        button.MoveTo(right - button.Width(), 2 * scale);
-        right = button.x - 7 * scale;
+    const double screenWidth = Main::_screenWidth;
+    const auto placeAt = [&](double scale) {
+        const auto placeLeftOf = [&](Sprite& button, double size, double right, double gap) {
+            button.SetScale(size * scale);
+            button.MoveTo(right - button.Width() - gap * scale, 2 * scale);
+        };
+        placeLeftOf(*rankings_btn, 0.6, screenWidth, 2);
+        placeLeftOf(*sendinvites_spr, 0.5, rankings_btn->x, 7);
+        placeLeftOf(*tourneybtn_spr, 0.5, sendinvites_spr->x, 7);
     };
-    placeNext(*rankings_btn, 0.6);
-    placeNext(*sendinvites_spr, 0.5);
-    placeNext(*tourneybtn_spr, 0.5);
+    double scale = Main::gameScaleY;
+    placeAt(scale);
+    // In a window that is narrow for its height the strip would reach over the clock: it is drawn as much smaller as
+    // lets it end there. Its width follows its scale.
+    const double clockRight = dailyRunoutsBoard->ClockBox().Right();
+    if (tourneybtn_spr->x < clockRight) {
+        scale *= (screenWidth - clockRight) / (screenWidth - tourneybtn_spr->x);
+        placeAt(scale);
+    }
 
+    const double width = sendinvites_spr->Width() + rankings_btn->Width() + 30 * scale;
     bgSurf->graphics.Clear();
     bgSurf->graphics.BeginFill(0x000000, 0.5);
-    bgSurf->graphics.DrawRoundRect(right, 0, Main::_screenWidth - right, rankings_btn->Height() + 5 * scale, 10);
+    bgSurf->graphics.DrawRoundRect(0, 0, width, rankings_btn->Height() + 5 * scale, 10);
     bgSurf->graphics.EndFill();
+    bgSurf->MoveTo(screenWidth - width, 0);
+    PlaceWeeklyRanks();
+}
 
-    leaders_img->SetScale(HeaderShrink());
-    leaders_img->MoveTo(64 * scale, 2);
+void CLobbyCtrl::PlaceWeeklyRanks() {
+    if (!provisionalRankingsBtn)
+        return;
+    double top = 65 * Main::gameScaleY, height = WEEKLY_RANKS_HEIGHT;
+    // A header that is low for the window's height leaves the button no room there above the lobby's name: it ends
+    // above the name, and where the button strip leaves too little room for that, it is lower.
+    if (dailyRunoutsBoard && rankings_btn) {
+        const double nameTop = dailyRunoutsBoard->LobbyNameArea().y;
+        const double stripBottom =
+            std::max(rankings_btn->y + rankings_btn->Height(), sendinvites_spr->y + sendinvites_spr->Height());
+        top = std::min(top, nameTop - height);
+        if (top < stripBottom) {
+            top = stripBottom;
+            height = std::max(1.0, nameTop - stripBottom);
+        }
+    }
+    if (provisionalRankingsBtn->height != height)
+        provisionalRankingsBtn = std::make_unique<CButtonRender>("Weekly Ranks", WEEKLY_RANKS_WIDTH, height,
+                                                                 WEEKLY_RANKS_FONT_SIZE, HEADER_LAYER + 1);
+    provisionalRankingsBtn->SetPosition(Main::_screenWidth - provisionalRankingsBtn->width - 5, top);
 }
 
 void CLobbyCtrl::UpdateLobbyProfileButtonPositions() {

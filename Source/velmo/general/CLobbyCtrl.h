@@ -33,6 +33,7 @@ public:
     std::shared_ptr<CAvatarChanger> avatarChanger;
     std::shared_ptr<CRankingsBtn> rankings_btn;
     std::shared_ptr<CButton> _chatBtn, _blockBtn;
+    std::shared_ptr<Sprite> bgSurf; ///< The dark backing of the button strip.
 
     std::shared_ptr<CLobbyProfileDisp> lobbyProfileDisp; ///< Null outside the lobby.
 
@@ -57,8 +58,9 @@ public:
     double GetHeaderHeight() const { return m_headerHeight; }
     /// Null outside the lobby.
     const CButtonRender* WeeklyRanksButton() const { return provisionalRankingsBtn.get(); }
-    /// The scale of what stands in the header: the vertical one, but no more than that of the header, which follows
-    /// the width. So a tall, narrow window keeps all of it inside.
+    /// The scale of the board and the tabs in the header: the vertical one, but no more than that of the header,
+    /// which follows the width. So a tall, narrow window keeps them inside. The button strip, the leaders caption and
+    /// Weekly Ranks keep the vertical scale and give way only where they meet those.
     static double HeaderScale();
     /// The parts of the header that keep one size in a large window shrink with a header smaller than its design size.
     static double HeaderShrink();
@@ -66,6 +68,8 @@ public:
     double LeadersCaptionBottom() const;
     /// What stands in the header between `left` and `right` ends here, above the tabs on the header's lower edge.
     double HeaderRoomBottom(double left, double right) const;
+    /// Where the lobby's name or the button strip move, it moves too.
+    void PlaceWeeklyRanks();
     void ShowAvatarChanger(bool show);
     void UpdateLobbyProfileButtonPositions();
     /// `startTime` is in seconds since 1970.
@@ -90,7 +94,6 @@ private:
     std::unique_ptr<CRenderSprite> headerRSprite;
     std::unique_ptr<CButtonRender> provisionalRankingsBtn;
     std::shared_ptr<CButtonImage> sendinvites_spr, tourneybtn_spr;
-    std::shared_ptr<Sprite> bgSurf;
     std::shared_ptr<Bitmap> leaders_img;
     std::optional<int> debugText_uid;
     double m_headerHeight = 0;

@@ -10,6 +10,7 @@
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/profile/CLobbyProfileDisp.h"
+#include "velmo/display/render/CRenderText.h"
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/facebook/Profile.h"
@@ -57,20 +58,24 @@ TEST_F(LobbyCtrl, AnnouncesATournament) {
 
 TEST_F(LobbyCtrl, ANarrowWindowPutsThePlayersUnderTheTablesSoThatEveryRowKeepsItsButtons) {
     Announce(1000); // With its Tourney Room button.
-    for (const auto& [width, height] : {std::pair{1200, 800}, {900, 900}, {800, 1000}}) {
+    // Below a table list 463 wide, a row's Join P2 button would reach the list's scroll bar.
+    const struct {
+        int width, height;
+        bool beside;
+    } windows[] = {{1200, 800, true}, {1020, 800, true}, {1005, 800, false}, {900, 900, false}, {800, 1000, false}};
+    for (const auto& [width, height, beside] : windows) {
         client.Resize(width, height);
         const CTableList& tables = *Main::lobbyCtrl->lobbyTableList;
         const CPlayerList& players = *Main::commonCtrl->playerList;
         const std::string shape = std::to_string(width) + 'x' + std::to_string(height);
-        if (width >= 1200) {
+        if (beside) {
             EXPECT_EQ(players.x, tables.m_width) << shape;
             EXPECT_EQ(players.y, tables.y) << shape;
         } else {
             EXPECT_EQ(players.x + players.m_width, tables.m_width) << shape;
             EXPECT_GT(players.y, tables.y + tables.m_height) << shape;
         }
-        EXPECT_EQ(tables.m_width + (width >= 1200 ? players.m_width : 0), width - CLobbyCtrl::lobbyProfileDispWidth)
-            << shape;
+        EXPECT_EQ(tables.m_width + (beside ? players.m_width : 0), width - CLobbyCtrl::lobbyProfileDispWidth) << shape;
         EXPECT_GE(client.FindTile("joinp2_btn.png")->height, 20) << shape;
         EXPECT_LE(client.FindText("Tourney Room")->Bottom(), tables.y + 1) << shape;
         EXPECT_GE(Main::commonCtrl->chatEdit->width, 200) << shape;
@@ -197,6 +202,60 @@ TEST_F(LobbyCtrl, TheCommunityTabStandsOnTheHeaderAsHighAsTheVerticalScale) {
         const std::optional<Rect> background = client.FindTile("buttonbg.png", *label);
         ASSERT_TRUE(background);
         EXPECT_TRUE(DrawnAt(background->Inflated(1, 1), expected)) << width << " x " << height;
+    }
+}
+
+TEST_F(LobbyCtrl, TheHeadersButtonsAndCaptionTakeTheirPlacesAndSizes) {
+    const struct {
+        int width, height;
+        double tabLabelScale; ///< 0 where a tab is too low for its label's letters at their size.
+    } windows[] = {{1200, 800, 0}, {1920, 1080, 22 / 20.0}};
+    for (const auto& [width, height, tabLabelScale] : windows) {
+        client.Resize(width, height);
+        client.Step();
+        const std::string shape = fmt::format("{}x{}", width, height);
+        const double s = height / 768.0, right = width;
+        const Rect rankings = client.FindPicture("img/rankings_btn.png").value();
+        const Rect invite = client.FindPicture("img/invitebtn.png").value();
+        const double backingWidth = invite.width + rankings.width + 30 * s;
+        const struct {
+            const char* part;
+            std::optional<Rect> drawn;
+            Rect figure;
+        } parts[] = {
+            {"Rankings", rankings, {right - 220 * 0.6 * s - 2 * s, 2 * s, 220 * 0.6 * s, 64 * 0.6 * s}},
+            {"Invite Friends", invite, {rankings.x - 7 * s - 300 * 0.5 * s, 2 * s, 300 * 0.5 * s, 77 * 0.5 * s}},
+            {"Tournaments",
+             client.FindPicture("img/tourneybtn.png"),
+             {invite.x - 7 * s - 300 * 0.5 * s, 2 * s, 300 * 0.5 * s, 77 * 0.5 * s}},
+            {"backing",
+             Client::BoundsOf(*Main::lobbyCtrl->bgSurf),
+             {right - backingWidth, 0, backingWidth, rankings.height + 5 * s}},
+            {"leaders caption", client.FindPicture("img/leaders.png"), {64 * s, 2, 160, 22}},
+            // The plate of an engine-drawn button is inset by a pixel.
+            {"Weekly Ranks",
+             client.FindTile("buttonbg.png", client.FindText("Weekly Ranks").value()),
+             {right - 160 - 5 + 1, 65 * s + 1, 160 - 2, 40 - 2}},
+        };
+        for (const auto& [part, drawn, figure] : parts) {
+            ASSERT_TRUE(drawn) << part << " at " << shape;
+            EXPECT_NEAR(drawn->x, figure.x, 0.01) << part << " at " << shape;
+            EXPECT_NEAR(drawn->y, figure.y, 0.01) << part << " at " << shape;
+            EXPECT_NEAR(drawn->width, figure.width, 0.01) << part << " at " << shape;
+            EXPECT_NEAR(drawn->height, figure.height, 0.01) << part << " at " << shape;
+        }
+
+        const std::pair<const char*, int> labels[] = {{"Weekly Ranks", 22}, {"Idx", 22}, {"Nme", 22},
+                                                      {"Rtn", 22},          {"Tbl", 22}, {"Tourney Room", 16}};
+        for (const auto& [label, fontSize] : labels)
+            EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, fontSize / 20.0) << label << " at " << shape;
+        for (const char* tab : {"Community", "Lobby Select"}) {
+            const double scale = client.FindDrawnText(tab)->sy;
+            if (tabLabelScale > 0)
+                EXPECT_DOUBLE_EQ(scale, tabLabelScale) << tab << " at " << shape;
+            else
+                EXPECT_LT(scale, 22 / 20.0) << tab << " at " << shape;
+        }
     }
 }
 

@@ -97,8 +97,8 @@ void CDailyRunoutsBoard::LayOut(bool first) {
     graphics.Clear();
     const double clockBoxTop = timeText->y - 5;
     const double clockBoxHeight = std::min(first ? 30 * Main::gameScaleY : 35, tourneyBoxTop - 1 - clockBoxTop);
-    FillRoundRect(graphics, {timeText->x - 5, clockBoxTop, timeText->Width() + 10 * Main::gameScaleY, clockBoxHeight},
-                  10, 0x000000, first ? 0.4 : 0.3);
+    m_clockBox = {timeText->x - 5, clockBoxTop, timeText->Width() + 10 * Main::gameScaleY, clockBoxHeight};
+    FillRoundRect(graphics, m_clockBox, 10, 0x000000, first ? 0.4 : 0.3);
 
     // The rows stand between their caption and the lobby tabs, in a sixth of the header each if there is room.
     const double rowsTop = std::max(25 * sy, lobby.LeadersCaptionBottom() - y);
@@ -137,6 +137,11 @@ void CDailyRunoutsBoard::UpdateLeaderBoard(const std::vector<std::string>& names
 void CDailyRunoutsBoard::UpdateLobbyName(std::string_view name) {
     lobbyName->SetText(name);
     PlaceLobbyName();
+    Main::lobbyCtrl->PlaceWeeklyRanks(); // It keeps above the name.
+}
+
+Rect CDailyRunoutsBoard::LobbyNameArea() const {
+    return {x + lobbyName->x, y + lobbyName->y, lobbyName->Width(), lobbyName->Height()};
 }
 
 void CDailyRunoutsBoard::PlaceLobbyName() {

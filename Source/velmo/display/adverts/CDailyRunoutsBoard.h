@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Geometry.h"
 #include "platform/Sprite.h"
 #include "velmo/display/render/CRenderSprite.h"
 #include "velmo/display/render/CRenderText.h"
@@ -51,6 +52,10 @@ public:
     void MouseDown(double px, double py);
     void MouseMove(double px, double py);
 
+    // On the stage, as last laid out.
+    Rect ClockBox() const { return {x + m_clockBox.x, y + m_clockBox.y, m_clockBox.width, m_clockBox.height}; }
+    Rect LobbyNameArea() const;
+
 private:
     /// The first layout draws the clock's box otherwise than a resize does.
     void LayOut(bool first);
@@ -62,6 +67,7 @@ private:
     std::array<std::shared_ptr<Label>, MAX_RESULTS> namesText, runoutsText;
     std::shared_ptr<Label> timeText, lobbyName;
     double rowHeight = 0;
+    Rect m_clockBox;
 };
 
 } // namespace brisq

@@ -35,12 +35,13 @@ constexpr Layers LOBBY_LAYERS{4, 7}, TABLE_LAYERS{1, 5}, ENLARGED_LAYERS{6, 8};
 struct SortButton {
     CPlayerList::Sort key;
     const char* label;
+    double height;
 };
-constexpr SortButton SORT_BUTTONS[] = {{CPlayerList::SORT_IDX, "Idx"},
-                                       {CPlayerList::SORT_NAME, "Nme"},
-                                       {CPlayerList::SORT_RATING, "Rtn"},
-                                       {CPlayerList::SORT_TABLE, "Tbl"}};
-constexpr double SORT_BUTTON_HEIGHT = 28, SORT_BUTTON_GAP = 3;
+constexpr SortButton SORT_BUTTONS[] = {{CPlayerList::SORT_IDX, "Idx", 28},
+                                       {CPlayerList::SORT_NAME, "Nme", 30},
+                                       {CPlayerList::SORT_RATING, "Rtn", 29},
+                                       {CPlayerList::SORT_TABLE, "Tbl", 28}};
+constexpr double SORT_BUTTON_GAP = 3;
 constexpr int SORT_FONT_SIZE = 22;
 
 /// The order that a key gives when it is first chosen.
@@ -118,10 +119,10 @@ void CPlayerList::Init(double width, double height) {
 
 void CPlayerList::CreateSortButtons(int layer) {
     double left = x;
-    for (const auto& [key, label] : SORT_BUTTONS) {
+    for (const auto& [key, label, height] : SORT_BUTTONS) {
         auto& button = m_sortButtons[key];
-        button = std::make_unique<CButtonRender>(label, m_width / 6, SORT_BUTTON_HEIGHT, SORT_FONT_SIZE, layer);
-        button->SetPosition(left, y - SORT_BUTTON_HEIGHT);
+        button = std::make_unique<CButtonRender>(label, m_width / 6, height, SORT_FONT_SIZE, layer);
+        button->SetPosition(left, y - height);
         left += button->width + SORT_BUTTON_GAP;
     }
 }
