@@ -24,7 +24,9 @@ constexpr int ICON_LAYER = 4, AMOUNT_LAYER = 5, STATUS_LAYER = 7;
 constexpr int STATUS_FRAMES = 120;
 constexpr double ICON_HEIGHT = 38;
 constexpr double NARROW_TABLE = 1100;
+constexpr double BUTTON_WIDTH = 70;
 constexpr int BUTTON_FONT_SIZE = 14;
+constexpr double BADGE_SCALE = 0.75;
 
 struct CoinIcon {
     int leastBet;
@@ -72,29 +74,30 @@ void CBet::ResetBet(int bet) {
 
 void CBet::Draw() {
     const CGameCtrl& game = *Main::gameCtrl;
-    const double gap = 5 * Main::gameScaleY, buttonWidth = 70 * std::min(Main::gameScaleY, 1.0);
+    const double gap = 5 * Main::gameScaleY;
     const double left = game.x + 110 * Main::gameScaleY;
-    // A large amount shrinks rather than push the button over the next one.
-    const double lastButtonX = game.ButtonRowLeft() - gap - buttonWidth;
-    const auto scaleToFit = [&](double width) {
-        return std::min(Main::_tableWidth <= NARROW_TABLE ? 0.75 : 1, (lastButtonX - left) / width);
-    };
 
     const CoinIcon& coins =
         *std::ranges::find_if(COIN_ICONS, [this](const CoinIcon& icon) { return betAgreed >= icon.leastBet; });
     CRenderSprite& icon = tableBet_spr.emplace(coins.image, coins.width, ICON_HEIGHT, ICON_LAYER);
-    icon.AddToRender();
-    icon.SetScale(scaleToFit(coins.width), scaleToFit(coins.width));
-    icon.SetPosition(left, game.y);
-
     CRenderText& amount =
         betAgreedText.emplace("$" + CentsText(betAgreed), 0, 0, 1, 1, AMOUNT_LAYER, ALIGN_CENTER, FONT_SET_SMALL);
+    // The button stands right of the amount, so that a large amount would push it over SHOP: then the coins and the
+    // amount are drawn as much smaller as the button needs.
+    const double room = game.ButtonRowLeft() - BUTTON_WIDTH - gap - left;
+    const double scale =
+        std::clamp(room / (coins.width / 2 + amount.tw), 0.0, Main::_tableWidth <= NARROW_TABLE ? 0.75 : 1.0);
+
+    icon.AddToRender();
+    icon.SetScale(scale, scale);
+    icon.SetPosition(left, game.y + game.betDlg->y);
     amount.AddToRender();
-    amount.SetScaleEx(scaleToFit(amount.tw));
+    amount.SetScaleEx(scale);
     amount.SetPosition(icon.x + icon.width / 2, icon.y + (icon.height - amount.th) / 2);
 
-    _betButton.emplace("BET", buttonWidth, CGameCtrl::ButtonRowHeight(), BUTTON_FONT_SIZE);
-    _betButton->SetPosition(std::min(amount.x + amount.tw + gap, lastButtonX), 0);
+    const double buttonHeight = (Main::_tableWidth < NARROW_TABLE ? 26 : 28) * Main::gameScaleBaseY;
+    _betButton.emplace("BET", BUTTON_WIDTH, buttonHeight, BUTTON_FONT_SIZE);
+    _betButton->SetPosition(amount.x + amount.tw + gap, 0);
     PlaceBadge();
 }
 
@@ -184,8 +187,13 @@ void CBet::RemoveEventListeners() {
 void CBet::PlaceBadge() {
     if (!newFeature)
         return;
-    newFeature->x = _betButton->x + _betButton->width - 0.8 * CNewFeature::width;
-    newFeature->y = _betButton->y + 0.7 * _betButton->height;
+    CBetCtrl& panel = *Main::gameCtrl->betDlg;
+    // Where a large amount reaches past that place, the badge stands right of it rather than hide its last figures.
+    const double place = 120 * Main::gameScaleY + _betButton->width - 0.8 * CNewFeature::width;
+    panel.x = std::max(place, betAgreedText->Bounds().Right());
+    newFeature->scaleX = newFeature->scaleY = BADGE_SCALE;
+    newFeature->x = panel.x;
+    newFeature->y = panel.y + _betButton->y + 2 * Main::gameScale;
     newFeature->Invalidate();
 }
 

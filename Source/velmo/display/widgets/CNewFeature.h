@@ -4,7 +4,8 @@
 
 namespace brisq {
 
-/// The engine-drawn "new" badge beside a control that the player has not used yet. It is drawn from construction on.
+/// The engine-drawn "new" badge beside a control that the player has not used yet. It is drawn from construction on,
+/// showing "new.png" until its first blink.
 class CNewFeature {
 public:
     /// Bit numbers in a user's `newfeatures`.
@@ -21,13 +22,20 @@ public:
         NEW_FEATURE_MESSAGE_RESTRICTION,
     };
 
-    static constexpr double width = 48, height = 25;
+    static constexpr double width = 48, height = 25; ///< At scale 1.
 
-    CNewFeature() { newFeatureRSprite.AddToRender(); }
+    CNewFeature() {
+        newFeatureRSprite.SetOn(false);
+        newFeatureRSprite.AddToRender();
+    }
 
-    double x = 0, y = 0; ///< Writing them takes effect with Invalidate.
+    double x = 0, y = 0;           ///< Writing them takes effect with Invalidate.
+    double scaleX = 1, scaleY = 1; ///< The same.
 
-    void Invalidate() { newFeatureRSprite.SetPosition(x, y); }
+    void Invalidate() {
+        newFeatureRSprite.SetScale(scaleX, scaleY);
+        newFeatureRSprite.SetPosition(x, y);
+    }
     /// One step of the blink.
     void ProcessSecondTimer() { newFeatureRSprite.SetOn(!newFeatureRSprite.IsOn()); }
     void Delete() { newFeatureRSprite.RemoveFromRender(); }

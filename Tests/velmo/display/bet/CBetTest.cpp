@@ -6,6 +6,7 @@
 #include "velmo/display/bet/CBetSetDlg.h"
 #include "velmo/display/bet/CVCashBox.h"
 #include "velmo/display/dialogs/CProposeBetDlg.h"
+#include "velmo/display/render/CRenderEngine.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/CNewFeature.h"
 
@@ -97,7 +98,7 @@ TEST_F(Bets, TheCoinsFollowTheBetOfTheTableOnScreen) {
     for (const auto& [bet, pile] : piles) {
         Widget().UpdateBet(4, bet);
         EXPECT_TRUE(client.FindTile(std::string("icon_coins_") + pile + ".png")) << bet;
-        EXPECT_LT(Widget()._betButton->x + Widget()._betButton->width, Game().shopButton->x) << bet;
+        EXPECT_LE(Widget()._betButton->x + Widget()._betButton->width, Game().shopButton->x) << bet;
     }
     Widget().UpdateBet(5, 1);
     EXPECT_TRUE(client.FindText("$1234.56"));
@@ -120,6 +121,55 @@ TEST_F(Bets, TheButtonNeedsALevelAndIsNewUntilUsed) {
     client.ClickText("BET");
     EXPECT_FALSE(client.FindTile("newon.png"));
     EXPECT_THAT(client.Sent<wire::NewFeaturesRequest>(), SizeIs(1));
+}
+
+TEST_F(Bets, TheTablesButtonsTakeTheirSizesAndTheNewBadgeItsPlace) {
+    Me().newfeatures = 1 << CNewFeature::NEW_FEATURE_BET;
+    client.JoinTable(TABLE, 0);
+    const int seatButtonsFont = int(15 * Main::gameScaleY); // As the window was when the seat buttons were made.
+    const auto badge = [] {
+        const CRenderSprite* found = nullptr;
+        for (const RenderHandle* handle : Main::renderEngine->DrawnHandles())
+            if (const auto* tile = dynamic_cast<const CRenderSprite*>(handle); tile && tile->image == "newon.png")
+                found = tile;
+        return found;
+    };
+    const struct {
+        int width, height;
+        bool badgeClearsTheAmount; ///< Else it stands right of the amount, not over its last figures.
+    } windows[] = {{1200, 800, false}, {1920, 1080, false}, {900, 700, true}};
+    for (const auto& [width, height, badgeClearsTheAmount] : windows) {
+        client.Resize(width, height);
+        client.Step();
+        const std::string shape = fmt::format("{}x{}", width, height);
+        const double gY = Main::gameScaleY;
+        const CButtonRender& button = *Widget()._betButton;
+        const CRenderText& amount = *Widget().betAgreedText;
+        EXPECT_EQ(button.width, 70) << shape;
+        EXPECT_DOUBLE_EQ(button.height, (Main::_tableWidth < 1100 ? 26 : 28) * Main::gameScaleBaseY) << shape;
+        EXPECT_DOUBLE_EQ(button.x, amount.x + amount.tw + 5 * gY) << shape;
+        EXPECT_EQ(button.y, 0) << shape;
+        for (const char* label : {"BET", "SHOP", "CUE"})
+            EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, 14 / 20.0) << label << " at " << shape;
+        EXPECT_DOUBLE_EQ(client.FindDrawnText("STAND")->sy, seatButtonsFont / 20.0) << shape;
+        Common().CreateExitTableDlg();
+        for (const char* label : {"Yes", "No"})
+            EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, int(28 * Main::gameScaleBaseY) / 20.0)
+                << label << " at " << shape;
+        client.Capture("table-buttons-" + shape);
+        Common().DestroyExitTableDlg();
+
+        const CRenderSprite* tile = badge();
+        ASSERT_TRUE(tile) << shape;
+        EXPECT_EQ(tile->ShownImage(), "new.png") << shape;
+        EXPECT_DOUBLE_EQ(tile->width, 0.75 * 48) << shape;
+        EXPECT_DOUBLE_EQ(tile->height, 0.75 * 25) << shape;
+        const double place = 120 * gY + button.width - 0.8 * 48;
+        EXPECT_EQ(place >= amount.Bounds().Right(), badgeClearsTheAmount) << shape;
+        EXPECT_DOUBLE_EQ(tile->x, std::max(place, amount.Bounds().Right())) << shape;
+        EXPECT_DOUBLE_EQ(tile->y, Game().betDlg->y + button.y + 2 * Main::gameScale) << shape;
+        EXPECT_DOUBLE_EQ(Game().betDlg->x, tile->x) << shape;
+    }
 }
 
 TEST_F(Bets, TheAmountFollowsAHeldArrowAndTheKnobUntilAnyRelease) {

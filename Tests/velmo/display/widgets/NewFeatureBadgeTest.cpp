@@ -18,6 +18,9 @@ TEST(NewFeatureBadge, BothKindsBlinkUntilDeleted) {
         if (const auto* sprite = dynamic_cast<const CRenderSprite*>(handle); sprite && sprite->image == "newon.png")
             tile = sprite;
     ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->ShownImage(), "new.png");
+    badge.ProcessSecondTimer();
+    EXPECT_EQ(tile->ShownImage(), "newon.png");
     badge.ProcessSecondTimer();
     EXPECT_EQ(tile->ShownImage(), "new.png");
     badge.Delete();
