@@ -209,7 +209,7 @@ TEST_F(LobbyCtrl, TheHeadersButtonsAndCaptionTakeTheirPlacesAndSizes) {
     const struct {
         int width, height;
         double tabLabelScale; ///< 0 where a tab is too low for its label's letters at their size.
-    } windows[] = {{1200, 800, 0}, {1920, 1080, 22 / 20.0}};
+    } windows[] = {{1200, 800, 0}, {1920, 1080, 1}};
     for (const auto& [width, height, tabLabelScale] : windows) {
         client.Resize(width, height);
         client.Step();
@@ -245,16 +245,14 @@ TEST_F(LobbyCtrl, TheHeadersButtonsAndCaptionTakeTheirPlacesAndSizes) {
             EXPECT_NEAR(drawn->height, figure.height, 0.01) << part << " at " << shape;
         }
 
-        const std::pair<const char*, int> labels[] = {{"Weekly Ranks", 22}, {"Idx", 22}, {"Nme", 22},
-                                                      {"Rtn", 22},          {"Tbl", 22}, {"Tourney Room", 16}};
-        for (const auto& [label, fontSize] : labels)
-            EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, fontSize / 20.0) << label << " at " << shape;
+        for (const char* label : {"Weekly Ranks", "Idx", "Nme", "Rtn", "Tbl", "Tourney Room"})
+            EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, 1) << label << " at " << shape;
         for (const char* tab : {"Community", "Lobby Select"}) {
             const double scale = client.FindDrawnText(tab)->sy;
             if (tabLabelScale > 0)
                 EXPECT_DOUBLE_EQ(scale, tabLabelScale) << tab << " at " << shape;
             else
-                EXPECT_LT(scale, 22 / 20.0) << tab << " at " << shape;
+                EXPECT_LE(scale, 1) << tab << " at " << shape;
         }
     }
 }

@@ -18,6 +18,7 @@ namespace {
 constexpr double TILE_SIZE = 20;
 constexpr double INSET = 1;
 constexpr double LABEL_RISE = 0.45; ///< Of the label's line, from the plate's middle to the line's top.
+constexpr double LABEL_SCALE = 1;   ///< The text objects' own size.
 
 /// Null in the lobby, where the state that the cue was left in means nothing.
 const Console* TableScreen() {
@@ -37,9 +38,8 @@ bool OverFineTuner() {
 
 } // namespace
 
-CButtonRender::CButtonRender(std::string label, double width, double height, int fontSize, int layer)
-    : width(width), height(height), label(std::move(label)),
-      m_labelScale(std::max(fontSize, 1) / TextSurface::FONT_SIZE), layer(layer) {
+CButtonRender::CButtonRender(std::string label, double width, double height, [[maybe_unused]] int fontSize, int layer)
+    : width(width), height(height), label(std::move(label)), layer(layer) {
     Draw(TEXT_OBJECT_SMALL);
 }
 
@@ -59,7 +59,7 @@ void CButtonRender::Draw(int newLabelType) {
         buttonRSprite->SetSize(width - 2 * INSET, height - 2 * INSET);
     }
     if (!buttonText) {
-        buttonText.emplace(label, 0, 0, m_labelScale, m_labelScale, layer + 1, ALIGN_CENTER, FONT_SET_SMALL);
+        buttonText.emplace(label, 0, 0, LABEL_SCALE, LABEL_SCALE, layer + 1, ALIGN_CENTER, FONT_SET_SMALL);
         m_labelType = newLabelType;
     }
     buttonRSprite->AddToRender();
@@ -107,11 +107,11 @@ void CButtonRender::CentreLabel() {
         const auto [top, bottom] = text.InkRows();
         return std::pair(top / text.sy, bottom / text.sy);
     }();
-    double most = inkBottom > inkTop ? plate.height / (inkBottom - inkTop) : m_labelScale;
+    double most = inkBottom > inkTop ? plate.height / (inkBottom - inkTop) : LABEL_SCALE;
     if (naturalWidth > 0)
         most = std::min(most, plate.width / naturalWidth);
     constexpr double STEP = 1.0 / 64; // So that a window's every size does not paint the label again.
-    const double scale = m_labelScale <= most ? m_labelScale : std::max(STEP, std::floor(most / STEP) * STEP);
+    const double scale = LABEL_SCALE <= most ? LABEL_SCALE : std::max(STEP, std::floor(most / STEP) * STEP);
     text.SetScaleEx(scale);
 
     const double top = plate.y + plate.height / 2 - LABEL_RISE * text.th;

@@ -10,7 +10,8 @@ namespace brisq {
 /// An engine-drawn push button. Its owner forwards the pointer and acts when MouseDown returns true.
 class CButtonRender {
 public:
-    /// Shown at once, at (0, 0). The label's letters are `fontSize` pixels, and it lies on `layer` + 1.
+    /// Shown at once, at (0, 0), its label on `layer` + 1. Owners name a font size for their label, but every label
+    /// is drawn at the text objects' own size, so that all the game's buttons letter alike.
     explicit CButtonRender(std::string label, double width = 90, double height = 30, int fontSize = 22, int layer = 5);
 
     double x = 0, y = 0; ///< Writing them takes effect with InvalidatePosition.
@@ -39,7 +40,6 @@ private:
     void CentreLabel();
 
     std::string label;
-    double m_labelScale;
     int layer;
     int m_labelType = TEXT_OBJECT_TINY;
     bool _bActive = true, bAddedToRender = true;

@@ -126,7 +126,6 @@ TEST_F(Bets, TheButtonNeedsALevelAndIsNewUntilUsed) {
 TEST_F(Bets, TheTablesButtonsTakeTheirSizesAndTheNewBadgeItsPlace) {
     Me().newfeatures = 1 << CNewFeature::NEW_FEATURE_BET;
     client.JoinTable(TABLE, 0);
-    const int seatButtonsFont = int(15 * Main::gameScaleY); // As the window was when the seat buttons were made.
     const auto badge = [] {
         const CRenderSprite* found = nullptr;
         for (const RenderHandle* handle : Main::renderEngine->DrawnHandles())
@@ -149,13 +148,12 @@ TEST_F(Bets, TheTablesButtonsTakeTheirSizesAndTheNewBadgeItsPlace) {
         EXPECT_DOUBLE_EQ(button.height, (Main::_tableWidth < 1100 ? 26 : 28) * Main::gameScaleBaseY) << shape;
         EXPECT_DOUBLE_EQ(button.x, amount.x + amount.tw + 5 * gY) << shape;
         EXPECT_EQ(button.y, 0) << shape;
-        for (const char* label : {"BET", "SHOP", "CUE"})
-            EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, 14 / 20.0) << label << " at " << shape;
-        EXPECT_DOUBLE_EQ(client.FindDrawnText("STAND")->sy, seatButtonsFont / 20.0) << shape;
+        // Whatever font size their owners name, the labels are lettered at the text objects' own size.
+        for (const char* label : {"BET", "SHOP", "CUE", "STAND"})
+            EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, 1) << label << " at " << shape;
         Common().CreateExitTableDlg();
         for (const char* label : {"Yes", "No"})
-            EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, int(28 * Main::gameScaleBaseY) / 20.0)
-                << label << " at " << shape;
+            EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, 1) << label << " at " << shape;
         client.Capture("table-buttons-" + shape);
         Common().DestroyExitTableDlg();
 

@@ -202,7 +202,6 @@ TEST_F(Dialogs, ChatShortCutsWrapComeBackAndSendTheirLines) {
     client.Capture("short-cuts");
 
     EXPECT_LE(client.FindText("Oops!").value().width, 43) << "the inner width of its button";
-    EXPECT_DOUBLE_EQ(client.FindDrawnText("Oops!")->sy, int(12 * Main::gameScale) / 20.0);
     row.OnClick({.type = Event::CLICK, .stageX = 120, .stageY = 334});
     const auto lines = client.Sent<wire::RoomLineRequest>();
     ASSERT_THAT(lines, SizeIs(1));

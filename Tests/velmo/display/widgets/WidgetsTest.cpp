@@ -215,18 +215,18 @@ TEST_F(Widgets, AnEngineButtonLiesInsetInItsBoxAndKeepsItsStatesApart) {
     EXPECT_FALSE(button.MouseDown(145, 65)) << "but it answers nothing";
 }
 
-TEST_F(Widgets, AnEngineButtonDrawsItsLabelAtItsFontSizeUnlessItsLettersWouldLeaveThePlate) {
+TEST_F(Widgets, AnEngineButtonLettersItsLabelAtOneSizeWhateverItsFontSizeUnlessTheLettersWouldLeaveThePlate) {
     client.LogIn();
-    enum Fit { AS_GIVEN, MOVED_IN, SMALLER };
+    enum Fit { AS_DRAWN, MOVED_IN, SMALLER };
     const struct {
         const char* label; // One that the lobby does not show.
         double width, height;
         int fontSize;
         Fit fit;
     } cases[] = {
-        {"BET", 70, 28, 14, AS_GIVEN},   {"Weekly Lists", 160, 40, 22, AS_GIVEN},
-        {"Yes", 90, 50, 28, AS_GIVEN},   {"Tourney Hall", 180, 25, 16, AS_GIVEN},
-        {"STAND", 78, 27, 15, AS_GIVEN}, {"Lobby", 150, 29, 22, MOVED_IN},
+        {"BET", 70, 28, 14, AS_DRAWN},   {"Weekly Lists", 160, 40, 22, AS_DRAWN},
+        {"Yes", 90, 50, 28, AS_DRAWN},   {"Tourney Hall", 180, 25, 16, MOVED_IN},
+        {"STAND", 78, 27, 15, AS_DRAWN}, {"Lobby", 150, 29, 22, MOVED_IN},
         {"Lobby", 150, 16, 22, SMALLER}, {"Wide", 24, 30, 22, SMALLER},
     };
     for (const auto& c : cases) {
@@ -245,14 +245,14 @@ TEST_F(Widgets, AnEngineButtonDrawsItsLabelAtItsFontSizeUnlessItsLettersWouldLea
         EXPECT_EQ(text.sx, text.sy) << name;
         const double top = Client::Centre(plate).y - 0.45 * text.th;
         if (c.fit == SMALLER) {
-            EXPECT_LT(text.sy, c.fontSize / 20.0) << name;
+            EXPECT_LT(text.sy, 1) << name;
             EXPECT_TRUE(letters.height > plate.height - 1 || letters.width > plate.width - 1)
                 << name << ": no smaller than it must be";
             continue;
         }
-        EXPECT_DOUBLE_EQ(text.sy, c.fontSize / 20.0) << name;
-        EXPECT_DOUBLE_EQ(text.th, 26 * c.fontSize / 20.0) << name;
-        if (c.fit == AS_GIVEN)
+        EXPECT_DOUBLE_EQ(text.sy, 1) << name << ": the font size changes nothing";
+        EXPECT_DOUBLE_EQ(text.th, 26) << name;
+        if (c.fit == AS_DRAWN)
             EXPECT_NEAR(text.y, top, 0.5) << name;
         else
             EXPECT_TRUE(text.y < top - 0.5 && letters.Bottom() > plate.Bottom() - 0.5) << name << ": just on the plate";
