@@ -5,7 +5,7 @@
 namespace brisq {
 
 /// The engine-drawn "new" badge beside a control that the player has not used yet. It is drawn from construction on,
-/// showing "new.png" until its first blink.
+/// lit ("newon.png") until its first blink.
 class CNewFeature {
 public:
     /// Bit numbers in a user's `newfeatures`.
@@ -24,10 +24,7 @@ public:
 
     static constexpr double width = 48, height = 25; ///< At scale 1.
 
-    CNewFeature() {
-        newFeatureRSprite.SetOn(false);
-        newFeatureRSprite.AddToRender();
-    }
+    CNewFeature() { newFeatureRSprite.AddToRender(); }
 
     double x = 0, y = 0;           ///< Writing them takes effect with Invalidate.
     double scaleX = 1, scaleY = 1; ///< The same.

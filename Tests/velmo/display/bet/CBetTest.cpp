@@ -159,7 +159,7 @@ TEST_F(Bets, TheTablesButtonsTakeTheirSizesAndTheNewBadgeItsPlace) {
 
         const CRenderSprite* tile = badge();
         ASSERT_TRUE(tile) << shape;
-        EXPECT_EQ(tile->ShownImage(), "new.png") << shape;
+        EXPECT_EQ(tile->ShownImage(), "newon.png") << shape;
         EXPECT_DOUBLE_EQ(tile->width, 0.75 * 48) << shape;
         EXPECT_DOUBLE_EQ(tile->height, 0.75 * 25) << shape;
         const double place = 120 * gY + button.width - 0.8 * 48;

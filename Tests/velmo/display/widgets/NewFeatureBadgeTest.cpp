@@ -18,11 +18,11 @@ TEST(NewFeatureBadge, BothKindsBlinkUntilDeleted) {
         if (const auto* sprite = dynamic_cast<const CRenderSprite*>(handle); sprite && sprite->image == "newon.png")
             tile = sprite;
     ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->ShownImage(), "newon.png") << "lit until its first blink";
+    badge.ProcessSecondTimer();
     EXPECT_EQ(tile->ShownImage(), "new.png");
     badge.ProcessSecondTimer();
     EXPECT_EQ(tile->ShownImage(), "newon.png");
-    badge.ProcessSecondTimer();
-    EXPECT_EQ(tile->ShownImage(), "new.png");
     badge.Delete();
     EXPECT_FALSE(tile->IsDrawn());
 
