@@ -124,6 +124,8 @@ public:
     void Resize(double width, double height);
     /// Where SHOP, CUE and UNDO begin on the stage; the bet lies to their left.
     double ButtonRowLeft() const;
+    /// Where the row of SHOP, CUE and, while it is shown, UNDO ends.
+    double ButtonRowRight() const;
     static double ButtonRowHeight();
     /// The top of the highest line that the table's messages are written on, on the stage.
     double TextLinesTop() const { return m_winnerLineY; }

@@ -32,6 +32,7 @@ namespace {
 constexpr int TABLE_TEXT_LAYER = 5;
 constexpr int BUTTON_FONT_SIZE = 14;
 constexpr double SHOP_WIDTH = 68, CUE_WIDTH = 58, UNDO_WIDTH = 58; ///< At scale 1.
+constexpr double BUTTON_GAP = 30;                                  ///< At scale 1.
 
 const Users& AllUsers() {
     return Main::clientShell->m_users;
@@ -178,11 +179,18 @@ void CGameCtrl::LayOutButtons() {
         button.height = ButtonRowHeight();
         button.Show(shown);
         button.SetActive(button.IsActive());
-        left += button.width + 30 * Main::gameScaleY;
+        left += button.width + BUTTON_GAP * Main::gameScaleY;
     };
     place(*shopButton, SHOP_WIDTH);
     place(*cueChangerExButton, CUE_WIDTH);
     place(*undoButton, UNDO_WIDTH);
+}
+
+double CGameCtrl::ButtonRowRight() const {
+    double width = SHOP_WIDTH + BUTTON_GAP + CUE_WIDTH;
+    if (undoButton && undoButton->IsShown())
+        width += BUTTON_GAP + UNDO_WIDTH;
+    return ButtonRowLeft() + width * Main::gameScaleY;
 }
 
 void CGameCtrl::MouseDown(double px, double py) {

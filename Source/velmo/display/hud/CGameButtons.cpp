@@ -18,7 +18,8 @@
 namespace brisq {
 namespace {
 
-constexpr int TOUGH_TABLE = 14; ///< The game type of the daily challenge.
+constexpr int TOUGH_TABLE = 14;     ///< The game type of the daily challenge.
+constexpr double CHALLENGE_GAP = 5; ///< From the row of SHOP and CUE where it must stand beside it, at scale 1.
 
 CRenderSprite Button(const std::string& name, bool canBeOff = true) {
     return {name + ".png", 279, 60, 6, name + "_mo.png", canBeOff ? name + "_off.png" : ""};
@@ -86,7 +87,11 @@ void CGameButtons::Layout(double gap) {
     }
 
     gameChallengeRSprite.SetScale(0.4 * scale, 0.4 * scale);
-    gameChallengeRSprite.SetPosition(centre - gameChallengeRSprite.width - 20 * Main::gameScaleX, 2);
+    // In a window narrow for its height the row of SHOP and CUE reaches past this place: the button then stands just
+    // beside the row.
+    const double left = std::max(centre - gameChallengeRSprite.width - 20 * Main::gameScaleX,
+                                 Main::gameCtrl->ButtonRowRight() + CHALLENGE_GAP * Main::gameScaleY);
+    gameChallengeRSprite.SetPosition(left, 2);
 }
 
 Rect CGameButtons::StackBounds() const {

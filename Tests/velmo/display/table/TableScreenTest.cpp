@@ -16,6 +16,8 @@
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/gui/CChatField.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -276,6 +278,30 @@ TEST(TableSeats, TheStackOfButtonsAndTheListsToggleKeepClearOfTheTablesTextsAndS
         EXPECT_FALSE(Overlap(BoxOf(*Player::Table().drawTable->standButton), toggle)) << width << 'x' << height;
     }
     client.Capture("stack-narrow");
+}
+
+TEST(TableSeats, TheChallengeButtonStandsLeftOfTheMiddleUnlessTheRowOfShopAndCueReachesThere) {
+    Client client;
+    client.LogIn();
+    client.JoinTable(3, 0); // Alone at the table, where the button is offered.
+    const struct {
+        int width, height;
+        bool atItsPlace;
+    } windows[] = {{1200, 800, true}, {1920, 1080, true}, {900, 700, false}, {1024, 768, false}, {800, 600, false}};
+    for (const auto& [width, height, atItsPlace] : windows) {
+        client.Resize(width, height);
+        client.Settle();
+        const std::string shape = fmt::format("{}x{}", width, height);
+        const Rect challenge = client.FindTile("challengebtn.png").value();
+        const Rect cue = BoxOf(*Main::gameCtrl->cueChangerExButton);
+        EXPECT_FALSE(Overlap(challenge, cue)) << shape;
+        const double place = Main::stageWidth / 2 - challenge.width - 20 * Main::gameScaleX;
+        if (atItsPlace)
+            EXPECT_NEAR(challenge.x, place, 1e-6) << shape;
+        else
+            EXPECT_NEAR(challenge.x, cue.Right() + 5 * Main::gameScaleY, 1e-6) << shape;
+        EXPECT_LT(challenge.Right(), client.FindText("Next Ball:").value_or(Rect{1e9, 0, 0, 0}).x) << shape;
+    }
 }
 
 TEST(TableSeats, AWatcherMaySitAndAPlayerMayStandUntilTheGameStarts) {
