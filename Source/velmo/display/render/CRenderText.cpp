@@ -15,12 +15,20 @@ namespace {
 
 constexpr int FADE_FRAMES = 30;
 constexpr double UNDERLINE_LIFT = 1; // Above where an underscore lies.
+// More than a line of the widest window can show. A server can send names and lines of many thousand characters,
+// and laying out all of them, as every change of such a text does, would hold the game up for seconds.
+constexpr int MOST_CHARACTERS = 1000;
+
+std::string Drawable(std::string text) {
+    return text.size() > MOST_CHARACTERS && utf8::Length(text) > MOST_CHARACTERS ? utf8::Left(text, MOST_CHARACTERS)
+                                                                                 : text;
+}
 
 } // namespace
 
 CRenderText::CRenderText(std::string text, double x, double y, double sx, double sy, int layer, int align, int fontSet,
                          double angle, int fadeTimer, std::vector<CURLData> links)
-    : RenderHandle(layer), str(std::move(text)), x(x), y(y), sx(sx), sy(sy), fadeTimer(fadeTimer),
+    : RenderHandle(layer), str(Drawable(std::move(text))), x(x), y(y), sx(sx), sy(sy), fadeTimer(fadeTimer),
       urlData(std::move(links)), m_align(align), m_fontSet(fontSet), m_angle(angle),
       m_textObject(fontSet == FONT_SET_CHAT) {
     UpdateTextSize();
@@ -59,6 +67,7 @@ void CRenderText::RemoveFromRender() {
 }
 
 void CRenderText::UpdateText(std::string text, int newFadeTimer, int charMap, int textObjectType) {
+    text = Drawable(std::move(text));
     if (text == str)
         return;
     str = std::move(text);
@@ -139,9 +148,10 @@ const CURLData* CRenderText::LinkAt(double px, double py) const {
     if (!IsDrawn() || py < y || py > y + th)
         return nullptr;
     const double along = px - Bounds().x;
-    for (const CURLData& link : urlData)
-        if (along >= WidthOf(utf8::Left(str, link.sidx)) && along <= WidthOf(utf8::Left(str, link.eidx)))
-            return &link;
+    const auto& spans = LinkSpans();
+    for (size_t i = 0; i < urlData.size(); ++i)
+        if (along >= Scaled(spans[i].first) && along <= Scaled(spans[i].second))
+            return &urlData[i];
     return nullptr;
 }
 
@@ -163,10 +173,34 @@ void CRenderText::UpdateTextSize() {
 }
 
 double CRenderText::WidthOf(std::string_view text) const {
+    return Scaled(UnscaledWidthOf(text));
+}
+
+double CRenderText::UnscaledWidthOf(std::string_view text) const {
     const CRenderEngine& engine = CRenderEngine::Current();
     if (m_pictureScale)
-        return sx * *m_pictureScale * engine.m_textSurface->Measure(text, Lettering());
-    return sx * engine.m_glyphs->Get(m_fontSet).Measure(text);
+        return engine.m_textSurface->Measure(text, Lettering());
+    return engine.m_glyphs->Get(m_fontSet).Measure(text);
+}
+
+double CRenderText::Scaled(double width) const {
+    return sx * m_pictureScale.value_or(1) * width;
+}
+
+const std::vector<std::pair<double, double>>& CRenderText::LinkSpans() const {
+    std::vector<std::pair<int, int>> indices;
+    indices.reserve(urlData.size());
+    for (const CURLData& link : urlData)
+        indices.emplace_back(link.sidx, link.eidx);
+    MeasuredLinks& measured = m_measuredLinks;
+    const bool picture = m_pictureScale.has_value();
+    if (measured.text != str || measured.picture != picture || measured.fontSet != m_fontSet ||
+        measured.lettering != Lettering() || measured.indices != indices) {
+        measured = {str, picture, m_fontSet, Lettering(), std::move(indices), {}};
+        for (const auto& [start, end] : measured.indices)
+            measured.spans.emplace_back(UnscaledWidthOf(utf8::Left(str, start)), UnscaledWidthOf(utf8::Left(str, end)));
+    }
+    return measured.spans;
 }
 
 TextSurface::Lettering CRenderText::Lettering() const {
@@ -190,15 +224,15 @@ void CRenderText::Emit(std::vector<TileBatch::Quad>& quads) {
         EmitPicture(quads, *m_pictureScale);
     else
         EmitGlyphs(quads);
-    for (const CURLData& link : urlData)
-        EmitUnderline(quads, link);
+    for (const auto& [from, to] : LinkSpans())
+        EmitUnderline(quads, {Scaled(from), Scaled(to)});
 }
 
 /// The middle column of the underscore's glyph, stretched along the link.
-void CRenderText::EmitUnderline(std::vector<TileBatch::Quad>& quads, const CURLData& link) const {
+void CRenderText::EmitUnderline(std::vector<TileBatch::Quad>& quads, std::pair<double, double> span) const {
     const GlyphSet::Strike& strike = Engine()->m_glyphs->Get(FONT_SET_SMALL).StrikeFor(1);
     const GlyphSet::Glyph& glyph = strike.glyphs['_'];
-    const double from = WidthOf(utf8::Left(str, link.sidx)), to = WidthOf(utf8::Left(str, link.eidx));
+    const auto [from, to] = span;
     // The underscore is the small glyphs', which stand on the plain letters' baseline.
     const double drop = TextSurface::Baseline(Lettering()) - TextSurface::Baseline(TextSurface::PLAIN);
     const Point corner = Place(from, std::round((glyph.offsetY / strike.scale - UNDERLINE_LIFT + drop) * sy));

@@ -67,13 +67,18 @@ private:
     void Evict() override { RemoveFromRender(); }
 
     void EmitGlyphs(std::vector<TileBatch::Quad>& quads) const;
-    void EmitUnderline(std::vector<TileBatch::Quad>& quads, const CURLData& link) const;
+    void EmitUnderline(std::vector<TileBatch::Quad>& quads, std::pair<double, double> span) const;
     void EmitPicture(std::vector<TileBatch::Quad>& quads, double scale);
     /// Where a point of the unrotated line, measured from its top-left corner, lies on the stage.
     Point Place(double along, double down) const;
     void Show(bool asTextObject);
     void UpdateTextSize();
     double WidthOf(std::string_view text) const;
+    double UnscaledWidthOf(std::string_view text) const;
+    /// A width measured before scaling, as drawn.
+    double Scaled(double width) const;
+    /// Where each of `urlData` begins and ends along the line, before scaling.
+    const std::vector<std::pair<double, double>>& LinkSpans() const;
     TextSurface::Lettering Lettering() const;
     void ReleaseSlot();
     const CURLData* LinkAt(double px, double py) const;
@@ -85,6 +90,17 @@ private:
     int m_charMap = CHARMAP_WHITE, m_textObjectType = TEXT_OBJECT_TINY;
     /// Set while the text is painted on the text surface: as a text object, or because its glyphs lack a character.
     std::optional<double> m_pictureScale;
+    /// A long line takes long to measure, and a line with links is drawn and pointed at every frame: its links'
+    /// spans are kept while the line, its lettering and its links stay as they were measured.
+    struct MeasuredLinks {
+        std::string text;
+        bool picture = false;
+        int fontSet = 0;
+        TextSurface::Lettering lettering{};
+        std::vector<std::pair<int, int>> indices;
+        std::vector<std::pair<double, double>> spans;
+    };
+    mutable MeasuredLinks m_measuredLinks;
     TextSurface::Slot* m_slot = nullptr;
 };
 

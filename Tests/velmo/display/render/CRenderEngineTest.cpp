@@ -11,6 +11,7 @@
 #include "velmo/display/render/FontEngineEx.h"
 #include "velmo/display/render/HueColorMatrixFilter.h"
 #include "velmo/display/widgets/CButtonRender.h"
+#include "velmo/util/Utf8.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -60,6 +61,22 @@ protected:
     Application app{{.width = 400, .height = 100}, Application::Mode::OFFSCREEN};
     std::shared_ptr<CRenderEngine> engine;
 };
+
+TEST_F(RenderEngine, ATextKeepsNoMoreOfAServersEndlessNameThanALineCouldShow) {
+    std::string name;
+    for (int i = 0; i < 20000; ++i)
+        name += "Wé"; // Three bytes, two characters.
+    CRenderText line(name, 10, 30, 1, 1, 1, ALIGN_LEFT, FONT_SET_CHAT, 0, -1, {{"https://brisq.example", 1, 39000}});
+    EXPECT_EQ(utf8::Length(line.str), 1000);
+    EXPECT_TRUE(name.starts_with(line.str));
+    line.AddToRender();
+    engine->Process();
+    line.UpdateText("Ada " + name);
+    EXPECT_EQ(utf8::Length(line.str), 1000);
+    EXPECT_TRUE(line.str.starts_with("Ada WéWé"));
+    line.UpdateText("short");
+    EXPECT_EQ(line.str, "short");
+}
 
 TEST_F(RenderEngine, DrawsByLayerAndThenInTheOrderAdded) {
     AddPlainTile("red", RED), AddPlainTile("green", GREEN), AddPlainTile("blue", BLUE);
