@@ -248,8 +248,9 @@ void CLobbyCtrl::LayOutPanels() {
     CPlayerList& players = *common.playerList;
     if (PlayerListUnderTables()) {
         players.x = lobbyTableList->m_width - PlayerListWidth();
-        players.y =
-            lobbyTableList->y + lobbyTableList->m_height + CTableList::FooterHeight() + common.playerListTab->Height();
+        // Where the tab is lower than the tallest sort button, that button would reach up into the ticker.
+        players.y = lobbyTableList->y + lobbyTableList->m_height + CTableList::FooterHeight() +
+                    std::max(common.playerListTab->Height(), CPlayerList::SortButtonsHeight());
     } else {
         players.x = lobbyTableList->m_width;
         players.y = top;

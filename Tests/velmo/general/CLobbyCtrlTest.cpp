@@ -62,7 +62,8 @@ TEST_F(LobbyCtrl, ANarrowWindowPutsThePlayersUnderTheTablesSoThatEveryRowKeepsIt
     const struct {
         int width, height;
         bool beside;
-    } windows[] = {{1200, 800, true}, {1020, 800, true}, {1005, 800, false}, {900, 900, false}, {800, 1000, false}};
+    } windows[] = {{1200, 800, true}, {1020, 800, true}, {1005, 800, false},
+                   {900, 900, false}, {900, 700, false}, {800, 1000, false}};
     for (const auto& [width, height, beside] : windows) {
         client.Resize(width, height);
         const CTableList& tables = *Main::lobbyCtrl->lobbyTableList;
@@ -74,6 +75,8 @@ TEST_F(LobbyCtrl, ANarrowWindowPutsThePlayersUnderTheTablesSoThatEveryRowKeepsIt
         } else {
             EXPECT_EQ(players.x + players.m_width, tables.m_width) << shape;
             EXPECT_GT(players.y, tables.y + tables.m_height) << shape;
+            EXPECT_GE(players.SortButtonsArea().y, tables.y + tables.m_height + CTableList::FooterHeight() - 0.01)
+                << shape << ": the sort buttons reach into the ticker";
         }
         EXPECT_EQ(tables.m_width + (beside ? players.m_width : 0), width - CLobbyCtrl::lobbyProfileDispWidth) << shape;
         EXPECT_GE(client.FindTile("joinp2_btn.png")->height, 20) << shape;

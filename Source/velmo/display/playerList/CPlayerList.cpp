@@ -127,6 +127,13 @@ void CPlayerList::CreateSortButtons(int layer) {
     }
 }
 
+double CPlayerList::SortButtonsHeight() {
+    double height = 0;
+    for (const auto& button : SORT_BUTTONS)
+        height = std::max(height, button.height);
+    return height;
+}
+
 Rect CPlayerList::SortButtonsArea() const {
     Rect area;
     for (const auto& button : m_sortButtons)

@@ -89,6 +89,8 @@ public:
     void MouseUp();
     /// Where the engine-drawn sort buttons above the list stand; empty when they are not drawn.
     Rect SortButtonsArea() const;
+    /// Of the tallest sort button, which stands on the list's top edge.
+    static double SortButtonsHeight();
 
 private:
     Rect Area() const { return {x, y, m_width, m_height}; }
