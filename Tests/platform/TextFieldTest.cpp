@@ -66,6 +66,25 @@ TEST_F(TextFieldTest, FormatsStayWithTheirCharacters) {
     EXPECT_EQ(field->GetLineMetrics(1).height, normal);
 }
 
+TEST_F(TextFieldTest, LinesOfTheSameTextEachKeepTheirOwnFormat) {
+    field->SetText("x\nx\nx\nx");
+    const double normal = field->GetLineMetrics(0).height;
+    const auto heights = [&] {
+        std::vector<double> lines;
+        for (int line = 0; line < field->NumLines(); ++line)
+            lines.push_back(std::round(field->GetLineMetrics(line).height / normal));
+        return lines;
+    };
+    field->SetTextFormat({.size = 40}, 4, 5);
+    EXPECT_THAT(heights(), ElementsAre(1, 1, 2, 1));
+    field->SetTextFormat({.size = 40}, 0, 2);
+    EXPECT_THAT(heights(), ElementsAre(2, 1, 2, 1));
+    field->ReplaceText(0, 4, "");
+    EXPECT_THAT(heights(), ElementsAre(2, 1));
+    field->SetTextFormat({.size = 40});
+    EXPECT_THAT(heights(), ElementsAre(2, 2));
+}
+
 TEST_F(TextFieldTest, OnlyMarkupIsParsedAndBrokenTextIsMended) {
     const std::pair<const char*, const char*> cases[] = {
         {"<b>a</B><br/>b", "a\nb"},

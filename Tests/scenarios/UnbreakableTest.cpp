@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Found, Storm,
                                          StormRun{47027, 10, "StandingUpALeaverAtAJoin_47027"},
                                          StormRun{51026, 11, "StandingUpALeaverAtAJoin_51026"},
                                          StormRun{44041, 9, "TableScreenAtWorkInTheLobby_44041"},
-                                         StormRun{200880, 30, "EndlessTextsFromTheServer_200880"}));
+                                         StormRun{200880, 30, "EndlessTextsFromTheServer_200880"},
+                                         StormRun{300762, 4, "RestylingANameOfManyLines_300762"}));
 
 TEST_F(Unbreakable, LeavingFullScreenForAnExitOrAJoinNeverHoldsMessagesBackForGood) {
     const auto send = [&](const auto& message) { Deliver(wire::Encode(message)); };

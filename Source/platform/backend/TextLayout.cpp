@@ -3,6 +3,8 @@
 #include "platform/backend/Canvas.h"
 #include "platform/backend/Pixels.h"
 
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace brisq::backend {
@@ -45,21 +47,38 @@ void TextLayout::Update(const StyledText& text, const TextFormat& defaultFormat,
     m_lines.clear();
     m_width = 0;
 
-    auto unclaimed = old.begin();
+    // The old paragraphs by their text, each text's in order. A paragraph is taken again only if it comes after the
+    // last one taken, and of those only the first with its text is tried, so that a text of many lines that all
+    // changed their format costs no more than shaping it.
+    struct Candidates {
+        std::vector<size_t> indices;
+        size_t next = 0;
+    };
+    std::unordered_map<std::string_view, Candidates> byText;
+    for (size_t index = 0; index < old.size(); ++index)
+        byText[old[index]->text.Text()].indices.push_back(index);
+
+    size_t unclaimed = 0;
     for (size_t begin = 0; begin <= text.Size();) {
         const size_t end = std::min(text.Text().find_first_of("\r\n", begin), text.Size());
         const auto* style = text.StyleAt(begin);
         Paragraph wanted{text.Slice(begin, end), style ? style->format : defaultFormat};
-        const auto same = std::find_if(unclaimed, old.end(), [&](const auto& paragraph) {
-            return paragraph->text == wanted.text && paragraph->format == wanted.format;
-        });
-        if (same != old.end()) {
-            m_paragraphs.push_back(std::move(*same));
-            unclaimed = same + 1;
-        } else {
-            wanted.Shape(wrapWidth);
-            m_paragraphs.push_back(std::make_unique<Paragraph>(std::move(wanted)));
+        std::unique_ptr<Paragraph> same;
+        if (const auto found = byText.find(wanted.text.Text()); found != byText.end()) {
+            auto& [indices, next] = found->second;
+            while (next < indices.size() && indices[next] < unclaimed)
+                ++next;
+            if (next < indices.size() && old[indices[next]]->text == wanted.text &&
+                old[indices[next]]->format == wanted.format) {
+                unclaimed = indices[next] + 1;
+                same = std::move(old[indices[next++]]);
+            }
         }
+        if (!same) {
+            wanted.Shape(wrapWidth);
+            same = std::make_unique<Paragraph>(std::move(wanted));
+        }
+        m_paragraphs.push_back(std::move(same));
         AddLines(*m_paragraphs.back(), begin);
         begin = end + (text.Text().compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }
