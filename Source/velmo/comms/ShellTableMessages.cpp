@@ -128,9 +128,12 @@ void Shell::On(const wire::TableStand& message) {
 
     const User& me = m_users.Me();
     if (message.uid == me.uid && me.seatIdx != -1) {
-        Console& console = *Main::gameCtrl->console;
-        console.drawTable->ToggleBallInHand(true);
-        console.ShowEndPracticeButton(false);
+        // Only the table on the screen has a ball in hand and a practice to end.
+        if (IsMyTable(tableIdx)) {
+            Console& console = *Main::gameCtrl->console;
+            console.drawTable->ToggleBallInHand(true);
+            console.ShowEndPracticeButton(false);
+        }
         if (me.searchGameStatus != 0)
             Main::commonCtrl->gameSearch->StopSearch();
     }

@@ -275,6 +275,8 @@ void CGameCtrl::ExitTableReceived() {
     console->ResetSimStage();
     DropQueuedPlay();
     m_nextPlace.reset();
+    // A cue ball held in hand is let go with the table, or it would go on following the pointer in the lobby.
+    console->drawTable->BallInHandOff();
 
     CloseTableDialogs();
     tableSetupDlg->Reset(false, 1, 0, 1);

@@ -4,6 +4,7 @@
 #include "velmo/display/adverts/ProvisRankings.h"
 #include "velmo/display/cueChanger/CCueChangerEx.h"
 #include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/render/CRenderEngine.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
@@ -103,6 +104,28 @@ TEST_F(ShellMessages, NewsOfTheTableThePlayerLeftPutsNothingOfTheTableScreenToWo
         EXPECT_EQ(users().Me().tableIdx, -1) << way;
         EXPECT_FALSE(Main::gameCtrl->shotTimer->IsRunning()) << way;
     }
+}
+
+/// As if seated at a table whose screen is not shown, and stood up.
+TEST_F(ShellMessages, ACueBallHeldInHandStaysWithItsTable) {
+    const auto sitAndStandElsewhere = [&] {
+        const int elsewhere = MyTable() == 4 ? 5 : 4;
+        client.Receive(wire::TableSit{client.Uid(), elsewhere, 0});
+        client.Receive(wire::TableStand{client.Uid(), elsewhere, 0});
+        client.Settle();
+    };
+    client.Practise();
+    ASSERT_TRUE(console().bBallInHand);
+    sitAndStandElsewhere();
+    EXPECT_TRUE(console().bBallInHand);
+
+    console().balls[0]->CueBallGrab();
+    client.Receive(wire::TableExit{MyTable(), std::nullopt, {client.Uid()}});
+    client.Settle();
+    ASSERT_TRUE(Main::commonCtrl->InLobby());
+    sitAndStandElsewhere();
+    EXPECT_FALSE(Main::g_bCueBallGrab);
+    EXPECT_THAT(Main::renderEngine->UnknownTiles(), IsEmpty());
 }
 
 TEST_F(ShellMessages, TheAccountLinesOfferWhatHasRunOutAndAGuestTheSocialLogInAlone) {
