@@ -188,17 +188,19 @@ double CRenderText::Scaled(double width) const {
 }
 
 const std::vector<std::pair<double, double>>& CRenderText::LinkSpans() const {
-    std::vector<std::pair<int, int>> indices;
-    indices.reserve(urlData.size());
-    for (const CURLData& link : urlData)
-        indices.emplace_back(link.sidx, link.eidx);
     MeasuredLinks& measured = m_measuredLinks;
     const bool picture = m_pictureScale.has_value();
+    const auto sameLinks = std::ranges::equal(measured.indices, urlData, [](const auto& span, const CURLData& link) {
+        return span.first == link.sidx && span.second == link.eidx;
+    });
     if (measured.text != str || measured.picture != picture || measured.fontSet != m_fontSet ||
-        measured.lettering != Lettering() || measured.indices != indices) {
-        measured = {str, picture, m_fontSet, Lettering(), std::move(indices), {}};
-        for (const auto& [start, end] : measured.indices)
-            measured.spans.emplace_back(UnscaledWidthOf(utf8::Left(str, start)), UnscaledWidthOf(utf8::Left(str, end)));
+        measured.lettering != Lettering() || !sameLinks) {
+        measured = {str, picture, m_fontSet, Lettering(), {}, {}};
+        for (const CURLData& link : urlData) {
+            measured.indices.emplace_back(link.sidx, link.eidx);
+            measured.spans.emplace_back(UnscaledWidthOf(utf8::Left(str, link.sidx)),
+                                        UnscaledWidthOf(utf8::Left(str, link.eidx)));
+        }
     }
     return measured.spans;
 }
