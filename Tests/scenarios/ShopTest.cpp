@@ -30,6 +30,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 namespace brisq::test {
 
 class Shop : public testing::Test {
@@ -728,6 +733,71 @@ TEST_P(CueShopLayout, TheStatsRowsAndTheirUpgradeButtonsStandWhereTheDesignPutsT
         {"upgrade y", upgrade.y, (30 * gY - 30) / 2},
         {"offer y", offer.y, Client::BoundsOf(*row(CUE_POWER_LEVEL).info).y},
     });
+}
+
+namespace {
+
+/// The heights of the lines of lettering within `area` of a screenshot: runs of rows in which some pixels stand out
+/// from that row's ground, its median colour. Runs of a row or two are rules, not lettering.
+std::vector<int> LineHeights(const BitmapData& shot, const Rect& area) {
+    const auto channels = [](uint32_t colour) {
+        return std::array{static_cast<int>(colour >> 16 & 0xFF), static_cast<int>(colour >> 8 & 0xFF),
+                          static_cast<int>(colour & 0xFF)};
+    };
+    std::vector<int> heights;
+    int run = 0;
+    const auto endRun = [&] {
+        if (run > 2)
+            heights.push_back(run);
+        run = 0;
+    };
+    for (int y = ToInt(area.y); y < ToInt(area.Bottom()); ++y) {
+        std::vector<std::array<int, 3>> row;
+        for (int x = ToInt(area.x); x < ToInt(area.Right()); ++x)
+            row.push_back(channels(shot.GetPixel(x, y)));
+        std::array<int, 3> ground{};
+        for (size_t i = 0; i < ground.size(); ++i) {
+            std::vector<int> values;
+            for (const auto& pixel : row)
+                values.push_back(pixel[i]);
+            std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+            ground[i] = values[values.size() / 2];
+        }
+        const auto standsOut = [&](const std::array<int, 3>& pixel) {
+            double distance = 0;
+            for (size_t i = 0; i < pixel.size(); ++i)
+                distance += std::pow(pixel[i] - ground[i], 2);
+            return std::sqrt(distance) > 60;
+        };
+        if (std::ranges::count_if(row, standsOut) > 1)
+            ++run;
+        else
+            endRun();
+    }
+    endRun();
+    return heights;
+}
+
+} // namespace
+
+TEST(PackPage, EveryLineOfACardIsAtLeastTenPixelsHighInTheFirstWindow) {
+    Client client({.draw = true, .width = 1200, .height = 800});
+    client.LogIn();
+    client.JoinTable(0, 0);
+    CShop& sheet = *Main::gameCtrl->shopDlg;
+    Main::gameCtrl->ShowShop(true);
+    ASSERT_TRUE(client.RunUntil([&] { return sheet.IsShowing(); }, 40));
+    client.Step();
+    const std::shared_ptr<BitmapData> shot = client.Screenshot();
+    for (const char* pack : {"starterpack", "lootpack", "fortunepack", "boost48", "1month", "6months", "1year"}) {
+        const Rect card = client.FindPicture(fmt::format("img/packs/{}.png", pack)).value();
+        // The lettering stands under the picture, within the brass edge.
+        const Rect lettering{card.x + 8, card.y + 0.52 * card.height, card.width - 16, 0.48 * card.height - 4};
+        const std::vector<int> lines = LineHeights(*shot, lettering);
+        EXPECT_GE(lines.size(), 3U) << pack << ": a title, a kind and a description";
+        for (const int height : lines)
+            EXPECT_GE(height, 10) << pack;
+    }
 }
 
 TEST(PackPage, GetTagNeedsBothTagsInOrder) {
