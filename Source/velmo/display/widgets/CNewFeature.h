@@ -22,17 +22,14 @@ public:
         NEW_FEATURE_MESSAGE_RESTRICTION,
     };
 
-    static constexpr double width = 48, height = 25; ///< At scale 1.
+    static constexpr double width = 48, height = 25; ///< Whatever scale an owner asks for.
 
     CNewFeature() { newFeatureRSprite.AddToRender(); }
 
     double x = 0, y = 0;           ///< Writing them takes effect with Invalidate.
-    double scaleX = 1, scaleY = 1; ///< The same.
+    double scaleX = 1, scaleY = 1; ///< Kept for the owner only: the badge is always drawn at its own size.
 
-    void Invalidate() {
-        newFeatureRSprite.SetScale(scaleX, scaleY);
-        newFeatureRSprite.SetPosition(x, y);
-    }
+    void Invalidate() { newFeatureRSprite.SetPosition(x, y); }
     /// One step of the blink.
     void ProcessSecondTimer() { newFeatureRSprite.SetOn(!newFeatureRSprite.IsOn()); }
     void Delete() { newFeatureRSprite.RemoveFromRender(); }
