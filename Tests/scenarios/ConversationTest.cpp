@@ -294,9 +294,12 @@ Side SideOf(const char* partner) {
     return side;
 }
 
+/// The row of the user of that name, marked as blocked or not.
 std::optional<Rect> FindRow(Client& client, const char* name) {
     const CPlayerList& list = *Main::commonCtrl->playerList;
-    return client.FindText(name, {list.x, list.y, list.m_width, list.m_height});
+    const Rect area{list.x, list.y, list.m_width, list.m_height};
+    const std::optional<Rect> row = client.FindText(name, area);
+    return row ? row : client.FindText(fmt::format("{} [B]", name), area);
 }
 
 Point RowOf(Client& client, const char* name) {
@@ -311,15 +314,22 @@ void Say(Client& client, const char* partner, const char* text) {
     client.Type(text);
 }
 
-/// Opens the partner's profile pop-up at the table, unless it is open, and presses one of its buttons.
+/// Opens the partner's profile pop-up at the table, unless it is open: a press on one of its buttons closes it.
+void OpenProfile(Client& client, const char* partner) {
+    if (Main::commonCtrl->listProfileDisp)
+        return;
+    client.Step(30); // Not a double press, which would open a conversation.
+    client.Click(RowOf(client, partner));
+}
+
 void PressInProfile(Client& client, const char* partner, std::shared_ptr<CButton> CListProfileDisp::*button) {
-    if (!Main::commonCtrl->listProfileDisp)
-        client.Click(RowOf(client, partner));
+    OpenProfile(client, partner);
     client.Click(*(*Main::commonCtrl->listProfileDisp.*button));
 }
 
-/// The pop-up's labels, or an empty text without a pop-up.
-std::string PopUpButtons() {
+/// The labels of the partner's profile pop-up.
+std::string PopUpButtons(Client& client, const char* partner) {
+    OpenProfile(client, partner);
     const auto& popUp = Main::commonCtrl->listProfileDisp;
     if (!popUp)
         return "";
@@ -407,9 +417,9 @@ TEST_F(TwoClients, TalkLookEachOtherUpInviteAndBlock) {
     EXPECT_TRUE(Sees(ann, "Bob").open);
     EXPECT_FALSE(Sees(bob, "Ann").visible) << "The window followed Bob to the table.";
     const std::string annsButtons = ann.Do([](Client& client) {
-        client.Click(RowOf(client, "Bob"));
+        const std::string buttons = PopUpButtons(client, "Bob");
         client.Capture("im-two-profile");
-        return PopUpButtons();
+        return buttons;
     });
     EXPECT_EQ(annsButtons, "Block Invite");
     ann.Do([](Client& client) { PressInProfile(client, "Bob", &CListProfileDisp::invite_btn); });
@@ -420,7 +430,8 @@ TEST_F(TwoClients, TalkLookEachOtherUpInviteAndBlock) {
     // Bob blocks Ann: neither her lines nor her invitations reach him, until he unblocks her.
     const auto pressBlock = [](Client& client) { PressInProfile(client, "Ann", &CListProfileDisp::block_btn); };
     bob.Do(pressBlock);
-    Until("the block", [&] { return bob.Do([](Client&) { return PopUpButtons(); }) == "UnBlock Invite"; });
+    Until("the block",
+          [&] { return bob.Do([](Client& client) { return PopUpButtons(client, "Ann"); }) == "UnBlock Invite"; });
     EXPECT_THAT(bob.Chat(), HasSubstr("Blocked"));
     ann.Do([](Client& client) {
         Im().ShowIM("Bob");
@@ -433,7 +444,8 @@ TEST_F(TwoClients, TalkLookEachOtherUpInviteAndBlock) {
     EXPECT_FALSE(bob.Shows("Invites you to Table #1"));
 
     bob.Do(pressBlock);
-    Until("the unblock", [&] { return bob.Do([](Client&) { return PopUpButtons(); }) == "Block Invite"; });
+    Until("the unblock",
+          [&] { return bob.Do([](Client& client) { return PopUpButtons(client, "Ann"); }) == "Block Invite"; });
     ann.Do([](Client& client) { Say(client, "Bob", "Hello again\n"); });
     Until("the line after the unblock", [&] { return Sees(bob, "Ann").history.ends_with(" - Hello again\n"); });
     EXPECT_THAT(bob.Chat(), HasSubstr("UnBlocked"));
@@ -443,11 +455,7 @@ TEST_F(TwoClients, TalkLookEachOtherUpInviteAndBlock) {
     Until("Bob's seat", [&] { return bob.view.seat == 1 && ann.Shows("Click 'Start'"); });
     ann.ClickPicture("img/cross.png"); // The conversation lies over the start button.
     PressStart();
-    const std::string duringTheGame = ann.Do([](Client& client) {
-        if (!Main::commonCtrl->listProfileDisp)
-            client.Click(RowOf(client, "Bob"));
-        return PopUpButtons();
-    });
+    const std::string duringTheGame = ann.Do([](Client& client) { return PopUpButtons(client, "Bob"); });
     EXPECT_EQ(duringTheGame, "Block");
 }
 

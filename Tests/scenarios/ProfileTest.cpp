@@ -225,22 +225,36 @@ TEST(ProfilePopUp, InvitesBlocksAndOpensAConversation) {
     client.Click(*popUp->invite_btn);
     EXPECT_EQ(client.Sent<wire::InviteRequest>().at(0).uid_to, "Alice");
     EXPECT_TRUE(client.ShowsText("Invited Alice to this table"));
+    // Beside the list at its normal size, the press that a button answers closes the pop-up too.
+    EXPECT_FALSE(Main::commonCtrl->listProfileDisp);
+    const auto reopened = [&client] {
+        if (!Main::commonCtrl->listProfileDisp) {
+            client.Step(30); // Not a double press, which would open a conversation.
+            client.ClickText(client.FindText("Alice") ? "Alice" : "Alice [B]");
+        }
+        return Main::commonCtrl->listProfileDisp;
+    };
     for (const char* label : {"UnBlock", "Block"}) {
-        client.Click(*popUp->block_btn);
+        client.Click(*reopened()->block_btn);
         client.Settle();
-        EXPECT_EQ(popUp->block_btn->LabelText(), label);
+        EXPECT_EQ(reopened()->block_btn->LabelText(), label);
+        Main::commonCtrl->DestroyListProfileDisp();
     }
-    client.Click(*popUp->im_btn);
+    client.Click(*reopened()->im_btn);
     EXPECT_EQ(Main::commonCtrl->imCtrl->GetIdx("Alice"), 0);
     Main::commonCtrl->imCtrl->HideAllIM();
 
-    // Nothing goes out about a user who has left.
+    // Nothing goes out about a user who has left. Beside the enlarged list the pop-up stays for a second press.
+    client.ClickTile("usersicon.png");
+    const auto left = reopened();
+    ASSERT_TRUE(left);
     alice.Disconnect();
     client.Settle();
     client.ForgetSent();
-    ASSERT_TRUE(popUp->OnStage());
-    client.Click(*popUp->block_btn);
-    client.Click(*popUp->invite_btn);
+    ASSERT_TRUE(left->OnStage());
+    client.Click(*left->block_btn);
+    ASSERT_TRUE(left->OnStage());
+    client.Click(*left->invite_btn);
     EXPECT_TRUE(client.Sent<wire::BlockRequest>().empty());
     EXPECT_TRUE(client.Sent<wire::InviteRequest>().empty());
 }

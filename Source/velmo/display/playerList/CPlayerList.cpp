@@ -409,7 +409,9 @@ void CPlayerList::MouseDown(double px, double py) {
 
 void CPlayerList::OnPressElsewhere() {
     CCommonCtrl& common = *Main::commonCtrl;
-    if (common.listProfileDisp && common.listProfileDisp->bMouseOver)
+    // Only the enlarged list, under its header strip, keeps a pop-up that is pressed; at the normal size the press
+    // that a pop-up's button answers closes it as well.
+    if (playerlistHeaderBG.IsDrawn() && common.listProfileDisp && common.listProfileDisp->bMouseOver)
         return;
     common.DestroyListProfileDisp();
     if (bUpSized)

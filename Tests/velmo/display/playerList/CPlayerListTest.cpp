@@ -11,11 +11,14 @@
 #include "velmo/display/playerList/CListTab.h"
 #include "velmo/display/playerList/CPlayerListObj.h"
 #include "velmo/display/playerList/CPlayerListTable.h"
+#include "velmo/display/profile/CListProfileDisp.h"
 #include "velmo/display/render/CRenderEngine.h"
+#include "velmo/display/widgets/CButton.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLoadTest.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <climits>
@@ -203,6 +206,38 @@ TEST_F(PlayerList, AtATableItShowsThatTableUntilEnlarged) {
     const double height = List().m_height;
     client.Click({5, 5});
     EXPECT_EQ(List().m_height, height);
+}
+
+TEST_F(PlayerList, APressOnTheProfilePopUpClosesItUnlessTheListIsEnlarged) {
+    Add("Ada", 1200, 4);
+    client.JoinTable(4, 0);
+    const struct {
+        bool enlarged;
+        bool onInvite; ///< Else on the pop-up's picture, where nothing answers.
+    } presses[] = {{false, true}, {false, false}, {true, true}, {true, false}};
+    for (const auto& [enlarged, onInvite] : presses) {
+        const std::string press =
+            fmt::format("{} list, press on {}", enlarged ? "enlarged" : "normal", onInvite ? "Invite" : "the picture");
+        if (enlarged != List().bUpSized)
+            client.ClickTile("usersicon.png");
+        if (!Main::commonCtrl->listProfileDisp) {
+            client.Step(30); // Not a double press, which would open a conversation.
+            client.ClickText("Ada");
+        }
+        const std::shared_ptr<CListProfileDisp> popUp = Main::commonCtrl->listProfileDisp;
+        ASSERT_TRUE(popUp) << press;
+        ASSERT_TRUE(popUp->invite_btn->visible) << press;
+        client.ForgetSent();
+        client.Click(onInvite ? Client::Centre(Client::BoundsOf(*popUp->invite_btn))
+                              : Client::Centre(Client::BoundsOf(*popUp->pictureSquare)));
+
+        EXPECT_EQ(client.Sent<wire::InviteRequest>().size(), onInvite ? 1U : 0U) << press;
+        if (onInvite)
+            EXPECT_TRUE(client.ShowsText("Invited Ada to this table")) << press;
+        // Only the enlarged list, under its header strip, keeps a pressed pop-up, and stays enlarged.
+        EXPECT_EQ(Main::commonCtrl->listProfileDisp != nullptr, enlarged) << press;
+        EXPECT_EQ(List().bUpSized, enlarged) << press;
+    }
 }
 
 TEST_F(PlayerList, FetchesPicturesInTurnAndOnlyForTheUserWhoAsked) {
