@@ -298,7 +298,7 @@ void CPlayerList::UpdateAvatar(const std::string& uid) {
 
 void CPlayerList::UpdateTable(const std::string& uid, int tableIdx) {
     if (CPlayerListObj* row = Find(uid))
-        row->SetTable(tableIdx, Main::tableCtrl->CheckHost(tableIdx, uid));
+        row->UpdateTable(tableIdx, Main::tableCtrl->CheckHost(tableIdx, uid));
     Invalidate();
     RefreshRoster();
 }

@@ -56,6 +56,10 @@ void Write(CRenderText& text, std::string words, int charMap) {
     text.UpdateText(std::move(words), -1, charMap | CHARMAP_ON_LIGHT, TEXT_OBJECT_TINY);
 }
 
+std::string TableText(int tableIdx, bool isHost) {
+    return tableIdx == -1 ? " " : fmt::format("tbl {}{}", int64_t{tableIdx} + 1, isHost ? "*" : "");
+}
+
 } // namespace
 
 int CPlayerListObj::RatingFontType(int rating) {
@@ -161,8 +165,13 @@ void CPlayerListObj::UpdateLevel(int level) {
 void CPlayerListObj::SetTable(int tableIdx, bool isHost) {
     m_tableIdx = tableIdx;
     m_bIsHost = isHost;
-    const std::string text = tableIdx == -1 ? " " : fmt::format("tbl {}{}", int64_t{tableIdx} + 1, isHost ? "*" : "");
-    Write(tableDetailsText, text, CHARMAP_ORANGE);
+    Write(tableDetailsText, TableText(tableIdx, isHost), CHARMAP_ORANGE);
+}
+
+void CPlayerListObj::UpdateTable(int tableIdx, bool isHost) {
+    m_tableIdx = tableIdx;
+    m_bIsHost = isHost;
+    Write(tableDetailsText, TableText(tableIdx, isHost), tableIdx == -1 ? CHARMAP_ORANGE : CHARMAP_RED);
 }
 
 void CPlayerListObj::UpdateBackground() {

@@ -42,7 +42,11 @@ public:
     void UpdateRating(int rating);
     void UpdateVCash(int cents);
     void UpdateLevel(int level);
+    /// The table the user came with, in the row's orange.
     void SetTable(int tableIdx, bool isHost);
+    /// A move to another table, or of its host, while the row may be on show: the new text is written in red, and
+    /// the row's orange returns when the row is next drawn anew.
+    void UpdateTable(int tableIdx, bool isHost);
     void UpdateBackground();
     /// UpdateAvatar, if the user came with a picture's address. The address is not kept.
     void InitImage(const std::string& url) const;

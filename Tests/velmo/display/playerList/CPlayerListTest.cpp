@@ -82,7 +82,7 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(PlayerList, PlayerRowLayout, testing::Values(std::pair{1200, 800}, std::pair{1920, 1080}));
 
-TEST_P(PlayerRowLayout, PlacesEveryPartOfARowAndKeepsTheTableOrange) {
+TEST_P(PlayerRowLayout, PlacesEveryPartOfARowAndShowsANewTableInRedUntilTheRowIsDrawnAgain) {
     Peer& ada = client.AddPeer("Ada");
     client.Settle();
     ada.Join(4, 0); // While her row is on show.
@@ -121,7 +121,15 @@ TEST_P(PlayerRowLayout, PlacesEveryPartOfARowAndKeepsTheTableOrange) {
     };
     for (const auto& part : parts)
         EXPECT_TRUE(DrawnAt(part.drawn, part.expected)) << part.part;
-    EXPECT_EQ(table->CharMap() & ~CHARMAP_ON_LIGHT, CHARMAP_ORANGE) << table->str;
+    EXPECT_EQ(table->CharMap() & ~CHARMAP_ON_LIGHT, CHARMAP_RED) << table->str << " as written while on show";
+    // A re-layout of the lobby draws every row anew, in its own orange.
+    client.Resize(GetParam().first + 10, GetParam().second);
+    client.Step();
+    const CRenderText* redrawn = TextIn({0, 0, 1e4, 1e4}, "tbl 5");
+    ASSERT_TRUE(redrawn);
+    EXPECT_EQ(redrawn->CharMap() & ~CHARMAP_ON_LIGHT, CHARMAP_ORANGE) << redrawn->str << " drawn anew";
+    client.Resize(GetParam().first, GetParam().second);
+    client.Settle();
 
     // At its size a name of fourteen W would run 50 pixels into the table's number.
     client.AddPeer("WWWWWWWWWWWWWWWWW").Join(39, 0);
