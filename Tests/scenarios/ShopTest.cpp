@@ -15,6 +15,7 @@
 #include "velmo/display/cueChanger/CCueLevelStat.h"
 #include "velmo/display/cueChanger/CShop.h"
 #include "velmo/display/purchasePacks/CPurchasePacks.h"
+#include "velmo/display/render/CRenderEngine.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/TableArea.h"
 #include "velmo/display/widgets/CButton.h"
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace brisq::test {
@@ -477,7 +479,52 @@ std::string FullPower(Client& client) {
     return caption == texts.end() ? "" : *caption;
 }
 
+/// Whether the table is drawn in that cloth: a spot of bare cloth keeps its colour, give or take the light on it,
+/// when the cloth is tinted so again.
+bool DrawsCloth(Client& client, int cloth) {
+    const Rect table = client.FindTile("table1699x900.png").value();
+    const auto spot = [&] {
+        client.Step();
+        return client.Screenshot()->GetPixel(ToInt(table.x + 0.62 * table.width), ToInt(table.y + 0.25 * table.height));
+    };
+    const uint32_t drawn = spot();
+    Main::commonCtrl->SetClothType(cloth);
+    const uint32_t tinted = spot();
+    for (const int shift : {0, 8, 16})
+        if (std::abs(int(drawn >> shift & 0xFF) - int(tinted >> shift & 0xFF)) > 2)
+            return false;
+    return true;
+}
+
 } // namespace
+
+TEST(HostsCloth, WhoeverComesToATableSeesItInTheHostsCloth) {
+    Client client({.draw = true});
+    client.LogIn();
+    Peer& purple = client.AddPeer("Alice");
+    purple.Join(0, 0);
+    purple.Send(wire::ChangeClothRequest{9, 5000});
+    client.AddPeer("Carl").Join(1, 0); // Hosts on green.
+    client.Settle();
+
+    struct Visit {
+        int tableIdx, seat, cloth;
+    };
+    const Visit visits[] = {
+        // table seat cloth
+        {0, 1, 9},
+        {1, -1, 0},
+        {0, -1, 9},
+    };
+    for (const Visit& visit : visits) {
+        if (!Main::commonCtrl->InLobby())
+            client.LeaveTable();
+        client.JoinTable(visit.tableIdx, visit.seat);
+        EXPECT_TRUE(ShowsCloth(visit.cloth)) << visit.tableIdx << " " << visit.seat;
+        EXPECT_TRUE(DrawsCloth(client, visit.cloth)) << visit.tableIdx << " " << visit.seat;
+    }
+    client.Capture("shop-hosts-cloth");
+}
 
 /// Ann and Bob in clients of their own at the first table of one local lobby; Ann is the host.
 using ShopAtTheTable = Club;

@@ -52,6 +52,14 @@ void RecordStartPresses(const wire::TableJoin& notice) {
     Main::tableCtrl->StartPressed(notice.tableIdx, 1, notice.pressedStartP2);
 }
 
+/// The host is named while the lobby is still on the screen, so the player's own table takes its cloth here, before
+/// it is first drawn. A host whom the registry does not know leaves the cloth as it is.
+void TakeHostsCloth(int tableIdx) {
+    const CTable* table = Main::tableCtrl->Table(tableIdx);
+    if (const User* host = table && table->host_uid ? Main::clientShell->m_users.Find(*table->host_uid) : nullptr)
+        Main::commonCtrl->SetClothType(host->clothIdx, false);
+}
+
 template <class T>
 T TakeFirst(std::vector<T>& items) {
     T first = std::move(items.front());
@@ -176,8 +184,10 @@ void CGameCtrl::SwitchScreen(int tableIdx) {
     const bool toTable = tableIdx != LOBBY;
 
     Main::commonCtrl->UpdateMyTableIdx(tableIdx);
-    if (toTable)
+    if (toTable) {
+        TakeHostsCloth(tableIdx);
         CreateRenderEngineGame();
+    }
     display.ShowFullScreenIcon(toTable);
     display.UpdateScreenSizes();
     if (toTable)
