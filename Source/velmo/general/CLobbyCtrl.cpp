@@ -146,6 +146,8 @@ void CLobbyCtrl::AddObjects() {
     const bool firstTime = !dailyRunoutsBoard;
     if (firstTime)
         CreateWidgets();
+    // The header was laid out before the caption was made; the board sets its rows under the caption.
+    PlaceLeadersCaption();
     LayOutPanels();
     if (firstTime)
         AddChildAt(dailyRunoutsBoard, 0); // It lays itself out from the player list on reaching the stage.
@@ -225,10 +227,14 @@ void CLobbyCtrl::LayOutHeader() {
     headerRSprite->SetScale(scale, scale);
     m_headerHeight = headerRSprite->height;
     if (leaders_img)
-        leaders_img->MoveTo(64 * Main::gameScaleY, 2);
+        PlaceLeadersCaption();
     PlaceWeeklyRanks();
     if (debugText_uid)
         Main::renderEngine->UpdateText(*debugText_uid, fmt::format("[DEBUG] header height: {}", ToInt(m_headerHeight)));
+}
+
+void CLobbyCtrl::PlaceLeadersCaption() {
+    leaders_img->MoveTo(64 * Main::gameScaleY, 2);
 }
 
 void CLobbyCtrl::LayOutPanels() {

@@ -83,6 +83,7 @@ private:
     void ClearRenderEngine();
     void CreateWidgets();
     void LayOutHeader();
+    void PlaceLeadersCaption();
     void LayOutPanels();
     void LayOutButtonStrip();
     static std::optional<std::string> OtherUserOnShow();
