@@ -161,6 +161,8 @@ public:
     /// The lobby tabs on the header's lower edge, as one area, also while a resize has yet to move them there; empty
     /// while there are none.
     Rect LobbyTabsArea() const;
+    /// The same, tab by tab: in a window tall for its width the Community tab is the higher.
+    std::vector<Rect> LobbyTabAreas() const;
     void CreateGatewayListTab();
     void DestroyGatewayListTab();
     void CreateGatewayLayer(bool bForce);

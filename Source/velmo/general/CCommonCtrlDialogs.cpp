@@ -189,10 +189,17 @@ void CCommonCtrl::PlaceLobbyTabs() {
 
 Rect CCommonCtrl::LobbyTabsArea() const {
     Rect area;
+    for (const Rect& tab : LobbyTabAreas())
+        area = area.Union(tab);
+    return area;
+}
+
+std::vector<Rect> CCommonCtrl::LobbyTabAreas() const {
+    std::vector<Rect> areas;
     for (const LobbyTab* tab : std::initializer_list<const LobbyTab*>{communityTab.get(), gatewayListTab.get()})
         if (tab)
-            area = area.Union({tab->x, TabTop(*tab), tab->Width(), tab->m_height});
-    return area;
+            areas.push_back({tab->x, TabTop(*tab), tab->Width(), tab->m_height});
+    return areas;
 }
 
 void CCommonCtrl::PlaceTableDialogs() {

@@ -146,6 +146,8 @@ void CLobbyCtrl::AddObjects() {
     const bool firstTime = !dailyRunoutsBoard;
     if (firstTime)
         CreateWidgets();
+    // The header was laid out before the caption was made; the board sets its rows under the caption.
+    PlaceLeadersCaption();
     LayOutPanels();
     if (firstTime)
         AddChildAt(dailyRunoutsBoard, 0); // It lays itself out from the player list on reaching the stage.
@@ -185,8 +187,8 @@ void CLobbyCtrl::Resize() {
     if (!bLobbyCreated || !lobbyProfileDisp)
         return;
     LayOutHeader();
+    Main::commonCtrl->PlaceLobbyTabs(); // The tournament box and the board lay themselves out above them.
     LayOutPanels();
-    Main::commonCtrl->PlaceLobbyTabs(); // The board lays itself out above them.
     dailyRunoutsBoard->Resize();
     LayOutButtonStrip();
 }
@@ -203,14 +205,18 @@ double CLobbyCtrl::LeadersCaptionBottom() const {
     return leaders_img ? leaders_img->y + leaders_img->Height() : 0;
 }
 
-double CLobbyCtrl::HeaderRoomBottom(double left, double right) const {
+double CLobbyCtrl::HeaderRoomBottom(double left, double right, bool byTab) const {
     const CCommonCtrl& common = *Main::commonCtrl;
     double bottom = m_headerHeight;
     const auto keepAbove = [&](const Rect& edge) {
         if (!edge.Empty() && left < edge.Right() && edge.x < right)
             bottom = std::min(bottom, edge.y);
     };
-    keepAbove(common.LobbyTabsArea());
+    if (byTab)
+        for (const Rect& tab : common.LobbyTabAreas())
+            keepAbove(tab);
+    else
+        keepAbove(common.LobbyTabsArea());
     // Beside the tables the player list's sort tabs stand on the header's lower edge too.
     if (!PlayerListUnderTables() && common.playerListTab)
         keepAbove({common.playerListTab->x, common.playerListTab->y, common.playerListTab->Width(),
@@ -225,10 +231,14 @@ void CLobbyCtrl::LayOutHeader() {
     headerRSprite->SetScale(scale, scale);
     m_headerHeight = headerRSprite->height;
     if (leaders_img)
-        leaders_img->MoveTo(64 * Main::gameScaleY, 2);
+        PlaceLeadersCaption();
     PlaceWeeklyRanks();
     if (debugText_uid)
         Main::renderEngine->UpdateText(*debugText_uid, fmt::format("[DEBUG] header height: {}", ToInt(m_headerHeight)));
+}
+
+void CLobbyCtrl::PlaceLeadersCaption() {
+    leaders_img->MoveTo(64 * Main::gameScaleY, 2);
 }
 
 void CLobbyCtrl::LayOutPanels() {
@@ -237,7 +247,7 @@ void CLobbyCtrl::LayOutPanels() {
 
     // A narrow window gives the header little height, and the tournament box would lie over the first table.
     lobbyTableList->y =
-        PlayerListUnderTables() ? std::max(top, std::ceil(CDailyRunoutsBoard::TourneyBoxBottom())) : top;
+        PlayerListUnderTables() ? std::max(top, std::ceil(dailyRunoutsBoard->TourneyBoxArea().Bottom())) : top;
     lobbyTableList->Resize(TableListWidth(), TableListHeight());
 
     CIMCtrl& conversations = *common.imCtrl;

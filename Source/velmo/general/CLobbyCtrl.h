@@ -66,8 +66,9 @@ public:
     static double HeaderShrink();
     /// The leader rows begin below their caption.
     double LeadersCaptionBottom() const;
-    /// What stands in the header between `left` and `right` ends here, above the tabs on the header's lower edge.
-    double HeaderRoomBottom(double left, double right) const;
+    /// What stands in the header between `left` and `right` ends here, above the tabs on the header's lower edge: all
+    /// of them, or `byTab` only those that lie under it.
+    double HeaderRoomBottom(double left, double right, bool byTab = false) const;
     /// Where the lobby's name or the button strip move, it moves too.
     void PlaceWeeklyRanks();
     void ShowAvatarChanger(bool show);
@@ -83,6 +84,7 @@ private:
     void ClearRenderEngine();
     void CreateWidgets();
     void LayOutHeader();
+    void PlaceLeadersCaption();
     void LayOutPanels();
     void LayOutButtonStrip();
     static std::optional<std::string> OtherUserOnShow();

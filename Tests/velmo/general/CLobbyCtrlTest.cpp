@@ -87,6 +87,19 @@ TEST_F(LobbyCtrl, ANarrowWindowPutsThePlayersUnderTheTablesSoThatEveryRowKeepsIt
     client.Capture("lobby-narrow");
 }
 
+struct Window {
+    int width, height;
+};
+
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.width << 'x' << window.height;
+}
+
+const std::vector<std::string> HEADER_LEADERS{"Winifred Longname", "Bo", "Ada", "Zed"};
+const std::vector<int> HEADER_BREAKS{147, 98, 76, 42};
+constexpr Window HEADER_WINDOWS[] = {{640, 480}, {800, 600},  {800, 1000}, {768, 1024},  {900, 1200},  {850, 700},
+                                     {900, 700}, {1024, 768}, {1200, 800}, {1200, 1000}, {1920, 1080}, {1920, 600}};
+
 /// Whether two areas share more than the pixel that rounding may give them.
 bool Overlap(const Rect& a, const Rect& b) {
     constexpr double SLACK = 1;
@@ -104,12 +117,14 @@ std::string Describe(const Rect& r) {
     return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", r.x, r.y, r.Right(), r.Bottom());
 }
 
-TEST_F(LobbyCtrl, TheHeadersPartsStayApartAndInsideItAtEverySize) {
+/// A tournament with a long name and leaders of every length, for the header to hold.
+void FillTheHeader() {
     Main::lobbyCtrl->ProcessTourneyData(7, double(EpochMilliseconds()) / 1000 + 2 * 86400 + 7 * 3600 + 1800,
                                         "Spring Cup of the Main Hall", 12);
-    const std::vector<std::string> leaders{"Winifred Longname", "Bo", "Ada", "Zed"};
-    const std::vector<int> breaks{147, 98, 76, 42};
-    Main::lobbyCtrl->dailyRunoutsBoard->UpdateLeaderBoard(leaders, breaks);
+    Main::lobbyCtrl->dailyRunoutsBoard->UpdateLeaderBoard(HEADER_LEADERS, HEADER_BREAKS);
+}
+
+void ExpectHeaderPartsApart(Client& client, int width, int height) {
     const auto textLike = [&](const std::regex& pattern, const Rect& within = {-1e9, -1e9, 2e9, 2e9}) {
         std::optional<Rect> found;
         for (const std::string& text : client.Texts())
@@ -122,74 +137,90 @@ TEST_F(LobbyCtrl, TheHeadersPartsStayApartAndInsideItAtEverySize) {
         return text ? client.FindTile("buttonbg.png", *text) : std::nullopt;
     };
 
-    for (const auto& [width, height] : {std::pair{640, 480},
-                                        {800, 600},
-                                        {800, 1000},
-                                        {850, 700},
-                                        {900, 700},
-                                        {1024, 768},
-                                        {1200, 800},
-                                        {1200, 1000},
-                                        {1920, 1080},
-                                        {1920, 600}}) {
-        client.Resize(width, height);
-        client.Step(60); // The clock and the tournament box are drawn again each second.
-        const std::string shape = fmt::format("{}x{}", width, height);
-        const Rect header{0, 0, double(width), Main::lobbyCtrl->GetHeaderHeight()};
-        const Rect near = header.Inflated(0, header.height); // Where a text that left the header is still sought.
+    client.Step(60); // The clock and the tournament box are drawn again each second.
+    const std::string shape = fmt::format("{}x{}", width, height);
+    const Rect header{0, 0, double(width), Main::lobbyCtrl->GetHeaderHeight()};
+    const Rect near = header.Inflated(0, header.height); // Where a text that left the header is still sought.
 
-        std::vector<std::pair<std::string, std::optional<Rect>>> parts{
-            {"Weekly Ranks", button("Weekly Ranks")},
-            {"lobby name", client.FindText("Main Hall", near)},
-            {"tournament box", client.FindTile("black80.png")},
-            {"Community", button("Community")},
-            {"Lobby Select", button("Lobby Select")},
-            {"Tournaments", client.FindPicture("img/tourneybtn.png")},
-            {"Invite Friends", client.FindPicture("img/invitebtn.png")},
-            {"Rankings", client.FindPicture("img/rankings_btn.png")},
-            {"clock", textLike(std::regex(R"(\d\d [A-Z][a-z]{2} \d\d:\d\d:\d\d)"), near)},
-            {"leaders caption", client.FindPicture("img/leaders.png")},
-        };
-        for (size_t row = 0; row < leaders.size(); ++row) {
-            parts.emplace_back(leaders[row], client.FindText(leaders[row], near));
-            parts.emplace_back(std::to_string(breaks[row]), client.FindText(std::to_string(breaks[row]), near));
-        }
-        const std::vector<std::string> sorts{"Idx", "Nme", "Rtn", "Tbl"};
-        if (width >= 1200) // Beside the tables the player list's sort tabs stand on the header's lower edge.
-            for (const std::string& sort : sorts)
-                parts.emplace_back(sort, button(sort));
-
-        for (size_t i = 0; i < parts.size(); ++i) {
-            const auto& [name, area] = parts[i];
-            ASSERT_TRUE(area) << name << " is missing at " << shape;
-            EXPECT_TRUE(Inside(*area, header)) << name << " leaves the header at " << shape << ": " << Describe(*area);
-            for (size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(Overlap(*area, *parts[j].second))
-                    << name << ' ' << Describe(*area) << " and " << parts[j].first << ' ' << Describe(*parts[j].second)
-                    << " overlap at " << shape;
-        }
-
-        // What the tournament box holds stays in it, and its lines keep clear of its button.
-        const Rect box = *client.FindTile("black80.png");
-        const auto room = button("Tourney Room");
-        ASSERT_TRUE(room) << shape;
-        EXPECT_TRUE(Inside(*room, box)) << "Tourney Room at " << shape << ": " << Describe(*room);
-        std::vector<std::string> labels{"Tourney Room", "Weekly Ranks", "Community", "Lobby Select"};
-        labels.insert(labels.end(), sorts.begin(), sorts.end());
-        for (const std::string& label : labels) // A label's line is higher than its letters, which must lie on it.
-            EXPECT_TRUE(Inside(client.FindLetters(label).value(), button(label).value()))
-                << label << " at " << shape << ": " << Describe(*client.FindLetters(label)) << " on "
-                << Describe(*button(label));
-        for (const char* line : {"Next Tournament: ", "Tournament: ", "Entrants: "}) {
-            const auto text = textLike(std::regex(std::string(line) + ".*"), box);
-            EXPECT_TRUE(text) << line << "stands outside the box at " << shape;
-            if (!text)
-                continue;
-            EXPECT_TRUE(Inside(*text, box)) << line << "at " << shape << ": " << Describe(*text);
-            EXPECT_FALSE(Overlap(*text, *room)) << line << "at " << shape << ": " << Describe(*text);
-        }
-        client.Capture("lobby-header-" + shape);
+    std::vector<std::pair<std::string, std::optional<Rect>>> parts{
+        {"Weekly Ranks", button("Weekly Ranks")},
+        {"lobby name", client.FindText("Main Hall", near)},
+        {"tournament box", client.FindTile("black80.png")},
+        {"Community", button("Community")},
+        {"Lobby Select", button("Lobby Select")},
+        {"Tournaments", client.FindPicture("img/tourneybtn.png")},
+        {"Invite Friends", client.FindPicture("img/invitebtn.png")},
+        {"Rankings", client.FindPicture("img/rankings_btn.png")},
+        {"clock", textLike(std::regex(R"(\d\d [A-Z][a-z]{2} \d\d:\d\d:\d\d)"), near)},
+        {"leaders caption", client.FindPicture("img/leaders.png")},
+    };
+    for (size_t row = 0; row < HEADER_LEADERS.size(); ++row) {
+        parts.emplace_back(HEADER_LEADERS[row], client.FindText(HEADER_LEADERS[row], near));
+        const std::string figure = std::to_string(HEADER_BREAKS[row]);
+        parts.emplace_back(figure, client.FindText(figure, near));
     }
+    const std::vector<std::string> sorts{"Idx", "Nme", "Rtn", "Tbl"};
+    if (width >= 1200) // Beside the tables the player list's sort tabs stand on the header's lower edge.
+        for (const std::string& sort : sorts)
+            parts.emplace_back(sort, button(sort));
+
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const auto& [name, area] = parts[i];
+        ASSERT_TRUE(area) << name << " is missing at " << shape;
+        EXPECT_TRUE(Inside(*area, header)) << name << " leaves the header at " << shape << ": " << Describe(*area);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Overlap(*area, *parts[j].second))
+                << name << ' ' << Describe(*area) << " and " << parts[j].first << ' ' << Describe(*parts[j].second)
+                << " overlap at " << shape;
+    }
+
+    // What the tournament box holds stays in it, and its lines keep clear of its button.
+    const Rect box = *client.FindTile("black80.png");
+    const auto room = button("Tourney Room");
+    ASSERT_TRUE(room) << shape;
+    EXPECT_TRUE(Inside(*room, box)) << "Tourney Room at " << shape << ": " << Describe(*room);
+    std::vector<std::string> labels{"Tourney Room", "Weekly Ranks", "Community", "Lobby Select"};
+    labels.insert(labels.end(), sorts.begin(), sorts.end());
+    for (const std::string& label : labels) // A label's line is higher than its letters, which must lie on it.
+        EXPECT_TRUE(Inside(client.FindLetters(label).value(), button(label).value()))
+            << label << " at " << shape << ": " << Describe(*client.FindLetters(label)) << " on "
+            << Describe(*button(label));
+    for (const char* line : {"Next Tournament: ", "Tournament: ", "Entrants: "}) {
+        const auto text = textLike(std::regex(std::string(line) + ".*"), box);
+        EXPECT_TRUE(text) << line << "stands outside the box at " << shape;
+        if (!text)
+            continue;
+        EXPECT_TRUE(Inside(*text, box)) << line << "at " << shape << ": " << Describe(*text);
+        EXPECT_FALSE(Overlap(*text, *room)) << line << "at " << shape << ": " << Describe(*text);
+    }
+    client.Capture("lobby-header-" + shape);
+}
+
+TEST_F(LobbyCtrl, TheHeadersPartsStayApartAndInsideItAtEverySize) {
+    FillTheHeader();
+    for (const auto& [width, height] : HEADER_WINDOWS) {
+        client.Resize(width, height);
+        ExpectHeaderPartsApart(client, width, height);
+    }
+}
+
+std::string WindowName(const testing::TestParamInfo<Window>& info) {
+    return fmt::format("{}x{}", info.param.width, info.param.height);
+}
+
+/// The lobby in a window of each size from the start, as it first comes up after the log-in.
+class FirstLobby : public testing::TestWithParam<Window> {
+protected:
+    FirstLobby() : client({.width = GetParam().width, .height = GetParam().height}) { client.LogIn(); }
+
+    Client client;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, FirstLobby, testing::ValuesIn(HEADER_WINDOWS), WindowName);
+
+TEST_P(FirstLobby, TheHeadersPartsStayApartAndInsideIt) {
+    FillTheHeader();
+    ExpectHeaderPartsApart(client, GetParam().width, GetParam().height);
 }
 
 TEST_F(LobbyCtrl, TheCommunityTabStandsOnTheHeaderAsHighAsTheVerticalScale) {
@@ -208,56 +239,70 @@ TEST_F(LobbyCtrl, TheCommunityTabStandsOnTheHeaderAsHighAsTheVerticalScale) {
     }
 }
 
-TEST_F(LobbyCtrl, TheHeadersButtonsAndCaptionTakeTheirPlacesAndSizes) {
-    const struct {
-        int width, height;
-        double tabLabelScale; ///< 0 where a tab is too low for its label's letters at their size.
-    } windows[] = {{1200, 800, 0}, {1920, 1080, 1}};
-    for (const auto& [width, height, tabLabelScale] : windows) {
-        client.Resize(width, height);
-        client.Step();
-        const std::string shape = fmt::format("{}x{}", width, height);
-        const double s = height / 768.0, right = width;
-        const Rect rankings = client.FindPicture("img/rankings_btn.png").value();
-        const Rect invite = client.FindPicture("img/invitebtn.png").value();
-        const double backingWidth = invite.width + rankings.width + 30 * s;
-        const struct {
-            const char* part;
-            std::optional<Rect> drawn;
-            Rect figure;
-        } parts[] = {
-            {"Rankings", rankings, {right - 220 * 0.6 * s - 2 * s, 2 * s, 220 * 0.6 * s, 64 * 0.6 * s}},
-            {"Invite Friends", invite, {rankings.x - 7 * s - 300 * 0.5 * s, 2 * s, 300 * 0.5 * s, 77 * 0.5 * s}},
-            {"Tournaments",
-             client.FindPicture("img/tourneybtn.png"),
-             {invite.x - 7 * s - 300 * 0.5 * s, 2 * s, 300 * 0.5 * s, 77 * 0.5 * s}},
-            {"backing",
-             Client::BoundsOf(*Main::lobbyCtrl->bgSurf),
-             {right - backingWidth, 0, backingWidth, rankings.height + 5 * s}},
-            {"leaders caption", client.FindPicture("img/leaders.png"), {64 * s, 2, 160, 22}},
-            // The plate of an engine-drawn button is inset by a pixel.
-            {"Weekly Ranks",
-             client.FindTile("buttonbg.png", client.FindText("Weekly Ranks").value()),
-             {right - 160 - 5 + 1, 65 * s + 1, 160 - 2, 40 - 2}},
-        };
-        for (const auto& [part, drawn, figure] : parts) {
-            ASSERT_TRUE(drawn) << part << " at " << shape;
-            EXPECT_NEAR(drawn->x, figure.x, 0.01) << part << " at " << shape;
-            EXPECT_NEAR(drawn->y, figure.y, 0.01) << part << " at " << shape;
-            EXPECT_NEAR(drawn->width, figure.width, 0.01) << part << " at " << shape;
-            EXPECT_NEAR(drawn->height, figure.height, 0.01) << part << " at " << shape;
-        }
+/// 0 where a tab is too low for its label's letters at their size.
+double TabLabelScale(int height) {
+    return height >= 1080 ? 1 : 0;
+}
 
-        for (const char* label : {"Weekly Ranks", "Idx", "Nme", "Rtn", "Tbl", "Tourney Room"})
-            EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, 1) << label << " at " << shape;
-        for (const char* tab : {"Community", "Lobby Select"}) {
-            const double scale = client.FindDrawnText(tab)->sy;
-            if (tabLabelScale > 0)
-                EXPECT_DOUBLE_EQ(scale, tabLabelScale) << tab << " at " << shape;
-            else
-                EXPECT_LE(scale, 1) << tab << " at " << shape;
-        }
+void ExpectHeaderPlaces(Client& client, int width, int height) {
+    client.Step();
+    const double tabLabelScale = TabLabelScale(height);
+    const std::string shape = fmt::format("{}x{}", width, height);
+    const double s = height / 768.0, right = width;
+    const Rect rankings = client.FindPicture("img/rankings_btn.png").value();
+    const Rect invite = client.FindPicture("img/invitebtn.png").value();
+    const double backingWidth = invite.width + rankings.width + 30 * s;
+    const struct {
+        const char* part;
+        std::optional<Rect> drawn;
+        Rect figure;
+    } parts[] = {
+        {"Rankings", rankings, {right - 220 * 0.6 * s - 2 * s, 2 * s, 220 * 0.6 * s, 64 * 0.6 * s}},
+        {"Invite Friends", invite, {rankings.x - 7 * s - 300 * 0.5 * s, 2 * s, 300 * 0.5 * s, 77 * 0.5 * s}},
+        {"Tournaments",
+         client.FindPicture("img/tourneybtn.png"),
+         {invite.x - 7 * s - 300 * 0.5 * s, 2 * s, 300 * 0.5 * s, 77 * 0.5 * s}},
+        {"backing",
+         Client::BoundsOf(*Main::lobbyCtrl->bgSurf),
+         {right - backingWidth, 0, backingWidth, rankings.height + 5 * s}},
+        {"leaders caption", client.FindPicture("img/leaders.png"), {64 * s, 2, 160, 22}},
+        // The plate of an engine-drawn button is inset by a pixel.
+        {"Weekly Ranks",
+         client.FindTile("buttonbg.png", client.FindText("Weekly Ranks").value()),
+         {right - 160 - 5 + 1, 65 * s + 1, 160 - 2, 40 - 2}},
+    };
+    for (const auto& [part, drawn, figure] : parts) {
+        ASSERT_TRUE(drawn) << part << " at " << shape;
+        EXPECT_NEAR(drawn->x, figure.x, 0.01) << part << " at " << shape;
+        EXPECT_NEAR(drawn->y, figure.y, 0.01) << part << " at " << shape;
+        EXPECT_NEAR(drawn->width, figure.width, 0.01) << part << " at " << shape;
+        EXPECT_NEAR(drawn->height, figure.height, 0.01) << part << " at " << shape;
     }
+
+    for (const char* label : {"Weekly Ranks", "Idx", "Nme", "Rtn", "Tbl", "Tourney Room"})
+        EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, 1) << label << " at " << shape;
+    for (const char* tab : {"Community", "Lobby Select"}) {
+        const double scale = client.FindDrawnText(tab)->sy;
+        if (tabLabelScale > 0)
+            EXPECT_DOUBLE_EQ(scale, tabLabelScale) << tab << " at " << shape;
+        else
+            EXPECT_LE(scale, 1) << tab << " at " << shape;
+    }
+}
+
+TEST_F(LobbyCtrl, TheHeadersButtonsAndCaptionTakeTheirPlacesAndSizes) {
+    for (const auto& [width, height] : {std::pair{1200, 800}, {1920, 1080}}) {
+        client.Resize(width, height);
+        ExpectHeaderPlaces(client, width, height);
+    }
+}
+
+class FirstHeader : public FirstLobby {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, FirstHeader, testing::Values(Window{1200, 800}, Window{1920, 1080}), WindowName);
+
+TEST_P(FirstHeader, ItsButtonsAndCaptionTakeTheirPlacesAndSizes) {
+    ExpectHeaderPlaces(client, GetParam().width, GetParam().height);
 }
 
 TEST_F(LobbyCtrl, TheCountDownIsSetRightAgainAfterATable) {

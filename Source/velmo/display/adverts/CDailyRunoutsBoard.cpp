@@ -31,6 +31,10 @@ constexpr double CLOCK_SIZE = 18;
 constexpr double COLUMN_GAP = 8;
 constexpr double LINE_PITCH = 18;
 constexpr double LEAST_SQUEEZE = 0.75;
+/// Under this the box's lines would be too small to read: in a window tall for its width the header leaves less below
+/// the box's place, and the box rises toward the clock.
+constexpr double LEAST_TOURNEY_BOX_HEIGHT = 48;
+constexpr double LEAST_TOURNEY_BUTTON_CUT = 0.55;
 
 /// The countdown, with its web address as a link word.
 CChatField::Link CountdownLine(int seconds) {
@@ -92,7 +96,7 @@ void CDailyRunoutsBoard::LayOut(bool first) {
     UpdateClock();
     // In a window so low that the clock would reach down into the tournament box, it is drawn smaller, and its box
     // ends above that one too. A resize draws its box lighter and of a height of its own.
-    const double tourneyBoxTop = TOURNEY_BOX_TOP * Main::gameScaleY - y;
+    const double tourneyBoxTop = TourneyBoxArea().y - y;
     timeText->ShrinkToFit(std::numeric_limits<double>::infinity(), tourneyBoxTop - 1 - timeText->y);
     graphics.Clear();
     const double clockBoxTop = timeText->y - 5;
@@ -166,8 +170,19 @@ std::string CDailyRunoutsBoard::ClockText(const std::tm& time) {
                        time.tm_min, time.tm_sec);
 }
 
-double CDailyRunoutsBoard::TourneyBoxBottom() {
-    return (TOURNEY_BOX_TOP + TOURNEY_BOX_HEIGHT) * Main::gameScaleY;
+Rect CDailyRunoutsBoard::TourneyBoxArea() const {
+    const double left = TOURNEY_BOX_LEFT * Main::gameScaleX - 5, width = TOURNEY_BOX_WIDTH * Main::gameScaleX;
+    // In a low window the box would reach down over the tabs on the header's lower edge: there it ends above them.
+    const CLobbyCtrl& lobby = *Main::lobbyCtrl;
+    double bottom = lobby.HeaderRoomBottom(left, left + width) - 1;
+    double top = TOURNEY_BOX_TOP * Main::gameScaleY;
+    if (bottom - top < LEAST_TOURNEY_BOX_HEIGHT) {
+        // Where that leaves it too low, it ends above the one tab under it, and rises until it is high enough.
+        bottom = lobby.HeaderRoomBottom(left, left + width, true) - 1;
+        const double clockBottom = y + timeText->y + timeText->Height() / timeText->scaleY;
+        top = std::min(top, std::max(clockBottom + 1, bottom - LEAST_TOURNEY_BOX_HEIGHT));
+    }
+    return {left, top, width, std::max(0.0, std::min(TOURNEY_BOX_HEIGHT * Main::gameScaleY, bottom - top))};
 }
 
 void CDailyRunoutsBoard::UpdateTourneyBox() {
@@ -177,15 +192,14 @@ void CDailyRunoutsBoard::UpdateTourneyBox() {
         RemoveFromRender();
         box.emplace("black80.png", 20, 20, BOX_LAYER).AddToRender();
     }
-    const double boxTop = TOURNEY_BOX_TOP * Main::gameScaleY;
-    const double boxLeft = TOURNEY_BOX_LEFT * Main::gameScaleX - 5, width = TOURNEY_BOX_WIDTH * Main::gameScaleX;
-    // In a low window the box would reach down over the tabs on the header's lower edge: there it ends above them.
-    const double room = lobby.HeaderRoomBottom(boxLeft, boxLeft + width) - 1 - boxTop;
-    box->SetSize(width, std::max(0.0, std::min(TOURNEY_BOX_HEIGHT * Main::gameScaleY, room)));
-    box->SetPosition(boxLeft, boxTop);
+    const Rect area = TourneyBoxArea();
+    box->SetSize(area.width, area.height);
+    box->SetPosition(area.x, area.y);
 
-    // What the box holds is drawn at its full size, unless the tabs cut the box short: then it shrinks with it.
-    const double cut = std::min(1.0, box->height / (TOURNEY_BOX_HEIGHT * Main::gameScaleY));
+    // What the box holds is drawn at its full size, unless the tabs cut the box short: then it shrinks with it, the
+    // button no further than its label can be read.
+    const double cut =
+        std::max(LEAST_TOURNEY_BUTTON_CUT, std::min(1.0, box->height / (TOURNEY_BOX_HEIGHT * Main::gameScaleY)));
     if (lobby.ts_entrants >= 0) {
         const double buttonWidth = TOURNEY_BUTTON_WIDTH * cut, buttonHeight = TOURNEY_BUTTON_HEIGHT * cut;
         if (!gotoTourneyBtn || gotoTourneyBtn->width != buttonWidth || gotoTourneyBtn->height != buttonHeight)
@@ -194,7 +208,8 @@ void CDailyRunoutsBoard::UpdateTourneyBox() {
                                     box->y + box->height - gotoTourneyBtn->height - 2);
     }
 
-    const double left = TOURNEY_BOX_LEFT * Main::gameScaleX, top = TOURNEY_LINES_TOP * Main::gameScaleY;
+    const double left = TOURNEY_BOX_LEFT * Main::gameScaleX,
+                 top = area.y + (TOURNEY_LINES_TOP - TOURNEY_BOX_TOP) * Main::gameScaleY;
     const CChatField::Link countdown = CountdownLine(countDownToTourney);
     ShowLine(tourneyCountDownText, left, top, countdown.str,
              countdown.url.empty() ? std::vector<CURLData>{} : std::vector<CURLData>{countdown});

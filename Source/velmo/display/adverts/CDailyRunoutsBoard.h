@@ -34,8 +34,8 @@ public:
     std::optional<CButtonRender> gotoTourneyBtn;
 
     void Resize();
-    /// Where the tournament box ends at the most.
-    static double TourneyBoxBottom();
+    /// Where the tournament box stands on the stage, as the header's tabs leave it room.
+    Rect TourneyBoxArea() const;
     /// Counts one second down and redraws.
     void Timer1Second();
     /// Redraws the clock and the tournament box.

@@ -2,6 +2,8 @@
 
 #include "platform/Timer.h"
 #include "support/Client.h"
+#include "velmo/display/tableList/CTableList.h"
+#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/util/Numbers.h"
 
@@ -106,6 +108,29 @@ TEST_P(TournamentBox, StandsWhereTheDesignPutsItWithItsLinesAtFullSizeBesideTheC
     client.Resize(GetParam().width + 100, GetParam().height + 100);
     client.Step();
     expectBox(0.3, 35);
+}
+
+/// Windows tall for their width, whose header is too low for the box at its place.
+class TallTournamentBox : public TournamentBox {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, TallTournamentBox,
+                         testing::Values(Window{800, 1000}, Window{768, 1024}, Window{900, 1200}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+TEST_P(TallTournamentBox, RisesTowardTheClockWithItsLinesAndButtonReadableAndTheTablesUnderTheHeader) {
+    client.Capture(fmt::format("tournament-box-{}x{}", GetParam().width, GetParam().height));
+    const CDailyRunoutsBoard& board = Board();
+    const CRenderSprite& box = *board.tourneyCountDownBGSprite;
+    EXPECT_GE(box.y, Clock().Bottom()) << "below the clock";
+    for (const CRenderText* line : {&*board.tourneyCountDownText, &*board.tourneyTitleText, &*board.tourneyStatsText})
+        EXPECT_GE(client.FindLetters(line->str).value().height, 10) << line->str;
+    EXPECT_GE(client.FindLetters("Tourney Room").value().height, 10);
+
+    // No strip is left between the header and the first table.
+    const CLobbyCtrl& lobby = *Main::lobbyCtrl;
+    EXPECT_EQ(lobby.lobbyTableList->y, std::trunc(lobby.GetHeaderHeight()));
+    client.ClickText("Tourney Room");
+    EXPECT_TRUE(Main::commonCtrl->gatewaylayer);
 }
 
 } // namespace
