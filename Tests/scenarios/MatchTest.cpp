@@ -167,7 +167,7 @@ TEST_F(Match, TwoPlayersAndAWatcherSeeTheSameMatchFromTheSearchToTheCoins) {
         EXPECT_TRUE(member->Shows(&winner == &ann ? "Ann Wins the Match 2 - " : "Bob Wins the Match 2 - "));
         EXPECT_TRUE(member->Do([](Client&) { return Main::commonCtrl->betAward != nullptr; }));
         EXPECT_THAT(member->Chat(), HasSubstr(fmt::format("{} -> Rating: 1216 & vCash: $125.00 (+16 pts, +$25.00)\n"
-                                                          "{} -> Rating: 1184 & vCash: $75.00 (-16 pts, +-$25.00)",
+                                                          "{} -> Rating: 1184 & vCash: $75.00 (-16 pts, -$25.00)",
                                                           winner.name, OpponentOf(winner).name)));
     }
     Run(1);

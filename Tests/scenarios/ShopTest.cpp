@@ -35,6 +35,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace brisq::test {
@@ -630,6 +632,15 @@ Rect Within(const DisplayObject& object) {
     return {object.x, object.y, object.Width(), object.Height()};
 }
 
+/// The largest difference between two colours in any channel.
+int Distance(uint32_t one, uint32_t other) {
+    int most = 0;
+    for (const int shift : {0, 8, 16})
+        most =
+            std::max(most, std::abs(static_cast<int>(one >> shift & 0xFF) - static_cast<int>(other >> shift & 0xFF)));
+    return most;
+}
+
 } // namespace
 
 /// The shop sheet at a table, in a window of each size from the start.
@@ -645,7 +656,8 @@ protected:
     Client client;
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, ShopLayout, testing::Values(Window{1200, 800}, Window{1920, 1080}, Window{900, 700}),
+INSTANTIATE_TEST_SUITE_P(Windows, ShopLayout,
+                         testing::Values(Window{1200, 800}, Window{1920, 1080}, Window{900, 700}, Window{2560, 1440}),
                          PrintWindow);
 
 TEST_P(ShopLayout, TheSheetTheClothChooserAndThePacksStandWhereTheDesignPutsThem) {
@@ -723,6 +735,53 @@ TEST_P(ShopLayout, TheSheetTheClothChooserAndThePacksStandWhereTheDesignPutsThem
         {"one year", tile("1year").x, sixMonths.x + gap + sixMonths.width},
     });
     EXPECT_LE(page.Bottom(), Main::commonCtrl->chatEdit->y) << "The packs leave the chat's lines to be read.";
+}
+
+TEST_P(ShopLayout, TheClothsNameStandsUnderItsSwatchWhereTheDesignPutsItUnlessItWouldBeWrittenOverIt) {
+    const double width = GetParam().width, scale = width / 1024, scaleY = GetParam().height / 768.0;
+    CShop& sheet = *Main::gameCtrl->shopDlg;
+    const ItemChooser& chooser = *sheet._clothChanger;
+    Label& label = *chooser.info_tf;
+    const Bitmap* swatch = nullptr;
+    for (const auto& child : chooser.Children())
+        swatch = swatch ? swatch : dynamic_cast<const Bitmap*>(child.get());
+    ASSERT_TRUE(swatch);
+    Main::gameCtrl->ShowShop(true);
+    ASSERT_TRUE(client.RunUntil([&] { return sheet.IsShowing(); }, 40));
+
+    const double design = 50 + 256 * 0.75 * scaleY - label.Height() - 15 * scaleY;
+    // Only in a larger window would the design's name reach over the swatch.
+    if (width <= 1200)
+        EXPECT_NEAR(label.y, design, 1e-6);
+    else
+        EXPECT_GT(label.y, design);
+
+    // A plain name, and one with a price, whose dollar sign stands above the capitals.
+    int highest = std::numeric_limits<int>::max(); // The first row of ink of either.
+    for (const std::string_view name : {"1. Green", "10. Purple - $50 vCash"}) {
+        if (name != label.Text())
+            client.Click(*chooser.upArrow_spr);
+        ASSERT_TRUE(client.RunUntil([&] { return label.Text() == name && swatch->y == 10 * scale; }, 200)) << name;
+        // The name's first row of ink, found by drawing the sheet without it. Its clear box still tints what lies
+        // under it by a shade or two.
+        const Rect box = Client::BoundsOf(label);
+        const auto named = client.Screenshot();
+        label.visible = false;
+        client.Step();
+        const auto unnamed = client.Screenshot();
+        label.visible = true;
+        std::optional<int> ink;
+        for (int row = ToInt(box.y); row < ToInt(box.Bottom()) && !ink; ++row)
+            for (int column = ToInt(box.x); column < ToInt(box.x + box.width) && !ink; ++column)
+                if (Distance(named->GetPixel(column, row), unnamed->GetPixel(column, row)) > 16)
+                    ink = row;
+        ASSERT_TRUE(ink) << name;
+        highest = std::min(highest, *ink);
+    }
+    const double foot = Client::BoundsOf(*swatch).Bottom();
+    EXPECT_GE(highest, foot) << "A name is written over the swatch.";
+    if (width > 1200)
+        EXPECT_LE(highest, foot + 3) << "The names come down further than they must.";
 }
 
 /// The cue shop at a table, in a window of each size from the start.

@@ -82,10 +82,11 @@ void AnnounceRating(const wire::GameOver& result, int seat) {
     if (slot == -1)
         return;
     const User& user = Main::clientShell->m_users.users[slot];
-    ChatLine(fmt::format("{} -> Rating: {} & vCash: {} ({}{} pts, +{})", NameOf(result, seat), user.rating,
+    // A lost amount carries its own minus sign.
+    const int won = SaturatingSub(user.vcash, user.vcashOld);
+    ChatLine(fmt::format("{} -> Rating: {} & vCash: {} ({}{} pts, {}{})", NameOf(result, seat), user.rating,
                          CCommonCtrl::VCashFormat(user.vcash), seat == WinnerSeat(result) ? "+" : "",
-                         SaturatingSub(user.rating, user.ratingOld),
-                         CCommonCtrl::VCashFormat(SaturatingSub(user.vcash, user.vcashOld))),
+                         SaturatingSub(user.rating, user.ratingOld), won < 0 ? "" : "+", CCommonCtrl::VCashFormat(won)),
              RESULT_COLOUR);
 }
 

@@ -53,7 +53,7 @@ TEST_F(Results, TheDecidingFrameSettlesTheMatch) {
 
     EXPECT_TRUE(ChatSays("Me has Conceded..."));
     EXPECT_TRUE(client.FindText("Ann Wins the Match 3 - 1"));
-    EXPECT_TRUE(ChatSays("Ann -> Rating: 1216") && ChatSays("(+16 pts, +$0.10)") && ChatSays("(-16 pts, +-$0.10)"));
+    EXPECT_TRUE(ChatSays("Ann -> Rating: 1216") && ChatSays("(+16 pts, +$0.10)") && ChatSays("(-16 pts, -$0.10)"));
     EXPECT_TRUE(client.FindText("Click 'Start' to begin game"));
     EXPECT_FALSE(Game().shotTimer->IsShown() || Common().exitTableDlg);
     EXPECT_EQ(Table().racksP2, 0);
@@ -66,6 +66,37 @@ TEST_F(Results, TheDecidingFrameSettlesTheMatch) {
     client.Capture("match-over");
     EXPECT_TRUE(client.RunUntil([] { return !Common().betAward; }, 150));
     EXPECT_NEAR(coins->x, Screen().drawTable->_namePlayer2Xpos - 40, 10);
+}
+
+TEST_F(Results, TheRatingLinesGiveTheWinnersGainAndTheLosersLossEachWithItsSign) {
+    const struct {
+        int stake; // Cents that Ann takes from the player.
+        const char *winner, *loser;
+    } cases[] = {
+        {10, "Ann -> Rating: 1216 & vCash: $100.10 (+16 pts, +$0.10)",
+         "Me -> Rating: 1183 & vCash: $99.90 (-17 pts, -$0.10)"},
+        {12345, "Ann -> Rating: 1216 & vCash: $223.45 (+16 pts, +$123.45)",
+         "Me -> Rating: 1183 & vCash: $0.00 (-17 pts, -$123.45)"},
+        {0, "Ann -> Rating: 1216 & vCash: $100.00 (+16 pts, +$0.00)",
+         "Me -> Rating: 1183 & vCash: $100.00 (-17 pts, +$0.00)"},
+    };
+    StartMatch();
+    for (const auto& c : cases) {
+        User& opponent = *Main::clientShell->m_users.Find("Ann");
+        Me().rating = opponent.rating = 1200;
+        opponent.vcash = 10000;
+        Me().vcash = std::max(10000, c.stake);
+        wire::GameOver result = Result(1, 3, 3);
+        result.seats[0].rating = 1183;
+        result.seats[0].vcash = Me().vcash - c.stake;
+        result.seats[1].vcash = opponent.vcash + c.stake;
+        client.Receive(result);
+
+        const auto& chat = Common().chatEdit->Messages();
+        ASSERT_GE(chat.size(), 2u);
+        EXPECT_EQ(chat[chat.size() - 2].text, c.winner);
+        EXPECT_EQ(chat.back().text, c.loser);
+    }
 }
 
 TEST_F(Results, AnotherTablesResultOnlyUpdatesItsPlayers) {

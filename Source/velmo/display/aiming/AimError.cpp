@@ -8,7 +8,7 @@
 namespace brisq {
 namespace {
 
-// How far the cue ball travels before it touches the other, in table units.
+// Distances between the two balls' centres, in table units.
 constexpr double NEARLY_TOUCHING = 100, MIDDLE_RANGE = 800, LONG_RANGE = 1400;
 constexpr double MAX_ERROR_TIMES_DISTANCE = 220;
 
@@ -47,10 +47,10 @@ double PowerTerm(double power) {
 } // namespace
 
 double AimError(const AimedShot& shot) {
-    const double distance = shot.toContact.Magnitude();
-    // The cut is the turn from the cue ball's path to the object ball's. Rounding can take the cosine of a
-    // dead-straight shot above 1.
-    const double cosine = std::clamp(shot.toContact.Normalized().Dot(shot.departure), -1.0, 1.0);
+    const double distance = shot.toObject.Magnitude();
+    // The cut is the turn from the line of the two centres to the object ball's path. Rounding can take the cosine
+    // of a dead-straight shot above 1.
+    const double cosine = std::clamp(shot.toObject.Normalized().Dot(shot.departure), -1.0, 1.0);
     const double cut = CutTerm(std::acos(cosine) * RAD2DEG, distance);
     const double close = CloseRangeTerm(distance);
     const double force = PowerTerm(shot.power);

@@ -6,7 +6,7 @@ namespace brisq {
 
 /// What makes a shot at a ball hard to play true.
 struct AimedShot {
-    CVector toContact; ///< The cue ball's travel to where it touches the ball that is hit, in table units.
+    CVector toObject;  ///< From the cue ball to the centre of the ball that is hit, in table units.
     CVector departure; ///< The unit vector along which that ball leaves.
     double power = 0;  ///< 0 to 100.
     double cushionError = 0;

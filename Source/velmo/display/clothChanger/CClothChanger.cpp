@@ -9,6 +9,8 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 
+#include <algorithm>
+
 namespace brisq {
 
 namespace {
@@ -56,7 +58,11 @@ CClothChanger::CClothChanger() : ItemChooser(Cloths(), "cloth", 15 * Main::gameS
     downArrow_spr->MoveTo(upArrow_spr->x, upArrow_spr->y + upArrow_spr->Height() + 20 * scaleY);
 
     info_tf->CentreOn(width / 2);
-    info_tf->y = m_slide.rest + height + 5 * scaleY;
+    // The label's 50 does not grow with the window, so in a large one its name would be written over the swatch's
+    // foot. There it comes down until its box reaches over the swatch by no more than its gutter and a sixteenth of
+    // the line's ascent: the tallest sign, the dollar, starts an eighth down.
+    const double emptyTop = (info_tf->Height() - info_tf->TextHeight()) / 2 + info_tf->GetLineMetrics(0).ascent / 16;
+    info_tf->y = std::max(50 + height - info_tf->Height() - 15 * scaleY, m_slide.rest + height - emptyTop);
     button_spr->SetScale(0.5 * baseScale);
     button_spr->MoveTo(ButtonX(), height - button_spr->Height() - 5 * scaleY);
     m_levelRequired->MoveTo(button_spr->x - (button_spr->Width() + m_levelRequired->Width()) / 2,

@@ -77,7 +77,7 @@ public:
     // The aim.
     double m_cueError = 0;   ///< Degrees.
     double cushionErr = 0;   ///< How much a cushion hampers the cue, from 0 to 0.6.
-    double m_strikeDist = 0; ///< Table units that the cue ball travels to the ball it would hit; 0 when there is none.
+    double m_strikeDist = 0; ///< Table units to the ball that is aimed at; 0 when there is none.
 
     // Setting up.
     /// Makes the parts.
@@ -181,8 +181,7 @@ private:
     int playRateSFX = 0; ///< What recent clicks have spent of their budget.
 
     // The last prediction, in table units.
-    CVector StartPos, EndPos; ///< The cued ball's centre now and as it touches the ball that it hits.
-    CVector m_objectPos;      ///< The centre of the ball that is hit.
+    CVector StartPos, EndPos; ///< The centres of the cued ball and of the ball that it hits.
     CVector m_departure;      ///< The unit vector along which that ball leaves.
 };
 

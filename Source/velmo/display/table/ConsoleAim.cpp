@@ -54,8 +54,7 @@ void Console::TestBall(Point aim) {
     StartPos = balls[cue->ball_select]->m_P;
     const auto hit = physics::Predict(GetPosition(*this), cue->ball_select, StartPos - StageToTable(aim));
     if (hit) {
-        EndPos = hit->contact;
-        m_objectPos = hit->objectPos;
+        EndPos = hit->objectPos;
         m_departure = hit->departure;
         m_strikeDist = (EndPos - StartPos).Magnitude();
         ShowGhostBall(Main::tableCtrl->rulesCtrl->IsTargetLegal(hit->ballIdx));
@@ -72,15 +71,15 @@ void Console::TestBallQuick() {
         drawSightLineObjectBall->Show(false);
         return;
     }
-    const Point start = TableToArea(m_objectPos);
+    const Point start = TableToArea(EndPos);
     const double spread = std::min(m_cueError * (m_strikeDist / 13 + 5), MAX_SPREAD);
-    drawSightLineObjectBall->UpdateSightLine(start, AngleOf(start - TableToArea(m_objectPos + m_departure)), spread);
+    drawSightLineObjectBall->UpdateSightLine(start, AngleOf(start - TableToArea(EndPos + m_departure)), spread);
 }
 
 void Console::CalculateError() {
     cushionErr = CCushionError(UNHAMPERED_ROOM).GetError(balls[0]->m_P, cue->vectd);
     m_cueError = m_strikeDist == 0 ? 0
-                                   : AimError({.toContact = EndPos - StartPos,
+                                   : AimError({.toObject = EndPos - StartPos,
                                                .departure = m_departure,
                                                .power = powerBar->powerPercent,
                                                .cushionError = cushionErr,
@@ -109,7 +108,7 @@ void Console::ShowGhostBall(bool legal) {
     ghostBall_spr.SetDrawn(legal);
     ghostBallNo_spr.SetDrawn(!legal);
     CRenderSprite& ghost = legal ? ghostBall_spr : ghostBallNo_spr;
-    const Point centre = TableToStage(m_objectPos - m_departure * GHOST_DISTANCE);
+    const Point centre = TableToStage(EndPos - m_departure * GHOST_DISTANCE);
     ghost.SetPosition(centre.x - ghost.width / 2, centre.y - ghost.height / 2);
 }
 

@@ -93,29 +93,43 @@ TEST_F(AdvanceAiming, TheGhostBallTellsALegalTargetFromAnIllegalOneAndFromNone) 
     EXPECT_EQ(table.m_cueError, 0);
 }
 
-TEST_F(AdvanceAiming, TheErrorGoesByTheCueBallsTravelToTheContactAndTheCutThere) {
+TEST_F(AdvanceAiming, TheErrorGoesByTheDistanceAndTheCutBetweenTheTwoBallsCentres) {
+    // Power 20 and no cushion; the struck ball's centre from the cue ball, aimed along +x. Measured from where the
+    // balls touch, the errors would be 0.38890, 0.35252 and 0.80556.
     const struct {
-        double travel, cut, error; // Table units to the contact, degrees, and the error at power 20.
-    } cases[] = {{300, 30, 0.27743}, {150, 20, 0.31086}, {300, 60, 0.73333}, {300, -30, 0.27743}, {900, 0, 0.02415}};
-    const CVector start{1400, 500}, heading = UnitVector(10);
+        CVector offset;
+        double distance, cut, error, length; // Centre to centre, degrees, the error, and the spread's length factor.
+    } cases[] = {{{120, 0}, 120, 0, 0.024150, 14.230769},
+                 {{300, 26.88}, 301.201817, 24.878432, 0.205785, 28.169371},
+                 {{300, 46.55}, 303.590024, 51.159293, 0.658391, 28.353079}};
+    const CVector start{1400, 500};
+    const auto onTable = [](Point area) { return StageToTable(TableOrigin() + CVector{area.x, area.y}); };
     for (const auto& c : cases) {
-        const CVector contact = start + heading * c.travel;
-        const CVector red = contact + UnitVector(10 + c.cut) * physics::BALL_DIAMETER;
+        const CVector red = start + c.offset;
         player.Arrange({{0, start}, {1, red}});
         player.Aim(red);
         table.powerBar->powerPercent = 20;
-        table.TestBall(TableToStage(start - heading * 500));
+        table.TestBall(TableToStage(start - CVector{500, 0}));
 
-        ASSERT_EQ(table.cushionErr, 0) << c.travel << ", " << c.cut;
-        EXPECT_NEAR(table.m_strikeDist, c.travel, 1e-6) << c.cut;
+        ASSERT_EQ(table.cushionErr, 0) << c.offset.y;
+        // The cue in hand makes every error this much larger.
         const double multiplier = Main::gameCtrl->cueChangerEx->GetCueErrorMultiplier();
-        EXPECT_NEAR(table.m_cueError, c.error * multiplier, 1e-5) << c.travel << ", " << c.cut;
-        // The object ball's line starts at its centre, in a beam 3.2 pixels plus 10 for each unit of spread.
+        EXPECT_NEAR(table.m_strikeDist, c.distance, 1e-4) << c.offset.y;
+        EXPECT_NEAR(table.m_cueError / multiplier, c.error, 1e-4) << c.offset.y;
+        // The object ball's line starts at its centre and runs the cut away from the line of the centres, in a beam
+        // 3.2 pixels plus 10 for each unit of spread.
         const DrawSightLine& line = *table.drawSightLineObjectBall;
         EXPECT_NEAR(line.p1.x, TableToArea(red).x, 1e-6);
         EXPECT_NEAR(line.p1.y, TableToArea(red).y, 1e-6);
-        const double spread = std::min(c.error * multiplier * (c.travel / 13 + 5), 50.0);
-        EXPECT_NEAR(line.Beam().height, 3.2 + 10 * spread, 1e-3) << c.travel << ", " << c.cut;
+        const CVector away = (onTable(line.p2) - onTable(line.p1)).Normalized();
+        EXPECT_NEAR(std::acos(std::clamp(away.Dot(c.offset.Normalized()), -1.0, 1.0)) * RAD2DEG, c.cut, 1e-4)
+            << c.offset.y;
+        EXPECT_NEAR((line.Beam().height - 3.2) / 10 / table.m_cueError, c.length, 1e-4) << c.offset.y;
+        // The ghost stands 60 units back from the struck ball's centre, along its path.
+        const Rect ghost = client.FindTile("cueballghost.png").value();
+        const Point ghostCentre = TableToStage(red - away * 60);
+        EXPECT_NEAR(ghost.x + ghost.width / 2, ghostCentre.x, 0.5) << c.offset.y;
+        EXPECT_NEAR(ghost.y + ghost.height / 2, ghostCentre.y, 0.5) << c.offset.y;
     }
     client.Capture("aim-error-wide-cut");
 }
