@@ -1,6 +1,5 @@
 #include "local-lobby/Accounts.h"
 #include "support/Client.h"
-#include "support/GameButtons.h"
 #include "support/Peer.h"
 #include "velmo/comms/CConnectCtrl.h"
 #include "velmo/comms/Shell.h"
@@ -15,9 +14,12 @@
 #include "velmo/display/effects/Confetti.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CTableCtrl.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace brisq::test {
 
@@ -62,9 +64,22 @@ void OpenChest(Client& client, const std::string& picture) {
     EXPECT_TRUE(client.RunUntil([&] { return chest.get() != opened; }, 160));
 }
 
+bool ChestOnTheStage() {
+    return std::ranges::any_of(Main::_contentLayer->Children(),
+                               [](const auto& child) { return dynamic_cast<const Award*>(child.get()) != nullptr; });
+}
+
+/// The award of each chest redeemed so far, in order.
+std::vector<int> Redeemed(Client& client) {
+    std::vector<int> ids;
+    for (const wire::AwardRedeemedRequest& request : client.Sent<wire::AwardRedeemedRequest>())
+        ids.push_back(request.value);
+    return ids;
+}
+
 } // namespace
 
-TEST(PrizeChest, FromTheLogInOpensInTheLobbyAndAtATableAndIsRedeemedOnce) {
+TEST(PrizeChest, FromTheLogInOpensInTheLobbyAndIsRedeemedOnce) {
     constexpr int BONUS_ID = 90;
     Client client;
     client.ClickTile("loginguestbtn.png");
@@ -76,55 +91,89 @@ TEST(PrizeChest, FromTheLogInOpensInTheLobbyAndAtATableAndIsRedeemedOnce) {
     client.Step(200);
     EXPECT_TRUE(client.Sent<wire::AwardRedeemedRequest>().empty()) << "A chest waits to be opened.";
 
-    // The last one listed comes first. The next one waits until this one has gone, by which time the player sits at
-    // a table.
+    // The last one listed comes first. The next one waits until this one has gone, and while the player practises.
     OpenChest(client, "chest-lobby");
     EXPECT_TRUE(client.ShowsText("Received:  $2.50 vCash, A bonus"));
     EXPECT_TRUE(client.Sent<wire::JoinRequest>().empty());
     client.Practise();
-    OpenChest(client, "chest-at-table");
+    EXPECT_FALSE(client.RunUntil([] { return Main::commonCtrl->awardDlg != nullptr; }, 200));
+    client.LeaveTable();
+    OpenChest(client, "chest-after-table");
     EXPECT_TRUE(client.ShowsText("Received:  $5.00 vCash, Welcome to the club!"));
-    EXPECT_TRUE(client.Sent<wire::StrikeRequest>().empty());
     EXPECT_THAT(client.Sent<wire::AwardRedeemedRequest>(),
                 testing::ElementsAre(testing::Field(&wire::AwardRedeemedRequest::value, BONUS_ID),
                                      testing::Field(&wire::AwardRedeemedRequest::value, welcomeId)));
     EXPECT_EQ(Main::clientShell->m_users.GetMyVCash(), 10750);
 
     // The next log-in finds nothing left to open.
-    client.LeaveTable();
     Main::commonCtrl->mConnectCtrl->SwitchLobby("127.0.0.1", client.Server().Port());
     ASSERT_TRUE(client.Await([] { return Main::clientShell->bLoggedIn; }));
     EXPECT_FALSE(client.RunUntil([] { return Main::commonCtrl->awardDlg != nullptr; }, 200));
     EXPECT_EQ(Main::clientShell->m_users.GetMyVCash(), 10750);
 }
 
-TEST(PrizeChest, WaitsBesideATablesButtonsAndNotOnThem) {
+TEST(PrizeChest, LeftClosedItKeepsOffTheTableAndOpensFirstBackInTheLobby) {
+    constexpr int FIRST = 91, SECOND = 92;
     Client client;
-    client.LogIn();
-    Main::commonCtrl->awardCtrl->Add(PRIZE_VIRTUAL_CASH, 500, "Welcome", 81);
+    client.ClickTile("loginguestbtn.png");
+    lobby::Account& account = client.Server().GetAccounts().Open({.name = "Guest", .uid = client.Uid()}, false);
+    const int welcomeId = account.awards.at(0).id;
+    account.awards.push_back({FIRST, PRIZE_VIRTUAL_CASH, 100, "First"});
+    account.awards.push_back({SECOND, PRIZE_VIRTUAL_CASH, 200, "Second"});
+    client.LogIn(true);
+    Main::commonCtrl->DestroyPromoDlg();
     const auto& chest = Main::commonCtrl->awardDlg;
     ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
-    const Rect inLobby = chest->WaitingChest();
-    EXPECT_NEAR(Client::Centre(inLobby).x, 600, 1e-9);
+    const Point centre = Client::Centre(chest->WaitingChest());
 
-    // It came up in the lobby, and the buttons come up beneath it at the table.
+    // The newest chest is left closed. At the table neither it nor any other stands over the cloth.
     client.JoinTable(3, 0);
-    client.AddPeer("Ann").Join(3, 1);
+    Peer& ann = client.AddPeer("Ann");
+    ann.Join(3, 1);
     client.Settle();
-    ASSERT_FALSE(GameButtonTiles().empty());
-    const struct { int width, height; } windows[] = {{1200, 800}, {760, 500}, {1920, 1080}, {1000, 800}};
-    for (const auto& [width, height] : windows) {
-        client.Resize(width, height);
-        client.Step();
-        const Rect shown = chest->WaitingChest();
-        EXPECT_FALSE(HidesAGameButton(shown)) << width << 'x' << height;
-        EXPECT_GE(shown.x, 0) << width;
-        EXPECT_LE(shown.Right(), width) << width;
-    }
-    EXPECT_EQ(chest->WaitingChest().y, inLobby.y) << "it only steps aside";
+    EXPECT_FALSE(chest);
+    EXPECT_FALSE(ChestOnTheStage());
+    ann.Send(wire::StartRequest{3, 1});
     client.ClickTile("gamestartbtn.png");
-    EXPECT_THAT(client.Sent<wire::StartRequest>(), testing::SizeIs(1)) << "Start is still there to press";
-    OpenChest(client, "chest-beside-buttons");
+    client.Settle();
+    ASSERT_TRUE(client.RunUntil([] { return Main::tableCtrl->MyTurn(); }, 200));
+    EXPECT_FALSE(client.RunUntil([] { return ChestOnTheStage(); }, 200));
+    client.Capture("chest-kept-off-the-table");
+    client.Click(centre);
+    EXPECT_TRUE(Redeemed(client).empty()) << "A press there is the table's.";
+
+    // Back in the lobby they come in the order of the log-in, the one that was taken down first.
+    client.LeaveTable();
+    OpenChest(client, "chest-back-in-the-lobby");
+    EXPECT_TRUE(client.ShowsText("Received:  $2.00 vCash, Second"));
+    OpenChest(client, "chest-next");
+    EXPECT_TRUE(client.ShowsText("Received:  $1.00 vCash, First"));
+
+    // One pressed before the table plays out there.
+    ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
+    client.Click(Client::Centre(chest->WaitingChest()));
+    client.Practise();
+    ASSERT_TRUE(chest);
+    EXPECT_TRUE(client.RunUntil([&] { return chest == nullptr; }, 400));
+    EXPECT_TRUE(client.ShowsText("Received:  $5.00 vCash, Welcome to the club!"));
+    EXPECT_THAT(Redeemed(client), testing::ElementsAre(SECOND, FIRST, welcomeId));
+    EXPECT_THAT(account.awards, testing::IsEmpty());
+}
+
+TEST(PrizeChest, TakenDownItWaitsOnceHoweverOftenALogInListsIt) {
+    Client client;
+    client.LogIn();
+    const wire::LoginResult again{.user = {.uid = client.Uid()}, .awards = {{60, PRIZE_VIRTUAL_CASH, 300, "Again"}}};
+    client.Receive(again);
+    const auto& chest = Main::commonCtrl->awardDlg;
+    ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
+    client.Receive(again); // While it is open, and so no longer waiting.
+    client.Practise();
+    client.Receive(again);
+    client.LeaveTable();
+    OpenChest(client, "chest-listed-again");
+    EXPECT_FALSE(client.RunUntil([&] { return chest != nullptr; }, 200));
+    EXPECT_THAT(Redeemed(client), testing::ElementsAre(60));
 }
 
 struct Window {
@@ -146,7 +195,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Windows, ChestPlace, testing::Values(Window{1200, 800}, Window{1920, 1080}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
-TEST_P(ChestPlace, IsTheMiddleOfItsDialogOverThePromotionAndStepsAsideOnlyWhileATablesButtonsAreThere) {
+TEST_P(ChestPlace, IsTheMiddleOfItsDialogOverThePromotionAndThereAgainAfterATable) {
     CCommonCtrl& common = *Main::commonCtrl;
     const auto& chest = common.awardDlg;
     ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
@@ -170,21 +219,14 @@ TEST_P(ChestPlace, IsTheMiddleOfItsDialogOverThePromotionAndStepsAsideOnlyWhileA
          {client.FindPicture("img/cross.png").value(), client.FindText("SHOP", promotion).value()})
         EXPECT_FALSE(chest->WaitingChest().Intersects(control)) << "The promotion's own buttons are left to press.";
 
-    // At a table its buttons come up under the chest, which stands beside them until the match starts.
+    // A table takes it down, and the lobby puts it back where it was.
     common.DestroyPromoDlg();
     client.JoinTable(3, 0);
-    Peer& ann = client.AddPeer("Ann");
-    ann.Join(3, 1);
     client.Settle();
-    ASSERT_FALSE(GameButtonTiles().empty());
-    EXPECT_FALSE(HidesAGameButton(chest->WaitingChest()));
-    EXPECT_NEAR(middle().y, height / 2 - 50, 1e-9) << "It only steps aside.";
-    client.Capture(fmt::format("chest-beside-buttons-{}x{}", GetParam().width, GetParam().height));
-    ann.Send(wire::StartRequest{3, 1});
-    client.ClickTile("gamestartbtn.png");
-    client.Settle();
-    ASSERT_TRUE(GameButtonTiles().empty());
-    expectInPlace("once the buttons have gone");
+    EXPECT_FALSE(chest);
+    client.LeaveTable();
+    ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
+    expectInPlace("back in the lobby");
 }
 
 TEST(PrizeChest, ASecondLogInAddsToTheChestsStillWaiting) {
@@ -199,10 +241,9 @@ TEST(PrizeChest, ASecondLogInAddsToTheChestsStillWaiting) {
     EXPECT_TRUE(client.ShowsText("Received:  $1.00 vCash, First"));
 }
 
-TEST(PrizeChest, TheNewestOpensFirstAtATableToo) {
+TEST(PrizeChest, TheNewestOpensFirst) {
     Client client;
     client.LogIn();
-    client.Practise();
     AwardCtrl& queue = *Main::commonCtrl->awardCtrl;
     queue.Add(PRIZE_MEMBERSHIP_DAYS, 30, "A month", 71);
     queue.Add(PRIZE_VIRTUAL_CASH, 12345, "Cash", 72);
@@ -215,7 +256,6 @@ TEST(PrizeChest, TheNewestOpensFirstAtATableToo) {
     EXPECT_THAT(client.Sent<wire::AwardRedeemedRequest>(),
                 testing::ElementsAre(testing::Field(&wire::AwardRedeemedRequest::value, 72),
                                      testing::Field(&wire::AwardRedeemedRequest::value, 71)));
-    EXPECT_TRUE(client.Sent<wire::StrikeRequest>().empty());
 }
 
 TEST(LevelBadge, RisesOneLevelAtATime) {

@@ -77,6 +77,7 @@ void Lobby::On(User& user, const wire::StrikeRequest& request) {
         return;
     table->shot = {.strikerSeat = user.seat, .struck = m_now};
     table->timeUp.reset();
+    table->straggler.reset();
     table->history.push_back({request.nextBall, request.scores, table->position});
     if (table->history.size() > UNDO_DEPTH)
         table->history.pop_front();
@@ -130,6 +131,12 @@ void Lobby::On(User& user, const wire::BallState& report) {
     } else if (table->position && report.SimEndIdx == table->position->SimEndIdx) {
         CompareReports(*table, *table->position, report);
     }
+    // The time of the shot that follows starts on that client only now, and so it does here.
+    const auto& straggler = table->straggler;
+    if (straggler && straggler->seat == user.seat && straggler->SimEndIdx == report.SimEndIdx) {
+        table->straggler.reset();
+        RestartShotClock(*table);
+    }
 }
 
 void Lobby::FinishShotIfReported(Table& table) {
@@ -148,6 +155,10 @@ void Lobby::FinishShotIfReported(Table& table) {
     if (own && other)
         CompareReports(table, *own, *other);
     if (own || other) {
+        const int missing = own ? opponent : striker;
+        table.straggler.reset();
+        if (!(own && other) && table.Seat(missing))
+            table.straggler = {missing, table.position->SimEndIdx};
         SendToTable(table, *table.position);
         table.newcomers.clear(); // A final state holds all that they need.
         table.seatOnTurn = NextOnTurn(*table.position, striker);

@@ -33,6 +33,11 @@ struct Table {
         std::optional<wire::BallState> before;
     };
 
+    /// A seated player whose report of a shot that has been passed on is still to come.
+    struct Straggler {
+        int seat = 0, SimEndIdx = 0;
+    };
+
     struct Proposal {
         int seat = 0, bet = 0;
     };
@@ -55,6 +60,9 @@ struct Table {
     std::optional<int> seatOnTurn; ///< Nobody once the frame is decided.
     std::optional<Shot> shot;
     std::optional<wire::BallState> position; ///< After the last shot.
+    /// Its client takes the final state and all after it, and starts its shot clock, only once it has played the shot
+    /// out, which its report tells.
+    std::optional<Straggler> straggler;
     std::deque<Stroke> history;
     /// Who waits for the host's ball state, by uid, and the play that they have been sent since they joined.
     std::map<std::string, std::vector<wire::Bytes>> newcomers;
@@ -80,6 +88,7 @@ struct Table {
         ClearFrame();
         players = {};
         timeUp.reset();
+        straggler.reset();
         proposal.reset();
         state.pressedStartP1 = state.pressedStartP2 = false;
         state.racksP1 = state.racksP2 = 0;

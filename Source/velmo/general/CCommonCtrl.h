@@ -121,7 +121,8 @@ public:
     HueColorMatrixFilter _clothFilter;
 
     bool InLobby() const { return myTableIdx == -1; }
-    void UpdateMyTableIdx(int idx) { myTableIdx = idx; }
+    /// A chest still closed is taken down at a table and waits for the lobby; one already pressed plays out.
+    void UpdateMyTableIdx(int idx);
     void JoinLobby();
     /// A new, empty chat history and input line; the screen places them.
     void ReCreateChat();

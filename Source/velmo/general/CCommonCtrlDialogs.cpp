@@ -221,6 +221,14 @@ void CCommonCtrl::DestroyAward() {
     Retire(awardDlg);
 }
 
+void CCommonCtrl::UpdateMyTableIdx(int idx) {
+    myTableIdx = idx;
+    if (InLobby() || !awardDlg || awardDlg->Pressed())
+        return;
+    awardDlg->PutBack(*awardCtrl);
+    DestroyAward();
+}
+
 void CCommonCtrl::CreateBetAward(int amount, double x, double y, double endX, double endY) {
     DestroyBetAward();
     Open(betAward).Create(amount, x, y, endX, endY);

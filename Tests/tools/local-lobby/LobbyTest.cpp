@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace brisq::lobby {
 
 using namespace std::chrono_literals;
@@ -94,6 +97,96 @@ TEST_F(LocalLobby, OneReportIsPassedOnForEachShotAndItIsTheStrikers) {
     EXPECT_THAT(bob.Got<TimeUp>(), IsEmpty());
     Wait(2s);
     EXPECT_EQ(bob.Got<TimeUp>().size(), 1u);
+}
+
+/// When each of the two players reports the end of Ann's shot, in whole seconds after its echo. Ann misses, and Bob
+/// declines the choice that he is offered, which sends nothing.
+struct LateReport {
+    const char* what;
+    int ann, bob;
+};
+
+class ShotClock : public LocalLobby, public testing::WithParamInterface<LateReport> {};
+
+void PrintTo(const LateReport& reports, std::ostream* out) {
+    *out << reports.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, ShotClock,
+                         testing::Values(LateReport{"Together", 0, 0}, LateReport{"BobWithinTheWait", 0, 1},
+                                         LateReport{"BobAfterTheWait", 0, 7}, LateReport{"BobLongAfter", 0, 40},
+                                         LateReport{"AnnAfterTheWait", 15, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+/// A client takes a final state, and restarts its clock, once it has it and has played the shot out itself. Its clock
+/// then shows 49 to 0 over the next 50 seconds.
+TEST_P(ShotClock, NoTimeUpComesWhileTheChoosersClockShowsTimeLeft) {
+    const LateReport& reports = GetParam();
+    StartMatch();
+    Send(ann, StrikeRequest{.tableIdx = 3});
+    const BallState missed{.SimEndIdx = 1, .tableIdx = 3};
+    std::optional<int> annHas, bobHas, timeUp;
+    for (int second = 0; second < 200 && !timeUp; ++second) {
+        if (second == reports.ann)
+            Send(ann, missed);
+        if (second == reports.bob)
+            Send(bob, missed);
+        if (!annHas && !ann.Got<BallState>().empty())
+            annHas = second;
+        if (!bobHas && !bob.Got<BallState>().empty())
+            bobHas = second;
+        if (!bob.Got<TimeUp>().empty())
+            timeUp = second;
+        Wait(1s);
+    }
+    ASSERT_TRUE(annHas && bobHas && timeUp);
+    const int chooser = std::max(*bobHas, reports.bob), other = std::max(*annHas, reports.ann);
+    EXPECT_GE(*timeUp, chooser + 50) << "Bob's clock started at " << chooser;
+    EXPECT_LE(*timeUp, std::max(chooser, other) + 51) << "Ann's clock started at " << other;
+}
+
+TEST_F(LocalLobby, AfterATimeUpTheChoosersClockStartsWhenHisClientHasCaughtUp) {
+    constexpr int ANN_REPORTS = 70; // Her client stands still in her shot for a while.
+    StartMatch();
+    Send(ann, StrikeRequest{.tableIdx = 3});
+    const BallState missed{.SimEndIdx = 1, .tableIdx = 3};
+    Send(bob, missed);
+
+    // Bob lets his time run out, and Ann takes the time-up after the shot. She declines her choice.
+    std::vector<int> timeUps;
+    std::optional<int> bobHas;
+    for (int second = 0; second < 300 && timeUps.size() < 2; ++second) {
+        if (second == ANN_REPORTS)
+            Send(ann, missed);
+        if (!bobHas && !bob.Got<BallState>().empty())
+            bobHas = second;
+        if (ann.Got<TimeUp>().size() > timeUps.size())
+            timeUps.push_back(second);
+        Wait(1s);
+    }
+    ASSERT_TRUE(bobHas);
+    ASSERT_EQ(timeUps.size(), 2u);
+    EXPECT_GE(timeUps[0], *bobHas + 50) << "Bob's time";
+    const int chooser = std::max(timeUps[0], ANN_REPORTS);
+    EXPECT_GE(timeUps[1], chooser + 50) << "Ann's clock started at " << chooser;
+    EXPECT_LE(timeUps[1], chooser + 51);
+}
+
+TEST_F(LocalLobby, AReportThatComesDuringTheNextShotRunsNoClock) {
+    StartMatch();
+    Send(ann, StrikeRequest{.tableIdx = 3});
+    const BallState first{.SimEndIdx = 1, .tableIdx = 3}, second{.SimEndIdx = 2, .tableIdx = 3};
+    Send(bob, first);
+    Wait(11s);
+    ASSERT_EQ(bob.Got<BallState>().size(), 1u);
+    Send(bob, StrikeRequest{.tableIdx = 3, .SimEndIdx = 1});
+    Wait(9s);
+    Send(ann, first);
+    Wait(50s);
+    EXPECT_THAT(bob.Got<TimeUp>(), IsEmpty()) << "The second shot still runs.";
+    Send(ann, second);
+    Send(bob, second);
+    EXPECT_EQ(bob.Got<BallState>().size(), 2u);
 }
 
 TEST_F(LocalLobby, ALostConnectionForfeitsTheMatchAndTheBet) {

@@ -60,6 +60,10 @@ Rect Award::WaitingChest() const {
     return {corner.x, corner.y, width, height};
 }
 
+void Award::PutBack(AwardCtrl& queue) const {
+    queue.PutBack(prizeType, prizeAmount, prizeInfo, prizeID);
+}
+
 void Award::ProcessChest() {
     switch (chestAnimState) {
     case State::WOBBLING:

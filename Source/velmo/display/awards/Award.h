@@ -6,6 +6,7 @@
 
 namespace brisq {
 
+class AwardCtrl;
 class Bitmap;
 class Confetti;
 
@@ -18,6 +19,9 @@ public:
     bool Process();
     /// Where the closed chest stands on the stage, without its wobble, while it waits to be pressed; empty after.
     Rect WaitingChest() const;
+    bool Pressed() const { return chestAnimState != State::WOBBLING; }
+    /// Its award goes back to the queue unredeemed, first in line.
+    void PutBack(AwardCtrl& queue) const;
 
 private:
     enum class State { WOBBLING, SHAKING, GROWING, FADING };

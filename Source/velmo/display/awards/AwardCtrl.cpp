@@ -14,11 +14,18 @@ void AwardCtrl::Add(int type, int amount, std::string message, int awardId) {
 }
 
 void AwardCtrl::Process() {
-    if (awards.empty() || Main::commonCtrl->awardDlg)
+    // Over the cloth a chest would hide balls and take the presses meant for them.
+    if (awards.empty() || Main::commonCtrl->awardDlg || !Main::commonCtrl->InLobby())
         return;
     const AwardObj& award = awards.back();
     Main::commonCtrl->CreateAward(award.type, award.amount, award.message, award.award_id);
     awards.pop_back();
+}
+
+void AwardCtrl::PutBack(int type, int amount, std::string message, int awardId) {
+    // A log-in since it was opened may have listed it again, and it is to be redeemed once.
+    std::erase_if(awards, [&](const AwardObj& award) { return award.award_id == awardId; });
+    awards.push_back({type, amount, std::move(message), awardId});
 }
 
 } // namespace brisq

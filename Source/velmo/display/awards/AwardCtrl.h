@@ -15,8 +15,10 @@ public:
     /// An award of an unknown type is dropped, and so is one that is already waiting or beyond MAX_WAITING: a server
     /// lists every award still to be opened at each log-in.
     void Add(int type, int amount, std::string message, int awardId);
-    /// Has the common controller open the next chest, unless one is open.
+    /// Has the common controller open the next chest, unless one is open or the table screen is up.
     void Process();
+    /// A chest taken down before it was pressed, to be opened next.
+    void PutBack(int type, int amount, std::string message, int awardId);
 
 private:
     struct AwardObj {
