@@ -32,14 +32,14 @@ float TimeStamp(double daysFromNow) {
     return float(std::chrono::duration<double, std::milli>(time.time_since_epoch()).count());
 }
 
-bool Account::Pay(int price) {
-    if (details.vcash < price)
+bool Account::Pay(int price, int held) {
+    if (details.vcash - held < price)
         return false;
     details.vcash -= price;
     return true;
 }
 
-wire::CueChanged Account::ChangeCue(const wire::ChangeCueRequest& request) {
+wire::CueChanged Account::ChangeCue(const wire::ChangeCueRequest& request, int held) {
     const int cue = request.cueidx, upgrade = request.upgrade;
     const auto answer = [&](int cueidx, int price) {
         return wire::CueChanged{details.uid, cueidx, price, details.inventory, upgrade, details.cuedatalevels};
@@ -51,7 +51,7 @@ wire::CueChanged Account::ChangeCue(const wire::ChangeCueRequest& request) {
     int price = 0;
     if (upgrade == wire::UPGRADE_NONE) {
         price = owned ? 0 : CUE_PRICES[cue];
-        if (!Pay(price))
+        if (!Pay(price, held))
             return answer(-1, price);
         details.inventory |= 1 << cue;
     } else {
@@ -62,7 +62,7 @@ wire::CueChanged Account::ChangeCue(const wire::ChangeCueRequest& request) {
         if (level == int(std::size(UPGRADE_PRICES)))
             return answer(-1, 0);
         price = UPGRADE_PRICES[level] / (upgrade == wire::UPGRADE_SPIN ? 5 : 1);
-        if (!Pay(price))
+        if (!Pay(price, held))
             return answer(-1, price);
         levels += 1 << shift;
     }
@@ -70,12 +70,12 @@ wire::CueChanged Account::ChangeCue(const wire::ChangeCueRequest& request) {
     return answer(cue, price);
 }
 
-wire::ClothChanged Account::ChangeCloth(const wire::ChangeClothRequest& request) {
+wire::ClothChanged Account::ChangeCloth(const wire::ChangeClothRequest& request, int held) {
     const int cloth = request.clothidx;
     if (cloth < 0 || cloth >= CLOTHS)
         return {details.uid, -1, 0, details.inventory};
     const int bit = 1 << (FIRST_CLOTH_BIT + cloth), price = details.inventory & bit ? 0 : CLOTH_PRICE;
-    if (!Pay(price))
+    if (!Pay(price, held))
         return {details.uid, -1, price, details.inventory};
     details.inventory |= bit;
     details.clothidx = cloth;

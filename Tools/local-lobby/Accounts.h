@@ -20,15 +20,16 @@ struct Account {
     int challengeBreak = 0; ///< The best.
     bool banned = false, muted = false;
 
-    /// The answers are refusals unless the player owns the item or can pay for it. The lobby's prices hold.
-    wire::CueChanged ChangeCue(const wire::ChangeCueRequest& request);
-    wire::ClothChanged ChangeCloth(const wire::ChangeClothRequest& request);
+    /// The answers are refusals unless the player owns the item or can pay for it out of what bets do not hold.
+    /// The lobby's prices hold.
+    wire::CueChanged ChangeCue(const wire::ChangeCueRequest& request, int held = 0);
+    wire::ClothChanged ChangeCloth(const wire::ChangeClothRequest& request, int held = 0);
     /// False when there is no such award, or it has been redeemed.
     bool Redeem(int awardId);
     void RecordBreak(int points);
 
 private:
-    bool Pay(int price);
+    bool Pay(int price, int held);
 };
 
 /// The accounts of all lobbies. They never move, so references to them stay good.

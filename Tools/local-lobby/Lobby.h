@@ -103,6 +103,10 @@ private:
     void On(User& user, const wire::FindGameRequest& request);
     void On(User& user, const wire::ProposeBetRequest& request);
     void On(User& user, const wire::BetAnswerRequest& request);
+    /// The vCash that the bets of tables hold from the account, so that it cannot be spent before they are settled.
+    int Held(const Account& account, const Table* except = nullptr) const;
+    /// What the account may stake at the table.
+    int Means(const Account& account, const Table& table) const;
     static std::optional<int> JoinRefusal(const User& user, Table& table, int seat);
     Table* FreeTable();
     void Join(User& user, Table& table, int seat);

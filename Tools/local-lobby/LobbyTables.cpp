@@ -233,9 +233,27 @@ Table* Lobby::Pair(User& first, User& second) {
     return table;
 }
 
+/// A table's bet is the stake of each player seated for its next match, and of both players of a match that has
+/// started, also of one who has left it, until the match is settled.
+int Lobby::Held(const Account& account, const Table* except) const {
+    int64_t held = 0;
+    for (const Table& table : m_tables) {
+        const bool staked = std::ranges::find(table.players, &account) != table.players.end() ||
+                            (!table.state.practice && (table.state.seat1P_uid == account.details.uid ||
+                                                       table.state.seat2P_uid == account.details.uid));
+        if (&table != except && staked)
+            held += std::max(0, table.state.bet);
+    }
+    return int(std::min<int64_t>(held, std::max(0, account.details.vcash)));
+}
+
+int Lobby::Means(const Account& account, const Table& table) const {
+    return account.details.vcash - Held(account, &table);
+}
+
 void Lobby::On(User& user, const wire::ProposeBetRequest& request) {
     Table* table = SeatOf(user, request.tableIdx);
-    if (!table || table->Started() || request.bet < 0 || request.bet > user.account->details.vcash)
+    if (!table || table->Started() || request.bet < 0 || request.bet > Means(*user.account, *table))
         return;
     if (const auto& opponent = table->Seat(1 - user.seat)) {
         table->proposal = {user.seat, request.bet};
@@ -250,7 +268,10 @@ void Lobby::On(User& user, const wire::BetAnswerRequest& request) {
     Table* table = SeatOf(user, request.tableIdx);
     if (!table || table->Started() || !table->proposal || table->proposal->seat == user.seat)
         return;
-    const bool accepted = request.bet == table->proposal->bet && request.bet <= user.account->details.vcash;
+    // Both stakes are held from here on, so both players must still have them.
+    const User* proposer = table->Seat(table->proposal->seat) ? FindUser(*table->Seat(table->proposal->seat)) : nullptr;
+    const bool accepted = request.bet == table->proposal->bet && request.bet <= Means(*user.account, *table) &&
+                          proposer && request.bet <= Means(*proposer->account, *table);
     table->proposal.reset();
     if (!accepted)
         return SendToTable(*table, wire::BetNotice{table->Index(), user.seat, wire::BetNotice::DECLINED, 1});

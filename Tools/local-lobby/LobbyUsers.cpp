@@ -163,12 +163,12 @@ void Lobby::On(User& user, const wire::AwardRedeemedRequest& request) {
 }
 
 void Lobby::On(User& user, const wire::ChangeCueRequest& request) {
-    const wire::CueChanged answer = user.account->ChangeCue(request);
+    const wire::CueChanged answer = user.account->ChangeCue(request, Held(*user.account));
     SendIf(wire::Encode(answer), [&](const User& other) { return answer.cueidx >= 0 || &other == &user; });
 }
 
 void Lobby::On(User& user, const wire::ChangeClothRequest& request) {
-    const wire::ClothChanged answer = user.account->ChangeCloth(request);
+    const wire::ClothChanged answer = user.account->ChangeCloth(request, Held(*user.account));
     SendIf(wire::Encode(answer), [&](const User& other) { return answer.clothidx >= 0 || &other == &user; });
 }
 

@@ -218,6 +218,61 @@ TEST_F(LocalLobby, ABetIsProposedToTheOpponentAloneAndEndsWithTheLastToLeave) {
     EXPECT_EQ(bob.Got<TableDetails>().at(0).table.bet, 10);
 }
 
+TEST_F(LocalLobby, BothStakesAreHeldFromTheAgreementUntilTheMatchIsSettled) {
+    const ChangeCueRequest cue{.cueidx = 1}, spin{.cueidx = 0, .upgrade = UPGRADE_SPIN}; // $30 and $10.
+    const auto bought = [&](Guest& guest, const ChangeCueRequest& request) {
+        guest.inbox.clear();
+        Send(guest, request);
+        return guest.Got<CueChanged>().at(0).cueidx == request.cueidx;
+    };
+    Send(ann, JoinRequest{"ann", 3, 0});
+    Send(bob, JoinRequest{"bob", 3, 1});
+    Send(ann, ProposeBetRequest{3, 0, 9000});
+    Send(bob, BetAnswerRequest{3, 1, 9000});
+    Send(ann, StartRequest{3, 0});
+    Send(bob, StartRequest{3, 1});
+
+    struct Case {
+        Guest* buyer;
+        ChangeCueRequest request;
+        bool bought;
+    };
+    for (const auto& [buyer, request, expected] : {
+             Case{&ann, cue, false}, // $100 less the $90 bet leaves $10.
+             Case{&bob, cue, false}, Case{&bob, spin, true}, Case{&bob, spin, false}, // Nothing left beside the bet.
+         })
+        EXPECT_EQ(bought(*buyer, request), expected) << buyer->connection << " " << request.cueidx;
+    Send(bob, ChangeClothRequest{1});
+    EXPECT_EQ(bob.Got<ClothChanged>().at(0).clothidx, -1);
+
+    // One who leaves the match concedes it, and his stake stays until the other's client reports the win.
+    Send(ann, ExitRequest{});
+    Send(ann, JoinRequest{"ann", ANY_PRACTICE_TABLE, 0});
+    EXPECT_FALSE(bought(ann, cue));
+    Send(bob, GameOverRequest{3, 1, GameOverRequest::MATCH_FORFEITED});
+    const GameOver result = bob.Got<GameOver>().at(0);
+    EXPECT_EQ(result.seats[0].vcash, 1000);
+    EXPECT_EQ(result.seats[1].vcash, 9000 + 9000);
+    EXPECT_TRUE(bought(ann, spin)) << "Once settled, the stake is free.";
+
+    // Bob still sits at the table of the $90 bet; it is his stake for the next match.
+    EXPECT_FALSE(bought(bob, ChangeCueRequest{.cueidx = 8})); // $150 of his $180.
+    Send(bob, ExitRequest{});
+    EXPECT_TRUE(bought(bob, ChangeCueRequest{.cueidx = 8}));
+}
+
+TEST_F(LocalLobby, ABetNeedsTheStakesOfBothAtTheAnswer) {
+    Send(ann, JoinRequest{"ann", 3, 0});
+    Send(bob, JoinRequest{"bob", 3, 1});
+    Send(ann, ProposeBetRequest{3, 0, 8000});
+    Send(ann, ChangeCueRequest{.cueidx = 1}); // A proposal holds nothing yet.
+    Send(bob, BetAnswerRequest{3, 1, 8000});
+    const BetNotice answer = ann.Got<BetNotice>().at(0);
+    EXPECT_EQ(answer.bet, BetNotice::DECLINED);
+    EXPECT_EQ(answer.seatIdx, 1) << "The decline names the seat that answered, so that the other is told.";
+    EXPECT_EQ(accounts.Find("ann")->details.vcash, 7000);
+}
+
 TEST_F(LocalLobby, RequestsWithoutTheRightToThemChangeNothing) {
     StartMatch();
     Send(ann, TableDetailsRequest{.tableIdx = 3, .gameType = 2});
