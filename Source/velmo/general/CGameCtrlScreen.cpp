@@ -148,6 +148,7 @@ void CGameCtrl::CreateCueChangerEx() {
     cueChangerEx->Create();
     cueChangerEx->MoveTo(x, y);
     Main::_contentLayer->AddChild(cueChangerEx);
+    CCommonCtrl::KeepInWindow(*cueChangerEx);
 }
 
 void CGameCtrl::DestroyCueChangeExDialog() {
