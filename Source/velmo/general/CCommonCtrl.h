@@ -226,8 +226,9 @@ private:
     void ProcessPopUps(bool wholeSecond);
     void ProcessConnectBanner();
     void PlaceTableDialogs();
-    /// After a resize, every dialog on the content layer and the lobby's avatar chooser.
-    static void KeepPopUpsInWindow();
+    /// After a resize, every dialog on the content layer and the lobby's avatar chooser. The lost-connection veil,
+    /// which covers the stage, is no dialog.
+    void KeepPopUpsInWindow() const;
     void OfferPressToShot(double x, double y);
     void ReleaseControl(double x, double y);
     void ProcessBallInHand();

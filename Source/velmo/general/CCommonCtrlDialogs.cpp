@@ -207,9 +207,9 @@ void CCommonCtrl::KeepInWindow(DisplayObject& popUp) {
     KeepInside(popUp, {first.x, first.y, last.x - first.x, last.y - first.y});
 }
 
-void CCommonCtrl::KeepPopUpsInWindow() {
+void CCommonCtrl::KeepPopUpsInWindow() const {
     for (const auto& child : Main::_contentLayer->Children())
-        if (auto* dialog = dynamic_cast<Panel*>(child.get()); dialog && dialog->visible)
+        if (auto* dialog = dynamic_cast<Panel*>(child.get()); dialog && dialog->visible && child != mDisconnectCtrl)
             KeepInWindow(*dialog);
     if (Main::lobbyCtrl && Main::lobbyCtrl->avatarChanger && Main::lobbyCtrl->avatarChanger->visible)
         KeepInWindow(*Main::lobbyCtrl->avatarChanger);

@@ -233,5 +233,26 @@ INSTANTIATE_TEST_SUITE_P(CommonCtrl, PopUpsInWindow,
                                          Window{1200, 800, 800, 1000}, Window{800, 600, 2560, 1440}),
                          WindowName);
 
+// A window made smaller under an open pop-up takes it along.
+TEST(PopUpsInWindow, FollowTheWindowAsItShrinks) {
+    Client client;
+    client.LogIn();
+    client.Receive(wire::WeeklyRanks{FullPage(345)});
+    client.Receive(wire::AllTimeRanks{FullPage(3)});
+    client.Resize(800, 600);
+    const Rect stage{0, 0, 800, 600};
+    for (const auto* dialog : std::initializer_list<const DisplayObject*>{Common().provisionalRankingsDlg.get(),
+                                                                          Common().rankingsDlg.get()}) {
+        const Rect area = Shown(dialog).value();
+        EXPECT_TRUE(area.x >= stage.x && area.y >= stage.y && area.Right() <= stage.Right() + 1 &&
+                    area.Bottom() <= stage.Bottom() + 1)
+            << area.x << ", " << area.y << " " << area.width << " x " << area.height;
+    }
+    client.Click(Client::Centre(CrossOf(Common().rankingsDlg.get()).value()));
+    client.Click(Client::Centre(CrossOf(Common().provisionalRankingsDlg.get()).value()));
+    EXPECT_FALSE(Common().rankingsDlg);
+    EXPECT_FALSE(Common().provisionalRankingsDlg);
+}
+
 } // namespace
 } // namespace brisq::test
