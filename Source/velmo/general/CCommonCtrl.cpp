@@ -104,6 +104,7 @@ void CCommonCtrl::Resize() {
     } else {
         PlaceTableDialogs();
     }
+    KeepPopUpsInWindow();
 }
 
 void CCommonCtrl::Process() {

@@ -43,6 +43,7 @@ class CRakeItIn;
 class CScreenDisplay;
 class CSendField;
 class CSession;
+class DisplayObject;
 class FrameRateLabel;
 class InviteBonus;
 class ProvisRankings;
@@ -220,11 +221,17 @@ public:
 
     /// Puts the lobby tabs on the header's lower edge, made again where the header's scale has changed their height.
     void PlaceLobbyTabs();
+    /// Keeps a pop-up whole inside the window once it has been placed: one wider or higher than the window is drawn
+    /// smaller and centred, so that its cross stays within reach; one that fits is at most moved in from an edge.
+    static void KeepInWindow(DisplayObject& popUp);
 
 private:
     void ProcessPopUps(bool wholeSecond);
     void ProcessConnectBanner();
     void PlaceTableDialogs();
+    /// After a resize, every dialog on the content layer and the lobby's avatar chooser. The lost-connection veil,
+    /// which covers the stage, is no dialog.
+    void KeepPopUpsInWindow() const;
     void OfferPressToShot(double x, double y);
     void ReleaseControl(double x, double y);
     void ProcessBallInHand();

@@ -10,6 +10,7 @@
 #include "velmo/display/adverts/InviteBonus.h"
 #include "velmo/display/adverts/ProvisRankings.h"
 #include "velmo/display/adverts/Rankings.h"
+#include "velmo/display/avatarChanger/CAvatarChanger.h"
 #include "velmo/display/awards/Award.h"
 #include "velmo/display/awards/AwardCtrl.h"
 #include "velmo/display/bet/CBetAward.h"
@@ -32,6 +33,8 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display/widgets/CButtonRender.h"
+#include "velmo/display/widgets/Layout.h"
+#include "velmo/display/widgets/Panel.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/util/Numbers.h"
@@ -129,6 +132,7 @@ void KeepChestClear(Award& chest, Point place) {
 
 void PlaceFoulDialog(DisplayObject& dialog) {
     dialog.MoveTo(CentredX(dialog, Main::_screenWidth), CentredY(dialog, Main::_tableHeight) + 100 * Main::gameScaleY);
+    CCommonCtrl::KeepInWindow(dialog);
 }
 
 void PlaceExitDialog(CExitTableDlg& dialog) {
@@ -202,6 +206,22 @@ std::vector<Rect> CCommonCtrl::LobbyTabAreas() const {
     return areas;
 }
 
+void CCommonCtrl::KeepInWindow(DisplayObject& popUp) {
+    const Sprite* parent = popUp.Parent();
+    const Point first = parent ? parent->GlobalToLocal({0, 0}) : Point{0, 0};
+    const Point last = parent ? parent->GlobalToLocal({Main::_screenWidth, Main::_screenHeight})
+                              : Point{Main::_screenWidth, Main::_screenHeight};
+    KeepInside(popUp, {first.x, first.y, last.x - first.x, last.y - first.y});
+}
+
+void CCommonCtrl::KeepPopUpsInWindow() const {
+    for (const auto& child : Main::_contentLayer->Children())
+        if (auto* dialog = dynamic_cast<Panel*>(child.get()); dialog && dialog->visible && child != mDisconnectCtrl)
+            KeepInWindow(*dialog);
+    if (Main::lobbyCtrl && Main::lobbyCtrl->avatarChanger && Main::lobbyCtrl->avatarChanger->visible)
+        KeepInWindow(*Main::lobbyCtrl->avatarChanger);
+}
+
 void CCommonCtrl::PlaceTableDialogs() {
     if (exitTableDlg)
         PlaceExitDialog(*exitTableDlg);
@@ -244,6 +264,7 @@ void CCommonCtrl::CreateChallengeLeaderBoard() {
     ChallengeLeaderBaord& board = Open(challengeLeaderBoardDlg, WIDTH, HEIGHT);
     board.SetScale(std::min(1.0, Main::_screenHeight / HEIGHT)); // Or a low window would cut off its cross.
     CentreOnScreen(board);
+    KeepInWindow(board);
 }
 
 void CCommonCtrl::DestroyChallengeLeaderBoard() {
@@ -277,7 +298,7 @@ void CCommonCtrl::DestroyGatewayListTab() {
 }
 
 void CCommonCtrl::CreateGatewayLayer(bool bForce) {
-    Open(gatewaylayer, bForce);
+    KeepInWindow(Open(gatewaylayer, bForce));
 }
 
 void CCommonCtrl::DestroyGatewayLayer() {
@@ -333,8 +354,9 @@ void CCommonCtrl::CreateInvitelDlg(const std::string& text, const std::string& k
         return;
     if (slot == std::ssize(inviteDlg))
         inviteDlg.emplace_back();
-    Open(inviteDlg[slot], text, CNoticeDlg::INVITE, slot, tableIdx, seatIdx, key).y =
-        slot * INVITE_PITCH * Main::gameScaleY;
+    CNoticeDlg& invite = Open(inviteDlg[slot], text, CNoticeDlg::INVITE, slot, tableIdx, seatIdx, key);
+    invite.y = slot * INVITE_PITCH * Main::gameScaleY;
+    KeepInWindow(invite);
     ShadeInvitations(inviteDlg);
 }
 
@@ -362,11 +384,12 @@ void CCommonCtrl::CreateJoinTableDlg(int tableIdx, int seatIdx, const std::strin
     CJoinTableDlg& dialog = Open(joinTableDlg, tableIdx, seatIdx, text, joinType);
     if (InLobby()) {
         dialog.MoveTo(Main::_screenWidth / 2 - 110, Main::lobbyCtrl->lobbyTableList->y + 100);
-        return;
+    } else {
+        const CButtonRender* sitButton = Main::gameCtrl->console->drawTable->sit1PButton.get();
+        dialog.MoveTo(CentredX(dialog, Main::_tableWidth),
+                      sitButton ? sitButton->y - 94 : CentredY(dialog, Main::_tableHeight));
     }
-    const CButtonRender* sitButton = Main::gameCtrl->console->drawTable->sit1PButton.get();
-    dialog.MoveTo(CentredX(dialog, Main::_tableWidth),
-                  sitButton ? sitButton->y - 94 : CentredY(dialog, Main::_tableHeight));
+    KeepInWindow(dialog);
 }
 
 void CCommonCtrl::DestroyJoinTableDlg() {
@@ -393,6 +416,7 @@ void CCommonCtrl::CreateListProfileDisp(double x, double y, int socketIdx) {
     popUp.UpdateProfileImage(slot);
     popUp.UpdateStats();
     popUp.UpdateBlockButton(row.m_uid);
+    KeepInWindow(popUp);
 }
 
 void CCommonCtrl::DestroyListProfileDisp() {
@@ -403,6 +427,7 @@ void CCommonCtrl::CreateNoticeDlg(const std::string& text, int type, double x, d
     CNoticeDlg& dialog = Open(noticeDlg, text, type, extra);
     dialog.MoveTo(x == -1 ? CentredX(dialog, Main::_tableWidth) : x,
                   y == -1 ? CentredY(dialog, Main::_tableHeight) : y);
+    KeepInWindow(dialog);
 }
 
 void CCommonCtrl::DestroyNoticeDlg() {
@@ -412,6 +437,7 @@ void CCommonCtrl::DestroyNoticeDlg() {
 void CCommonCtrl::CreatePromoDlg(const std::string& picture) {
     CPromoDlg& dialog = Open(promoDlg, picture);
     dialog.MoveTo(CentredX(dialog, Main::_screenWidth), 50 * Main::gameScale);
+    KeepInWindow(dialog);
 }
 
 void CCommonCtrl::DestroyPromoDlg() {
@@ -422,6 +448,7 @@ void CCommonCtrl::CreateProposeBetDlg(const std::string& text, int bet) {
     const CBetCtrl& panel = *Main::gameCtrl->betDlg;
     CProposeBetDlg& dialog = Open(proposeBetDlg, text, bet);
     dialog.MoveTo(panel.x, panel.y + panel.Height() + 40 * Main::gameScaleY);
+    KeepInWindow(dialog);
     KeepOffGameButtons(dialog, Area(dialog));
 }
 
@@ -433,6 +460,7 @@ void CCommonCtrl::CreateProvisionalRankingsDlg() {
     ProvisRankings& dialog = Open(provisionalRankingsDlg);
     CentreOnScreen(dialog);
     dialog.MoveTo(std::max(ToInt(dialog.x), 0), std::max(ToInt(dialog.y), 0));
+    KeepInWindow(dialog);
 }
 
 void CCommonCtrl::DestroyProvisionalRankingsDlg() {
@@ -447,6 +475,7 @@ void CCommonCtrl::CreateRankingsDlg() {
         dialog.MoveTo(CentredX(dialog, Main::_tableWidth), 60 * Main::_scaleFactor);
     else
         dialog.MoveTo(100 * Main::gameScaleX, 60 * Main::gameScaleY);
+    KeepInWindow(dialog);
 }
 
 void CCommonCtrl::DestroyRankingsDlg() {

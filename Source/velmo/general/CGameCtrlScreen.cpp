@@ -148,6 +148,7 @@ void CGameCtrl::CreateCueChangerEx() {
     cueChangerEx->Create();
     cueChangerEx->MoveTo(x, y);
     Main::_contentLayer->AddChild(cueChangerEx);
+    CCommonCtrl::KeepInWindow(*cueChangerEx);
 }
 
 void CGameCtrl::DestroyCueChangeExDialog() {
@@ -225,7 +226,12 @@ void CGameCtrl::Resize(double width, double height) {
 
     m_setupDlgTop = {Main::_screenWidth / 2, Main::_screenHeight * (Main::_bFullScreenMode ? 0.1 : 0.05)};
     PlaceSetupDlg();
-    shopDlg->MoveTo(x + (Main::_tableWidth - shopDlg->_width) / 2, 0);
+    // The sheet is made for the window that the game started in: a smaller window has it drawn smaller, or its
+    // sides would lie past the window's.
+    const double sheetScale =
+        std::min({1.0, Main::_screenWidth / shopDlg->_width, Main::_screenHeight / shopDlg->_height});
+    shopDlg->SetScale(sheetScale);
+    shopDlg->MoveTo(x + (Main::_tableWidth - shopDlg->_width * sheetScale) / 2, 0);
 
     m_textCentreX = std::trunc(x + width / 2);
     m_secondLineY = std::trunc(height - 90 * scale);

@@ -394,6 +394,8 @@ void CLobbyCtrl::MouseUp(double /*px*/, double /*py*/) {
 
 void CLobbyCtrl::ShowAvatarChanger(bool show) {
     avatarChanger->Show(show);
+    if (show)
+        CCommonCtrl::KeepInWindow(*avatarChanger);
 }
 
 std::optional<std::string> CLobbyCtrl::OtherUserOnShow() {

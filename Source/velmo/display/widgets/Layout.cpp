@@ -30,6 +30,31 @@ void FitInto(DisplayObject& object, const Rect& area) {
     CentreIn(object, area);
 }
 
+void KeepInside(DisplayObject& object, const Rect& area) {
+    // A pixel over is left alone: a border drawn from (1, 1) on a panel placed by its drawn size reaches that far.
+    constexpr double PIXEL = 1;
+    const auto box = [&object] { return object.LocalMatrix().Apply(object.LocalBounds()); };
+    Rect shown = box();
+    if (shown.Empty() || area.Empty())
+        return;
+    if (shown.width > area.width + PIXEL || shown.height > area.height + PIXEL) {
+        const double fit = std::min(area.width / shown.width, area.height / shown.height);
+        object.scaleX *= fit;
+        object.scaleY *= fit;
+        shown = box();
+        object.x += area.x + (area.width - shown.width) / 2 - shown.x;
+        object.y += area.y + (area.height - shown.height) / 2 - shown.y;
+        return;
+    }
+    const auto inward = [](double start, double length, double low, double high) {
+        if (start < low - PIXEL)
+            return low - start;
+        return start + length > high + PIXEL ? high - start - length : 0.0;
+    };
+    object.x += inward(shown.x, shown.width, area.x, area.Right());
+    object.y += inward(shown.y, shown.height, area.y, area.Bottom());
+}
+
 void ClickOnHover(InteractiveObject& button, double volume) {
     button.AddEventListener(Event::MOUSE_OVER, &button, [volume] { Sound::Play("sfx/click.ogg", volume); });
 }

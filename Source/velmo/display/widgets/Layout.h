@@ -20,6 +20,10 @@ void FillRoundRect(Graphics& graphics, const Rect& rect, double corner, uint32_t
 void CentreIn(DisplayObject& object, const Rect& area);
 /// Scales the object, in proportion, to the largest size that fits the area, and centres it there.
 void FitInto(DisplayObject& object, const Rect& area);
+/// Keeps the object whole inside the area, given in its parent's coordinates: one larger than the area is drawn
+/// smaller, in proportion, and centred on it; one that only runs over an edge moves in by as much. One that lies
+/// inside stays as it is.
+void KeepInside(DisplayObject& object, const Rect& area);
 
 /// Makes a button click whenever the pointer enters it.
 void ClickOnHover(InteractiveObject& button, double volume = 0.8);

@@ -1,0 +1,258 @@
+#include "velmo/general/CCommonCtrl.h"
+
+#include "support/Client.h"
+#include "support/Peer.h"
+#include "velmo/comms/wire/ShopMessages.h"
+#include "velmo/display/adverts/ChallengeLeaderBaord.h"
+#include "velmo/display/adverts/ProvisRankings.h"
+#include "velmo/display/adverts/Rankings.h"
+#include "velmo/display/avatarChanger/CAvatarChanger.h"
+#include "velmo/display/awards/Award.h"
+#include "velmo/display/awards/AwardCtrl.h"
+#include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/bet/CBetSetDlg.h"
+#include "velmo/display/cueChanger/CCueChangerEx.h"
+#include "velmo/display/cueChanger/CShop.h"
+#include "velmo/display/dialogs/CExitTableDlg.h"
+#include "velmo/display/dialogs/CJoinTableDlg.h"
+#include "velmo/display/dialogs/CNoticeDlg.h"
+#include "velmo/display/dialogs/CPromoDlg.h"
+#include "velmo/display/dialogs/CProposeBetDlg.h"
+#include "velmo/display/dialogs/CTableSetup.h"
+#include "velmo/display/gateway/CGatewayLayer.h"
+#include "velmo/display/profile/CListProfileDisp.h"
+#include "velmo/display/widgets/CButton.h"
+#include "velmo/display/widgets/CButtonImage.h"
+#include "velmo/display/widgets/CButtonRender.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace brisq::test {
+namespace {
+
+/// The window that the game starts in, and the size that the player then gives it.
+struct Window {
+    int startWidth, startHeight, width, height;
+};
+
+std::string WindowName(const testing::TestParamInfo<Window>& info) {
+    const Window& w = info.param;
+    std::string name = fmt::format("{}x{}", w.startWidth, w.startHeight);
+    if (w.width != w.startWidth || w.height != w.startHeight)
+        name += fmt::format("_to_{}x{}", w.width, w.height);
+    return name;
+}
+
+std::optional<Rect> Shown(const DisplayObject* popUp) {
+    if (!popUp || !popUp->visible || !popUp->OnStage())
+        return std::nullopt;
+    return Client::BoundsOf(*popUp);
+}
+
+/// The first visible object of this class in the pop-up, that passes the test.
+template <class T>
+const T* FindIn(const DisplayObject& object, const std::function<bool(const T&)>& test = {}) {
+    if (!object.visible)
+        return nullptr;
+    if (const auto* match = dynamic_cast<const T*>(&object); match && (!test || test(*match)))
+        return match;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
+        for (const auto& child : sprite->Children())
+            if (const T* found = FindIn<T>(*child, test))
+                return found;
+    return nullptr;
+}
+
+std::optional<Rect> CrossOf(const DisplayObject* popUp) {
+    const CButtonImage* cross = popUp ? FindIn<CButtonImage>(*popUp) : nullptr;
+    return cross ? std::optional(Client::BoundsOf(*cross)) : std::nullopt;
+}
+
+std::optional<Rect> ButtonOf(const DisplayObject* popUp, const std::string& label) {
+    const CButton* button =
+        popUp ? FindIn<CButton>(*popUp, [&](const CButton& b) { return b.LabelText() == label; }) : nullptr;
+    return button ? std::optional(Client::BoundsOf(*button)) : std::nullopt;
+}
+
+struct PopUp {
+    const char* name;
+    bool atTable;
+    std::function<void(Client&)> open;
+    std::function<std::optional<Rect>()> area;  ///< Where it stands on the stage; none once it is closed.
+    std::function<std::optional<Rect>()> close; ///< The control that closes it.
+    int framesToClose = 8;
+    int framesToOpen = 8;
+};
+
+wire::RankList FullPage(int myRank) {
+    wire::RankList page{0, myRank, {}};
+    for (int row = 0; row < 20; ++row)
+        page.rows.push_back({fmt::format("Player {}", row + 1), (2200 - 40 * row) * 256 + 100});
+    return page;
+}
+
+CCommonCtrl& Common() {
+    return *Main::commonCtrl;
+}
+
+CGameCtrl& Game() {
+    return *Main::gameCtrl;
+}
+
+const std::vector<PopUp>& PopUps() {
+    static const std::vector<PopUp> popUps = {
+        {"weekly rankings", false, [](Client& c) { c.Receive(wire::WeeklyRanks{FullPage(345)}); },
+         [] { return Shown(Common().provisionalRankingsDlg.get()); },
+         [] { return CrossOf(Common().provisionalRankingsDlg.get()); }},
+        {"rankings", false, [](Client& c) { c.Receive(wire::AllTimeRanks{FullPage(3)}); },
+         [] { return Shown(Common().rankingsDlg.get()); }, [] { return CrossOf(Common().rankingsDlg.get()); }},
+        {"lobby selection", false, [](Client&) { Common().CreateGatewayLayer(false); },
+         [] { return Shown(Common().gatewaylayer.get()); }, [] { return CrossOf(Common().gatewaylayer.get()); }},
+        {"leader board", false, [](Client&) { Common().CreateChallengeLeaderBoard(); },
+         [] { return Shown(Common().challengeLeaderBoardDlg.get()); },
+         [] { return CrossOf(Common().challengeLeaderBoardDlg.get()); }},
+        {"promotion", false, [](Client&) { Common().CreatePromoDlg("img/promo/membershippromo_bq.jpg"); },
+         [] { return Shown(Common().promoDlg.get()); }, [] { return CrossOf(Common().promoDlg.get()); }},
+        {"avatar chooser", false, [](Client&) { Main::lobbyCtrl->ShowAvatarChanger(true); },
+         [] { return Shown(Main::lobbyCtrl->avatarChanger.get()); },
+         [] { return CrossOf(Main::lobbyCtrl->avatarChanger.get()); }},
+        {"join", false, [](Client&) { Common().CreateJoinTableDlg(0, 0, "Join table 1?", 0); },
+         [] { return Shown(Common().joinTableDlg.get()); }, [] { return ButtonOf(Common().joinTableDlg.get(), "No"); }},
+        {"notice", false, [](Client&) { Common().CreateNoticeDlg("A notice"); },
+         [] { return Shown(Common().noticeDlg.get()); }, [] { return ButtonOf(Common().noticeDlg.get(), "Close"); }},
+        {"third invitation", false,
+         [](Client&) {
+             for (const char* inviter : {"a", "b", "c"})
+                 Common().CreateInvitelDlg(fmt::format("{} invites you", inviter), inviter, 1, 0);
+         },
+         [] { return Shown(Common().inviteDlg.size() > 2 ? Common().inviteDlg[2].get() : nullptr); },
+         [] { return ButtonOf(Common().inviteDlg[2].get(), "No"); }},
+        {"prize chest", false, [](Client&) { Common().CreateAward(PRIZE_VIRTUAL_CASH, 500, "A test", 1); },
+         [] { return Common().awardDlg ? std::optional(Common().awardDlg->WaitingChest()) : std::nullopt; },
+         [] { return Common().awardDlg ? std::optional(Common().awardDlg->WaitingChest()) : std::nullopt; }, 400},
+
+        {"table setup", true, [](Client&) { Game().OnTableSetupPressed(); },
+         [] { return Shown(Game().tableSetupDlg.get()); }, [] { return CrossOf(Game().tableSetupDlg.get()); }},
+        {"exit", true, [](Client&) { Common().CreateExitTableDlg(); },
+         [] {
+             const CExitTableDlg* dialog = Common().exitTableDlg.get();
+             return dialog ? std::optional(Rect{dialog->x, dialog->y, dialog->width, dialog->height}) : std::nullopt;
+         },
+         [] { return std::optional<Rect>(); }},
+        {"bet amount", true, [](Client&) { Game().betDlg->CreateBetSetDlg(); },
+         [] { return Shown(Game().betDlg->_betSetDlg.get()); },
+         [] { return CrossOf(Game().betDlg->_betSetDlg.get()); }},
+        {"bet answer", true, [](Client&) { Common().CreateProposeBetDlg("Bet $1.00?", 100); },
+         [] { return Shown(Common().proposeBetDlg.get()); },
+         [] { return ButtonOf(Common().proposeBetDlg.get(), "No"); }},
+        {"notice at a table", true, [](Client&) { Common().CreateNoticeDlg("A notice"); },
+         [] { return Shown(Common().noticeDlg.get()); }, [] { return ButtonOf(Common().noticeDlg.get(), "Close"); }},
+        {"shop", true, [](Client&) { Game().ShowShop(true); }, [] { return Shown(Game().shopDlg.get()); },
+         [] {
+             return Main::gameCtrl->shopButton
+                        ? std::optional(Rect{Game().shopButton->x, Game().shopButton->y, Game().shopButton->width,
+                                             Game().shopButton->height})
+                        : std::nullopt;
+         },
+         60, 60},
+        {"cue chooser", true, [](Client&) { Game().CreateCueChangerEx(); },
+         [] { return Shown(Game().cueChangerEx.get()); }, [] { return CrossOf(Game().cueChangerEx.get()); }},
+        {"profile pop-up", true, [](Client& c) { c.ClickText("Alice"); },
+         [] { return Shown(Common().listProfileDisp.get()); },
+         [] {
+             // Any press away from it.
+             return std::optional(Rect{Game().x + Main::_tableWidth / 2, Main::_tableHeight / 2, 1, 1});
+         }},
+    };
+    return popUps;
+}
+
+class PopUpsInWindow : public testing::TestWithParam<Window> {};
+
+// Every pop-up of the lobby and of a table lies whole inside the window, at its design size where it fits, and the
+// control that closes it can be pressed.
+TEST_P(PopUpsInWindow, LieWholeInsideTheWindowAndClose) {
+    const Window window = GetParam();
+    Client client({.width = window.startWidth, .height = window.startHeight});
+    client.LogIn();
+    Peer& alice = client.AddPeer("Alice");
+    if (window.width != window.startWidth || window.height != window.startHeight)
+        client.Resize(window.width, window.height);
+    const Rect stage{0, 0, double(window.width), double(window.height)};
+    const auto inside = [&](const Rect& r) {
+        constexpr double SLACK = 1; // A border drawn from (1, 1) may reach a pixel over.
+        return r.x >= stage.x - SLACK && r.y >= stage.y - SLACK && r.Right() <= stage.Right() + SLACK &&
+               r.Bottom() <= stage.Bottom() + SLACK;
+    };
+    const auto text = [](const Rect& r) {
+        return fmt::format("({:.1f}, {:.1f}) {:.1f} x {:.1f}", r.x, r.y, r.width, r.height);
+    };
+
+    for (const bool atTable : {false, true}) {
+        if (atTable) {
+            client.JoinTable(0, 0);
+            alice.Join(0, -1);
+            client.Settle();
+        }
+        for (const PopUp& popUp : PopUps()) {
+            if (popUp.atTable != atTable)
+                continue;
+            SCOPED_TRACE(popUp.name);
+            popUp.open(client);
+            client.Step(popUp.framesToOpen);
+            const std::optional<Rect> area = popUp.area();
+            ASSERT_TRUE(area) << "not shown";
+            EXPECT_TRUE(inside(*area)) << text(*area);
+            std::optional<Rect> close = popUp.close();
+            if (!close && std::string(popUp.name) == "exit")
+                close = client.FindText("No", *area);
+            ASSERT_TRUE(close) << "nothing closes it";
+            EXPECT_TRUE(inside(*close)) << "its close control at " << text(*close);
+            client.Capture(fmt::format("popup-{}-{}", popUp.name, WindowName({window, 0})));
+            client.Click(Client::Centre(*close));
+            client.Step(popUp.framesToClose);
+            EXPECT_FALSE(popUp.area()) << "still open";
+        }
+        for (int slot = 0; slot < std::ssize(Common().inviteDlg); ++slot)
+            Common().DestroyInviteDlg(slot);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonCtrl, PopUpsInWindow,
+                         testing::Values(Window{800, 1000, 800, 1000}, Window{800, 600, 800, 600},
+                                         Window{1024, 600, 1024, 600}, Window{1366, 768, 1366, 768},
+                                         Window{1200, 800, 1200, 800}, Window{1920, 1080, 1920, 1080},
+                                         Window{2560, 1440, 2560, 1440}, Window{2560, 1440, 800, 600},
+                                         Window{1200, 800, 800, 1000}, Window{800, 600, 2560, 1440}),
+                         WindowName);
+
+// A window made smaller under an open pop-up takes it along.
+TEST(PopUpsInWindow, FollowTheWindowAsItShrinks) {
+    Client client;
+    client.LogIn();
+    client.Receive(wire::WeeklyRanks{FullPage(345)});
+    client.Receive(wire::AllTimeRanks{FullPage(3)});
+    client.Resize(800, 600);
+    const Rect stage{0, 0, 800, 600};
+    for (const auto* dialog : std::initializer_list<const DisplayObject*>{Common().provisionalRankingsDlg.get(),
+                                                                          Common().rankingsDlg.get()}) {
+        const Rect area = Shown(dialog).value();
+        EXPECT_TRUE(area.x >= stage.x && area.y >= stage.y && area.Right() <= stage.Right() + 1 &&
+                    area.Bottom() <= stage.Bottom() + 1)
+            << area.x << ", " << area.y << " " << area.width << " x " << area.height;
+    }
+    client.Click(Client::Centre(CrossOf(Common().rankingsDlg.get()).value()));
+    client.Click(Client::Centre(CrossOf(Common().provisionalRankingsDlg.get()).value()));
+    EXPECT_FALSE(Common().rankingsDlg);
+    EXPECT_FALSE(Common().provisionalRankingsDlg);
+}
+
+} // namespace
+} // namespace brisq::test
