@@ -102,7 +102,9 @@ TEST_P(PlayerRowLayout, PlacesEveryPartOfARowAndKeepsTheTableOrange) {
     for (const CRenderText* text : {name, rating, level, vCash, table})
         ASSERT_TRUE(text);
     const double nameX = x + (h - 2) + 8 * s;
-    const double ratingY = y + 0.9 * 24 - 5 * s;
+    // In a window taller than 800 the lines overlap as in one 800 high.
+    const double lineScale = std::min(s, 800.0 / 768);
+    const double ratingY = y + 0.9 * 24 - 5 * lineScale;
     const struct {
         const char* part;
         std::optional<Rect> drawn;
@@ -112,7 +114,7 @@ TEST_P(PlayerRowLayout, PlacesEveryPartOfARowAndKeepsTheTableOrange) {
         {"picture", client.FindTile(CPlayerListObj::NO_PICTURE, row), {x + 4, y + 2, h - 2, h - 2}},
         {"name", name->Bounds(), {nameX, y, name->tw, 0.9 * 24}},
         {"rating", rating->Bounds(), {nameX, ratingY, rating->tw, 0.9 * 24}},
-        {"level", level->Bounds(), {nameX, ratingY + 0.9 * 24 - 7 * s, level->tw, 0.85 * 24}},
+        {"level", level->Bounds(), {nameX, ratingY + 0.9 * 24 - 7 * lineScale, level->tw, 0.85 * 24}},
         {"vCash", vCash->Bounds(), {x + w - 2 - vCash->tw, y + h - 0.85 * 24, vCash->tw, 0.85 * 24}},
         {"table", table->Bounds(), {x + w - table->tw, y, table->tw, 24}},
     };
@@ -128,6 +130,32 @@ TEST_P(PlayerRowLayout, PlacesEveryPartOfARowAndKeepsTheTableOrange) {
     ASSERT_TRUE(longName && farTable);
     EXPECT_GT(farTable->x, longName->Right());
     client.Capture(fmt::format("player-rows-{}x{}", GetParam().first, GetParam().second));
+}
+
+/// The same in windows smaller and larger.
+class PlayerRowLines : public PlayerRowLayout {};
+
+INSTANTIATE_TEST_SUITE_P(PlayerList, PlayerRowLines,
+                         testing::Values(std::pair{1024, 600}, std::pair{1200, 800}, std::pair{1920, 1080},
+                                         std::pair{2560, 1440}));
+
+TEST_P(PlayerRowLines, StayAtLeastAsFarApartAsInAWindow800High) {
+    // The letters keep their size in every window, and the lines stand so far apart at 1200 x 800.
+    const double least = 800.0 / 768;
+    const double nameToRating = 0.9 * 24 - 5 * least, ratingToLevel = 0.9 * 24 - 7 * least;
+    client.Step();
+    const CPlayerList& list = *Main::commonCtrl->playerList;
+    const Rect row{list.x, list.y, list.m_width, list.m_height};
+    const CRenderText* name = TextIn(row, "Guest");
+    const CRenderText* rating = TextIn(row, "|");
+    const CRenderText* level = TextIn(row, "lvl ");
+    ASSERT_TRUE(name && rating && level);
+    EXPECT_GE(rating->Bounds().y - name->Bounds().y, nameToRating - 0.01);
+    EXPECT_GE(level->Bounds().y - rating->Bounds().y, ratingToLevel - 0.01);
+    if (GetParam().second == 800) {
+        EXPECT_NEAR(rating->Bounds().y - name->Bounds().y, nameToRating, 0.01);
+        EXPECT_NEAR(level->Bounds().y - rating->Bounds().y, ratingToLevel, 0.01);
+    }
 }
 
 TEST_F(PlayerList, SortsByEachKeyAndKeepsTiesInSlotOrder) {
