@@ -36,6 +36,9 @@ constexpr double NAME_GAP = 4, NAME_SQUEEZE = 0.75;
 // The lines of a row overlap by lengths of the start-up scale, while their letters keep one size: in a window taller
 // than the one the row was drawn for they would run into each other, so there they overlap as in that one.
 constexpr double MOST_LINE_SCALE = 800.0 / Main::baseGameHeight;
+// The texts at the row's right end end this far inside it: the host's asterisk would otherwise touch the edge, and
+// its rim fall beyond.
+constexpr double RIGHT_INSET = 2;
 constexpr int DOUBLE_PRESS_FRAMES = 25;
 constexpr size_t SHORTEST_ADDRESS = 8;
 
@@ -121,8 +124,8 @@ void CPlayerListObj::ResizeEx(const Rect& place) {
     bg_spr.SetPosition(place.x + 2, place.y);
     m_spr.SetSize(bg_spr.height - 2, bg_spr.height - 2);
     m_spr.SetPosition(place.x + 4, place.y + 2);
-    tableDetailsText.SetPosition(place.Right(), place.y);
-    vCashText.SetPosition(place.Right() - 2, place.Bottom() - vCashText.th);
+    tableDetailsText.SetPosition(place.Right() - RIGHT_INSET, place.y);
+    vCashText.SetPosition(place.Right() - RIGHT_INSET, place.Bottom() - vCashText.th);
 
     const int memberId = Registry().GetMemberIDFromUID(m_uid);
     const bool blocked = memberId != -1 && Registry().IsBlocked(memberId);
