@@ -690,7 +690,9 @@ TEST_P(CueShopLayout, TheStatsRowsAndTheirUpgradeButtonsStandWhereTheDesignPutsT
     client.Step(15);
     client.Capture(fmt::format("cues-{}x{}", GetParam().width, GetParam().height));
     const CCueChangerStats& stats = *Main::gameCtrl->cueChangerEx->cueStats;
-    const Point origin = stats.LocalToGlobal({0, 0});
+    // A window of another shape may move the stats, all together, further down the panel.
+    const Point origin = stats.Details().LocalToGlobal({0, 0});
+    ASSERT_EQ(stats.Details().scaleY, 1);
     // Where a part stands in the panel.
     const auto at = [&](const Rect& drawn) { return Point{drawn.x - origin.x, drawn.y - origin.y}; };
     const auto row = [&](CueStat stat) -> const CCueLevelStat& { return *stats.rows[stat]; };
@@ -728,6 +730,37 @@ TEST_P(CueShopLayout, TheStatsRowsAndTheirUpgradeButtonsStandWhereTheDesignPutsT
         {"upgrade y", upgrade.y, (30 * gY - 30) / 2},
         {"offer y", offer.y, Client::BoundsOf(*row(CUE_POWER_LEVEL).info).y},
     });
+}
+
+/// The cue shop at a practice table, in a window of each size a player may choose, drawn.
+class CueShopFoot : public testing::TestWithParam<Window> {
+protected:
+    CueShopFoot() : client({.draw = true, .width = GetParam().width, .height = GetParam().height}) {
+        client.LogIn();
+        client.Practise();
+        client.ClickText("CUE");
+        client.Step(15);
+    }
+
+    Client client;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, CueShopFoot,
+                         testing::Values(Window{800, 600}, Window{1024, 600}, Window{800, 1000}, Window{1200, 800},
+                                         Window{1366, 768}, Window{1920, 1080}, Window{2560, 1440}),
+                         PrintWindow);
+
+TEST_P(CueShopFoot, KeepsTheStatsInTheDarkBandAndTheFundsLineInTheWindow) {
+    client.Capture(fmt::format("cues-foot-{}x{}", GetParam().width, GetParam().height));
+    const CCueChangerEx& cues = *Main::gameCtrl->cueChangerEx;
+    // The band at the foot of the dialog, from 0.7 of its height to the window's bottom.
+    const double bandTop = cues.y + 0.7 * Main::_screenHeight;
+    const Rect name = client.FindText(CUES.at(0).name).value(), power = client.FindText("Power").value(),
+               funds = client.FindText(Main::fbProfileData->fbName + ", you have $100.00 vCash").value();
+    EXPECT_GE(name.y, bandTop);
+    EXPECT_GE(power.y, bandTop);
+    EXPECT_LE(funds.Bottom(), Main::stageHeight);
+    EXPECT_GE(funds.y, Client::BoundsOf(*cues.cueStats->rows[CUE_ACCURACY_LEVEL]).Bottom()) << "below the last row";
 }
 
 TEST(PackPage, GetTagNeedsBothTagsInOrder) {
