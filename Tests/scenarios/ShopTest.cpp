@@ -1,5 +1,6 @@
 #include "local-lobby/Accounts.h"
 #include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
 #include "support/Client.h"
 #include "support/Club.h"
 #include "support/Peer.h"
@@ -29,6 +30,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace brisq::test {
 
@@ -761,6 +764,19 @@ TEST_P(CueShopFoot, KeepsTheStatsInTheDarkBandAndTheFundsLineInTheWindow) {
     EXPECT_GE(power.y, bandTop);
     EXPECT_LE(funds.Bottom(), Main::stageHeight);
     EXPECT_GE(funds.y, Client::BoundsOf(*cues.cueStats->rows[CUE_ACCURACY_LEVEL]).Bottom()) << "below the last row";
+}
+
+TEST_P(CueShopFoot, CoversThePowerBarOnTheTablesEdge) {
+    // The bar's frame is drawn to the table's right edge, which the dialog's right edge is.
+    const CRenderSprite& bar = Main::gameCtrl->console->powerBar->PowerBarBg;
+    ASSERT_TRUE(bar.IsDrawn());
+    const std::shared_ptr<BitmapData> shot = client.Screenshot();
+    const int first = ToInt(std::ceil(bar.x - 0.5)), last = ToInt(std::ceil(bar.x + bar.width - 0.5)) - 1;
+    for (const double share : {0.25, 0.5, 0.75}) {
+        const int y = ToInt(bar.y + share * bar.height);
+        for (int x = first; x <= last; ++x)
+            EXPECT_EQ(shot->GetPixel(x, y), 0x031D34U) << x << ", " << y;
+    }
 }
 
 TEST(PackPage, GetTagNeedsBothTagsInOrder) {

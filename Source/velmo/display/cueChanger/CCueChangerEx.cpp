@@ -16,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace brisq {
 
 namespace {
@@ -89,9 +91,14 @@ void CCueChangerEx::Create() {
         return;
     const double scale = Main::gameScaleY;
     m_area = {0, 0, Main::_tableWidth, Main::_screenHeight};
-    FillRoundRect(graphics, m_area, 20, 0x031D34);
+    // Drawn art starts on the whole pixel nearest its origin, while the table's tiles lie where they fall and cover
+    // the pixels up to the one nearest their edge: the sheet ends there too, or the power bar's frame, on the table's
+    // right edge, would show beside it.
+    const double left = Main::gameCtrl->x;
+    const double sheetWidth = std::floor(left + m_area.width + 0.5) - std::floor(left + 0.5);
+    FillRoundRect(graphics, {0, 0, sheetWidth, m_area.height}, 20, 0x031D34);
     const double bandTop = BAND_TOP * m_area.height;
-    FillRoundRect(graphics, {0, bandTop, m_area.width, 0.3 * m_area.height}, 20, 0x000000, 0.7);
+    FillRoundRect(graphics, {0, bandTop, sheetWidth, 0.3 * m_area.height}, 20, 0x000000, 0.7);
 
     const auto cross =
         Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [] { Main::gameCtrl->DestroyCueChangeExDialog(); });
