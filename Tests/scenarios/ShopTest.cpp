@@ -1,5 +1,6 @@
 #include "local-lobby/Accounts.h"
 #include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
 #include "support/Client.h"
 #include "support/Club.h"
 #include "support/Peer.h"
@@ -801,7 +802,9 @@ TEST_P(CueShopLayout, TheStatsRowsAndTheirUpgradeButtonsStandWhereTheDesignPutsT
     client.Step(15);
     client.Capture(fmt::format("cues-{}x{}", GetParam().width, GetParam().height));
     const CCueChangerStats& stats = *Main::gameCtrl->cueChangerEx->cueStats;
-    const Point origin = stats.LocalToGlobal({0, 0});
+    // A window of another shape may move the stats, all together, further down the panel.
+    const Point origin = stats.Details().LocalToGlobal({0, 0});
+    ASSERT_EQ(stats.Details().scaleY, 1);
     // Where a part stands in the panel.
     const auto at = [&](const Rect& drawn) { return Point{drawn.x - origin.x, drawn.y - origin.y}; };
     const auto row = [&](CueStat stat) -> const CCueLevelStat& { return *stats.rows[stat]; };
@@ -903,6 +906,50 @@ TEST(PackPage, EveryLineOfACardIsAtLeastTenPixelsHighInTheFirstWindow) {
         EXPECT_GE(lines.size(), 3U) << pack << ": a title, a kind and a description";
         for (const int height : lines)
             EXPECT_GE(height, 10) << pack;
+    }
+}
+
+/// The cue shop at a practice table, in a window of each size a player may choose, drawn.
+class CueShopFoot : public testing::TestWithParam<Window> {
+protected:
+    CueShopFoot() : client({.draw = true, .width = GetParam().width, .height = GetParam().height}) {
+        client.LogIn();
+        client.Practise();
+        client.ClickText("CUE");
+        client.Step(15);
+    }
+
+    Client client;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, CueShopFoot,
+                         testing::Values(Window{800, 600}, Window{1024, 600}, Window{800, 1000}, Window{1200, 800},
+                                         Window{1366, 768}, Window{1920, 1080}, Window{2560, 1440}),
+                         PrintWindow);
+
+TEST_P(CueShopFoot, KeepsTheStatsInTheDarkBandAndTheFundsLineInTheWindow) {
+    client.Capture(fmt::format("cues-foot-{}x{}", GetParam().width, GetParam().height));
+    const CCueChangerEx& cues = *Main::gameCtrl->cueChangerEx;
+    // The band at the foot of the dialog, from 0.7 of its height to the window's bottom.
+    const double bandTop = cues.y + 0.7 * Main::_screenHeight;
+    const Rect name = client.FindText(CUES.at(0).name).value(), power = client.FindText("Power").value(),
+               funds = client.FindText(Main::fbProfileData->fbName + ", you have $100.00 vCash").value();
+    EXPECT_GE(name.y, bandTop);
+    EXPECT_GE(power.y, bandTop);
+    EXPECT_LE(funds.Bottom(), Main::stageHeight);
+    EXPECT_GE(funds.y, Client::BoundsOf(*cues.cueStats->rows[CUE_ACCURACY_LEVEL]).Bottom()) << "below the last row";
+}
+
+TEST_P(CueShopFoot, CoversThePowerBarOnTheTablesEdge) {
+    // The bar's frame is drawn to the table's right edge, which the dialog's right edge is.
+    const CRenderSprite& bar = Main::gameCtrl->console->powerBar->PowerBarBg;
+    ASSERT_TRUE(bar.IsDrawn());
+    const std::shared_ptr<BitmapData> shot = client.Screenshot();
+    const int first = ToInt(std::ceil(bar.x - 0.5)), last = ToInt(std::ceil(bar.x + bar.width - 0.5)) - 1;
+    for (const double share : {0.25, 0.5, 0.75}) {
+        const int y = ToInt(bar.y + share * bar.height);
+        for (int x = first; x <= last; ++x)
+            EXPECT_EQ(shot->GetPixel(x, y), 0x031D34U) << x << ", " << y;
     }
 }
 

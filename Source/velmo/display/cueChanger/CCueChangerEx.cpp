@@ -16,11 +16,16 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace brisq {
 
 namespace {
 
 constexpr uint32_t GOOD_NEWS = 0x77FF77, BAD_NEWS = 0xFFFFFF;
+// The dark band at the foot, from this share of the height down, holds the selected cue's stats, this far (times
+// gameScaleY) inside it.
+constexpr double BAND_TOP = 0.7, BAND_MARGIN = 5;
 
 bool IsCue(int idx) {
     return idx >= 0 && idx < MAX_CUES;
@@ -86,8 +91,14 @@ void CCueChangerEx::Create() {
         return;
     const double scale = Main::gameScaleY;
     m_area = {0, 0, Main::_tableWidth, Main::_screenHeight};
-    FillRoundRect(graphics, m_area, 20, 0x031D34);
-    FillRoundRect(graphics, {0, 0.7 * m_area.height, m_area.width, 0.3 * m_area.height}, 20, 0x000000, 0.7);
+    // Drawn art starts on the whole pixel nearest its origin, while the table's tiles lie where they fall and cover
+    // the pixels up to the one nearest their edge: the sheet ends there too, or the power bar's frame, on the table's
+    // right edge, would show beside it.
+    const double left = Main::gameCtrl->x;
+    const double sheetWidth = std::floor(left + m_area.width + 0.5) - std::floor(left + 0.5);
+    FillRoundRect(graphics, {0, 0, sheetWidth, m_area.height}, 20, 0x031D34);
+    const double bandTop = BAND_TOP * m_area.height;
+    FillRoundRect(graphics, {0, bandTop, sheetWidth, 0.3 * m_area.height}, 20, 0x000000, 0.7);
 
     const auto cross =
         Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [] { Main::gameCtrl->DestroyCueChangeExDialog(); });
@@ -101,6 +112,10 @@ void CCueChangerEx::Create() {
     SetCueIndex(cue_index);
     cueStats->MoveTo(lastPageButton.Right() + 15 * scale,
                      lastPageButton.Bottom() - cueStats->highlightCueTitle->Height());
+    // The page buttons that the panel lines up with keep to the width's scale, the stats to the height's, so in a
+    // window of another shape the stats would start above the band or end below the window.
+    cueStats->KeepDetailsWithin(bandTop + BAND_MARGIN * scale - cueStats->y,
+                                m_area.height - BAND_MARGIN * scale - cueStats->y);
     AddEventListener(Event::ENTER_FRAME, this, &CCueChangerEx::OnEnterFrame);
 }
 

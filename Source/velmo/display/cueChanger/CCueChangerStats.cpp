@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace brisq {
 
 CCueChangerStats::CCueChangerStats(CCueLevelStat::UpgradeHandler onUpgrade) : m_onUpgrade(std::move(onUpgrade)) {
@@ -41,6 +43,25 @@ void CCueChangerStats::Init(int cueIdx, const CueLevels& levels) {
     const auto myVirtualCashText = m_details->Add<Label>(funds, Font("Arial Bold", 20 * s, 0xAAFFAA), 0, top);
     myVirtualCashText->ShrinkToFit(width);
     myVirtualCashText->CentreOn(width / 2);
+    FitDetails();
+}
+
+void CCueChangerStats::KeepDetailsWithin(double top, double bottom) {
+    m_room = {top, bottom};
+    FitDetails();
+}
+
+void CCueChangerStats::FitDetails() {
+    m_details->SetScale(1);
+    m_details->MoveTo(0, 0);
+    const Rect details = m_details->LocalBounds();
+    if (!m_room || details.Empty())
+        return;
+    const auto [top, bottom] = *m_room;
+    const double start = std::max(details.y, top);
+    const double scale = std::min(1.0, (bottom - start) / details.height);
+    m_details->SetScale(scale);
+    m_details->MoveTo(0, start - details.y * scale);
 }
 
 } // namespace brisq

@@ -33,6 +33,12 @@ constexpr int NAME_LIMIT = 14, COMPACT_NAME_LIMIT = 10;
 // A long name would run into the table or the rating on its line: it is narrowed to keep this clear of them, and
 // keeps its shape.
 constexpr double NAME_GAP = 4, NAME_SQUEEZE = 0.75;
+// The lines of a row overlap by lengths of the start-up scale, while their letters keep one size: in a window taller
+// than the one the row was drawn for they would run into each other, so there they overlap as in that one.
+constexpr double MOST_LINE_SCALE = 800.0 / Main::baseGameHeight;
+// The texts at the row's right end end this far inside it: the host's asterisk would otherwise touch the edge, and
+// its rim fall beyond.
+constexpr double RIGHT_INSET = 2;
 constexpr int DOUBLE_PRESS_FRAMES = 25;
 constexpr size_t SHORTEST_ADDRESS = 8;
 
@@ -116,14 +122,14 @@ void CPlayerListObj::RemoveFromRender() {
 
 void CPlayerListObj::ResizeEx(const Rect& place) {
     const bool compact = place.height < COMPACT_BELOW;
-    const double s = Main::gameScaleBaseY;
+    const double s = Main::gameScaleBaseY, lineScale = std::min(s, MOST_LINE_SCALE);
 
     bg_spr.SetSize(place.width - 2, place.height);
     bg_spr.SetPosition(place.x + 2, place.y);
     m_spr.SetSize(bg_spr.height - 2, bg_spr.height - 2);
     m_spr.SetPosition(place.x + 4, place.y + 2);
-    tableDetailsText.SetPosition(place.Right(), place.y);
-    vCashText.SetPosition(place.Right() - 2, place.Bottom() - vCashText.th);
+    tableDetailsText.SetPosition(place.Right() - RIGHT_INSET, place.y);
+    vCashText.SetPosition(place.Right() - RIGHT_INSET, place.Bottom() - vCashText.th);
 
     const int memberId = Registry().GetMemberIDFromUID(m_uid);
     const bool blocked = memberId != -1 && Registry().IsBlocked(memberId);
@@ -142,11 +148,11 @@ void CPlayerListObj::ResizeEx(const Rect& place) {
         memberBadgeSpr.SetPosition(left, place.Bottom() - memberBadgeSpr.height);
         boostSpr.SetPosition(left + 24, memberBadgeSpr.y);
     } else {
-        ratingText.SetPosition(left, nameText.y + nameText.th - 5 * s);
+        ratingText.SetPosition(left, nameText.y + nameText.th - 5 * lineScale);
         memberBadgeSpr.SetPosition(left + ratingText.tw + 3, ratingText.y + 4);
         boostSpr.SetPosition(left + ratingText.tw + 36, ratingText.y + 6);
     }
-    levelText.SetPosition(ratingText.x, ratingText.y + ratingText.th - 7 * s);
+    levelText.SetPosition(ratingText.x, ratingText.y + ratingText.th - 7 * lineScale);
 }
 
 void CPlayerListObj::UpdateRating(int rating) {

@@ -21,6 +21,10 @@ constexpr double BUTTONS_LEFT = 110, BUTTON_GAP = 10;
 // Of the row's height; in a row too short for its width, of its width, so that Join P1 takes a quarter of it.
 constexpr double BUTTON_SHARE = 0.65, NARROW_BUTTON_SHARE = 0.28;
 constexpr double NUMBER_SCALE = 0.32, DESCRIPTION_SCALE = 0.85; // The description's times gameScaleY.
+// The number stands this far right of the row's start. In a taller row the icon reaches further right: the number keeps
+// as far from it as in the rows of a window 800 high, and where that would bring it near Watch, it stands halfway
+// between the two.
+constexpr double NUMBER_LEFT = 50, NUMBER_GAP = 6;
 // A name wider than its button reaches into the gaps beside it. It may take half of each, less this margin, so that
 // two long names, or a name and Watch, never run into each other; it is not squeezed past recognition.
 constexpr double NAME_MARGIN = 2, NAME_SQUEEZE = 0.75;
@@ -73,7 +77,11 @@ void CTableListObj::Show(const Rect& place, const Rect& view) {
     show(tableBG, place.x, place.y, place.width, place.height);
     show(tableIconRSprite, place.x + 4, place.y + 1, place.height - 4, place.height - 4);
     tableNumberText.SetScaleEx(NUMBER_SCALE);
-    tableNumberText.SetPosition(place.x + 50, place.y + 5);
+    const double iconRight = tableIconRSprite.x + tableIconRSprite.width, watchLeft = place.x + BUTTONS_LEFT;
+    double numberLeft = std::max(place.x + NUMBER_LEFT, iconRight + NUMBER_GAP);
+    if (numberLeft + tableNumberText.tw + NUMBER_GAP > watchLeft)
+        numberLeft = std::max(place.x + NUMBER_LEFT, (iconRight + watchLeft - tableNumberText.tw) / 2);
+    tableNumberText.SetPosition(numberLeft, place.y + 5);
     tableNumberText.SetClip(view);
     tableNumberText.AddToRender();
 

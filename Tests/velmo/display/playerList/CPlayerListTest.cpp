@@ -1,6 +1,7 @@
 #include "velmo/display/playerList/CPlayerList.h"
 
 #include "platform/AssetLibrary.h"
+#include "platform/BitmapData.h"
 #include "support/Client.h"
 #include "support/Crowd.h"
 #include "support/HttpStub.h"
@@ -17,11 +18,13 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLoadTest.h"
+#include "velmo/util/Numbers.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cmath>
 
 namespace brisq::test {
 namespace {
@@ -105,7 +108,9 @@ TEST_P(PlayerRowLayout, PlacesEveryPartOfARowAndShowsANewTableInRedUntilTheRowIs
     for (const CRenderText* text : {name, rating, level, vCash, table})
         ASSERT_TRUE(text);
     const double nameX = x + (h - 2) + 8 * s;
-    const double ratingY = y + 0.9 * 24 - 5 * s;
+    // In a window taller than 800 the lines overlap as in one 800 high.
+    const double lineScale = std::min(s, 800.0 / 768);
+    const double ratingY = y + 0.9 * 24 - 5 * lineScale;
     const struct {
         const char* part;
         std::optional<Rect> drawn;
@@ -115,9 +120,9 @@ TEST_P(PlayerRowLayout, PlacesEveryPartOfARowAndShowsANewTableInRedUntilTheRowIs
         {"picture", client.FindTile(CPlayerListObj::NO_PICTURE, row), {x + 4, y + 2, h - 2, h - 2}},
         {"name", name->Bounds(), {nameX, y, name->tw, 0.9 * 24}},
         {"rating", rating->Bounds(), {nameX, ratingY, rating->tw, 0.9 * 24}},
-        {"level", level->Bounds(), {nameX, ratingY + 0.9 * 24 - 7 * s, level->tw, 0.85 * 24}},
+        {"level", level->Bounds(), {nameX, ratingY + 0.9 * 24 - 7 * lineScale, level->tw, 0.85 * 24}},
         {"vCash", vCash->Bounds(), {x + w - 2 - vCash->tw, y + h - 0.85 * 24, vCash->tw, 0.85 * 24}},
-        {"table", table->Bounds(), {x + w - table->tw, y, table->tw, 24}},
+        {"table", table->Bounds(), {x + w - 2 - table->tw, y, table->tw, 24}},
     };
     for (const auto& part : parts)
         EXPECT_TRUE(DrawnAt(part.drawn, part.expected)) << part.part;
@@ -139,6 +144,72 @@ TEST_P(PlayerRowLayout, PlacesEveryPartOfARowAndShowsANewTableInRedUntilTheRowIs
     ASSERT_TRUE(longName && farTable);
     EXPECT_GT(farTable->x, longName->Right());
     client.Capture(fmt::format("player-rows-{}x{}", GetParam().first, GetParam().second));
+}
+
+/// The same in windows smaller and larger.
+class PlayerRowLines : public PlayerRowLayout {};
+
+INSTANTIATE_TEST_SUITE_P(PlayerList, PlayerRowLines,
+                         testing::Values(std::pair{1024, 600}, std::pair{1200, 800}, std::pair{1920, 1080},
+                                         std::pair{2560, 1440}));
+
+TEST_P(PlayerRowLines, StayAtLeastAsFarApartAsInAWindow800High) {
+    // The letters keep their size in every window, and the lines stand so far apart at 1200 x 800.
+    const double least = 800.0 / 768;
+    const double nameToRating = 0.9 * 24 - 5 * least, ratingToLevel = 0.9 * 24 - 7 * least;
+    client.Step();
+    const CPlayerList& list = *Main::commonCtrl->playerList;
+    const Rect row{list.x, list.y, list.m_width, list.m_height};
+    const CRenderText* name = TextIn(row, "Guest");
+    const CRenderText* rating = TextIn(row, "|");
+    const CRenderText* level = TextIn(row, "lvl ");
+    ASSERT_TRUE(name && rating && level);
+    EXPECT_GE(rating->Bounds().y - name->Bounds().y, nameToRating - 0.01);
+    EXPECT_GE(level->Bounds().y - rating->Bounds().y, ratingToLevel - 0.01);
+    if (GetParam().second == 800) {
+        EXPECT_NEAR(rating->Bounds().y - name->Bounds().y, nameToRating, 0.01);
+        EXPECT_NEAR(level->Bounds().y - rating->Bounds().y, ratingToLevel, 0.01);
+    }
+}
+
+/// How much redder than blue: the table's orange letters are, the row and the list are not.
+int Warmth(uint32_t colour) {
+    return int(colour >> 16 & 0xFF) - int(colour & 0xFF);
+}
+
+/// The player's own row at a practice table, which the player hosts, drawn in a window of the size given.
+class HostsRow : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    HostsRow() : client({.draw = true, .width = GetParam().first, .height = GetParam().second}) {
+        client.LogIn();
+        client.Practise();
+    }
+
+    Client client;
+};
+
+INSTANTIATE_TEST_SUITE_P(PlayerList, HostsRow,
+                         testing::Values(std::pair{800, 600}, std::pair{1024, 600}, std::pair{1200, 800},
+                                         std::pair{1366, 768}, std::pair{1920, 1080}, std::pair{2560, 1440}));
+
+TEST_P(HostsRow, KeepsTheTablesAsteriskOnTheRow) {
+    const std::vector<std::string> texts = client.Texts();
+    const auto table = std::ranges::find_if(
+        texts, [](const std::string& text) { return text.starts_with("tbl ") && text.ends_with("*"); });
+    ASSERT_NE(table, texts.end());
+    const Rect text = client.FindText(*table).value();
+    const CPlayerList& list = *Main::commonCtrl->playerList;
+    const Rect row = client.FindTile("tableplayerlistbg.png", {list.x, list.y, list.m_width, list.m_height}).value();
+    client.Capture(fmt::format("host-row-{}x{}", GetParam().first, GetParam().second));
+
+    // Neither on the row's last column of pixels nor beyond it any of the letters: each pixel there is as warm as it
+    // is halfway down the row, where there is no text.
+    const std::shared_ptr<BitmapData> shot = client.Screenshot();
+    const int last = ToInt(std::ceil(row.Right() - 0.5)) - 1;
+    const int plain = ToInt(row.y + row.height / 2);
+    for (int x = last; x < last + 3; ++x)
+        for (int y = ToInt(text.y); y < ToInt(text.Bottom()); ++y)
+            EXPECT_LE(Warmth(shot->GetPixel(x, y)) - Warmth(shot->GetPixel(x, plain)), 30) << x << ", " << y;
 }
 
 TEST_F(PlayerList, SortsByEachKeyAndKeepsTiesInSlotOrder) {

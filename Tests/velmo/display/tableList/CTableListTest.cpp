@@ -168,6 +168,31 @@ TEST_F(TableList, LongNamesAtOneTableStayApart) {
     }
 }
 
+TEST_F(TableList, ATablesNumberStandsClearOfItsIconAndOfWatch) {
+    for (const auto& [width, height] : {std::pair{1200, 800}, {1024, 600}, {1920, 1080}, {2560, 1440}}) {
+        client.Resize(width, height);
+        const std::string size = fmt::format("at {} x {}", width, height);
+        for (const bool last : {false, true}) {
+            // The first row in view, and the last, whose number has two figures.
+            const double barX = List().x + List().m_width - 20;
+            client.Drag({barX, List().y + (last ? 10 : List().m_height - 2.0)},
+                        {barX, List().y + (last ? List().m_height - 2.0 : 10)});
+            const Rect row{List().x, List().y + 2, List().m_width - 42.0, CTableList::RowHeight() - 2.0};
+            const std::string label = last ? "#33" : "#1";
+            const std::optional<Rect> number = client.FindText(label, row);
+            const std::optional<Rect> icon = client.FindTile("tbl_snooker.png", row);
+            const std::optional<Rect> watch = client.FindTile("watch_btn.png", row);
+            ASSERT_TRUE(number && icon && watch) << label << " " << size;
+            // Where there is room, as far from either as at 1200 x 800; where there is not, halfway between.
+            const double least = std::min(6.0, (watch->x - icon->Right() - number->width) / 2);
+            EXPECT_GE(number->x - icon->Right(), least - 0.01) << label << " " << size;
+            EXPECT_GE(watch->x - number->Right(), least - 0.01) << label << " " << size;
+            if (width == 1200)
+                EXPECT_DOUBLE_EQ(number->x, row.x + 50) << label;
+        }
+    }
+}
+
 TEST_F(TableList, OnlyAButtonThatShowsAndIsOnJoins) {
     client.Receive(wire::TableSecurity{0, CTable::PRIVATE});
     client.Click(Button("joinp1_btn.png", 0));
