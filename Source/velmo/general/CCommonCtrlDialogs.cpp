@@ -211,7 +211,33 @@ void CCommonCtrl::KeepInWindow(DisplayObject& popUp) {
     const Point first = parent ? parent->GlobalToLocal({0, 0}) : Point{0, 0};
     const Point last = parent ? parent->GlobalToLocal({Main::_screenWidth, Main::_screenHeight})
                               : Point{Main::_screenWidth, Main::_screenHeight};
+    auto* panel = dynamic_cast<Panel*>(&popUp);
+    // A panel shrunk for a smaller window first takes its own size back, where it stood, or about the same centre
+    // when its owner has placed it since; the fit below shrinks it again only as far as this window needs.
+    if (const auto& fit = panel ? panel->windowFit : std::nullopt;
+        fit && popUp.scaleX == fit->fittedScaleX && popUp.scaleY == fit->fittedScaleY) {
+        const auto box = [&popUp] { return popUp.LocalMatrix().Apply(popUp.LocalBounds()); };
+        const Rect before = box();
+        const bool moved = popUp.x != fit->fittedPlace.x || popUp.y != fit->fittedPlace.y;
+        popUp.scaleX = fit->ownScaleX;
+        popUp.scaleY = fit->ownScaleY;
+        if (moved) {
+            const Rect after = box();
+            popUp.x += (before.x + before.width / 2) - (after.x + after.width / 2);
+            popUp.y += (before.y + before.height / 2) - (after.y + after.height / 2);
+        } else {
+            popUp.x = fit->ownPlace.x;
+            popUp.y = fit->ownPlace.y;
+        }
+    }
+    const Point ownPlace{popUp.x, popUp.y};
+    const double ownScaleX = popUp.scaleX, ownScaleY = popUp.scaleY;
     KeepInside(popUp, {first.x, first.y, last.x - first.x, last.y - first.y});
+    if (panel)
+        panel->windowFit = popUp.scaleX == ownScaleX && popUp.scaleY == ownScaleY
+                               ? std::nullopt
+                               : std::optional(Panel::WindowFit{
+                                     ownPlace, {popUp.x, popUp.y}, ownScaleX, ownScaleY, popUp.scaleX, popUp.scaleY});
 }
 
 void CCommonCtrl::KeepPopUpsInWindow() const {

@@ -254,5 +254,23 @@ TEST(PopUpsInWindow, FollowTheWindowAsItShrinks) {
     EXPECT_FALSE(Common().provisionalRankingsDlg);
 }
 
+// A window made small and then large again gives a pop-up that it had to shrink its own size back, still inside.
+TEST(PopUpsInWindow, TakeTheirOwnSizeAgainInALargerWindow) {
+    Client client({.width = 1920, .height = 1080});
+    client.LogIn();
+    client.Receive(wire::WeeklyRanks{FullPage(345)});
+    const Rect own = Shown(Common().provisionalRankingsDlg.get()).value();
+    client.Resize(800, 600);
+    const Rect small = Shown(Common().provisionalRankingsDlg.get()).value();
+    ASSERT_LT(small.width, own.width - 1) << "the small window must have shrunk it";
+    client.Resize(1920, 1080);
+    const Rect again = Shown(Common().provisionalRankingsDlg.get()).value();
+    EXPECT_NEAR(again.width, own.width, 0.5);
+    EXPECT_NEAR(again.height, own.height, 0.5);
+    client.Capture("popup-weekly rankings-1920x1080_to_800x600_to_1920x1080");
+    EXPECT_TRUE(again.x >= 0 && again.y >= 0 && again.Right() <= 1921 && again.Bottom() <= 1081)
+        << again.x << ", " << again.y;
+}
+
 } // namespace
 } // namespace brisq::test

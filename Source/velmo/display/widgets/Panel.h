@@ -2,6 +2,8 @@
 
 #include "platform/Sprite.h"
 
+#include <optional>
+
 namespace brisq {
 
 /// Base of the display-list dialogs: their backing, dragging, and keeping presses from what lies beneath.
@@ -10,6 +12,14 @@ public:
     ~Panel() override;
 
     bool bMouseOver = false; ///< Kept once ShieldPointer has been called.
+
+    /// The place and scale that a window too small for the panel left it at, and its own, to be given back when the
+    /// window grows again.
+    struct WindowFit {
+        Point ownPlace, fittedPlace;
+        double ownScaleX = 1, ownScaleY = 1, fittedScaleX = 1, fittedScaleY = 1;
+    };
+    std::optional<WindowFit> windowFit;
 
     /// The dialogs' common backing: translucent black with rounded corners, from the origin.
     void DrawBacking(double width, double height, double alpha = 0.75);
