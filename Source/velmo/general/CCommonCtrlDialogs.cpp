@@ -130,7 +130,7 @@ void KeepChestClear(Award& chest, Point place) {
     KeepOffGameButtons(chest, chest.WaitingChest());
 }
 
-void PlaceFoulDialog(DisplayObject& dialog) {
+void PlaceFoulDialog(Panel& dialog) {
     dialog.MoveTo(CentredX(dialog, Main::_screenWidth), CentredY(dialog, Main::_tableHeight) + 100 * Main::gameScaleY);
     CCommonCtrl::KeepInWindow(dialog);
 }
@@ -206,12 +206,23 @@ std::vector<Rect> CCommonCtrl::LobbyTabAreas() const {
     return areas;
 }
 
-void CCommonCtrl::KeepInWindow(DisplayObject& popUp) {
+void CCommonCtrl::KeepInWindow(Panel& popUp) {
+    // A place or a scale that an owner or a drag has set since the last fit is the pop-up's own from now on.
+    if (const auto& fit = popUp.windowFit) {
+        if (popUp.x == fit->fitted.x && popUp.y == fit->fitted.y)
+            popUp.MoveTo(fit->own.x, fit->own.y);
+        if (popUp.scaleX == fit->fitted.scaleX && popUp.scaleY == fit->fitted.scaleY) {
+            popUp.scaleX = fit->own.scaleX;
+            popUp.scaleY = fit->own.scaleY;
+        }
+    }
+    const Panel::Placement own{popUp.x, popUp.y, popUp.scaleX, popUp.scaleY};
     const Sprite* parent = popUp.Parent();
     const Point first = parent ? parent->GlobalToLocal({0, 0}) : Point{0, 0};
     const Point last = parent ? parent->GlobalToLocal({Main::_screenWidth, Main::_screenHeight})
                               : Point{Main::_screenWidth, Main::_screenHeight};
     KeepInside(popUp, {first.x, first.y, last.x - first.x, last.y - first.y});
+    popUp.windowFit = {own, {popUp.x, popUp.y, popUp.scaleX, popUp.scaleY}};
 }
 
 void CCommonCtrl::KeepPopUpsInWindow() const {

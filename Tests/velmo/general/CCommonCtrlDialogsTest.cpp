@@ -254,5 +254,31 @@ TEST(PopUpsInWindow, FollowTheWindowAsItShrinks) {
     EXPECT_FALSE(Common().provisionalRankingsDlg);
 }
 
+// A window made smaller and then large again gives an open pop-up back its own size and place: the rankings, which
+// the small window drew smaller, and the avatar chooser, which it only moved up.
+TEST(PopUpsInWindow, ComeBackWhenTheWindowGrowsAgain) {
+    Client client({.width = 1200, .height = 800});
+    client.LogIn();
+    client.Receive(wire::AllTimeRanks{FullPage(3)});
+    Main::lobbyCtrl->ShowAvatarChanger(true);
+    client.Step(8);
+    const std::vector<const DisplayObject*> popUps = {Common().rankingsDlg.get(), Main::lobbyCtrl->avatarChanger.get()};
+    std::vector<Rect> first;
+    for (const DisplayObject* popUp : popUps)
+        first.push_back(Shown(popUp).value());
+
+    client.Resize(800, 600);
+    client.Step(8);
+    client.Resize(1200, 800);
+    client.Step(8);
+    for (int i = 0; i < std::ssize(popUps); ++i) {
+        const Rect area = Shown(popUps[i]).value();
+        EXPECT_NEAR(area.x, first[i].x, 0.5) << i;
+        EXPECT_NEAR(area.y, first[i].y, 0.5) << i;
+        EXPECT_NEAR(area.width, first[i].width, 0.5) << i;
+        EXPECT_NEAR(area.height, first[i].height, 0.5) << i;
+    }
+}
+
 } // namespace
 } // namespace brisq::test

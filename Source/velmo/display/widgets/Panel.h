@@ -2,6 +2,8 @@
 
 #include "platform/Sprite.h"
 
+#include <optional>
+
 namespace brisq {
 
 /// Base of the display-list dialogs: their backing, dragging, and keeping presses from what lies beneath.
@@ -22,6 +24,16 @@ public:
 
     /// A press on `handle`, or anywhere on the panel, drags the panel until the button is released anywhere.
     void MakeDraggable(Sprite* handle = nullptr);
+
+    /// A place and a scale of the panel.
+    struct Placement {
+        double x = 0, y = 0, scaleX = 1, scaleY = 1;
+    };
+    /// As its owner last set them, and as the window's fit then left them (CCommonCtrl::KeepInWindow).
+    struct WindowFit {
+        Placement own, fitted;
+    };
+    std::optional<WindowFit> windowFit;
 
 private:
     void EndDrag();
