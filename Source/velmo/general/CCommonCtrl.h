@@ -43,9 +43,9 @@ class CRakeItIn;
 class CScreenDisplay;
 class CSendField;
 class CSession;
-class DisplayObject;
 class FrameRateLabel;
 class InviteBonus;
+class Panel;
 class ProvisRankings;
 class Rankings;
 
@@ -223,7 +223,9 @@ public:
     void PlaceLobbyTabs();
     /// Keeps a pop-up whole inside the window once it has been placed: one wider or higher than the window is drawn
     /// smaller and centred, so that its cross stays within reach; one that fits is at most moved in from an edge.
-    static void KeepInWindow(DisplayObject& popUp);
+    /// What a fit took, and nothing has changed since, is given back first, so that in a window that grows again the
+    /// pop-up has its own size and place.
+    static void KeepInWindow(Panel& popUp);
 
 private:
     void ProcessPopUps(bool wholeSecond);

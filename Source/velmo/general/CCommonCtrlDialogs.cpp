@@ -130,7 +130,7 @@ void KeepChestClear(Award& chest, Point place) {
     KeepOffGameButtons(chest, chest.WaitingChest());
 }
 
-void PlaceFoulDialog(DisplayObject& dialog) {
+void PlaceFoulDialog(Panel& dialog) {
     dialog.MoveTo(CentredX(dialog, Main::_screenWidth), CentredY(dialog, Main::_tableHeight) + 100 * Main::gameScaleY);
     CCommonCtrl::KeepInWindow(dialog);
 }
@@ -206,38 +206,23 @@ std::vector<Rect> CCommonCtrl::LobbyTabAreas() const {
     return areas;
 }
 
-void CCommonCtrl::KeepInWindow(DisplayObject& popUp) {
+void CCommonCtrl::KeepInWindow(Panel& popUp) {
+    // A place or a scale that an owner or a drag has set since the last fit is the pop-up's own from now on.
+    if (const auto& fit = popUp.windowFit) {
+        if (popUp.x == fit->fitted.x && popUp.y == fit->fitted.y)
+            popUp.MoveTo(fit->own.x, fit->own.y);
+        if (popUp.scaleX == fit->fitted.scaleX && popUp.scaleY == fit->fitted.scaleY) {
+            popUp.scaleX = fit->own.scaleX;
+            popUp.scaleY = fit->own.scaleY;
+        }
+    }
+    const Panel::Placement own{popUp.x, popUp.y, popUp.scaleX, popUp.scaleY};
     const Sprite* parent = popUp.Parent();
     const Point first = parent ? parent->GlobalToLocal({0, 0}) : Point{0, 0};
     const Point last = parent ? parent->GlobalToLocal({Main::_screenWidth, Main::_screenHeight})
                               : Point{Main::_screenWidth, Main::_screenHeight};
-    auto* panel = dynamic_cast<Panel*>(&popUp);
-    // A panel shrunk for a smaller window first takes its own size back, where it stood, or about the same centre
-    // when its owner has placed it since; the fit below shrinks it again only as far as this window needs.
-    if (const auto& fit = panel ? panel->windowFit : std::nullopt;
-        fit && popUp.scaleX == fit->fittedScaleX && popUp.scaleY == fit->fittedScaleY) {
-        const auto box = [&popUp] { return popUp.LocalMatrix().Apply(popUp.LocalBounds()); };
-        const Rect before = box();
-        const bool moved = popUp.x != fit->fittedPlace.x || popUp.y != fit->fittedPlace.y;
-        popUp.scaleX = fit->ownScaleX;
-        popUp.scaleY = fit->ownScaleY;
-        if (moved) {
-            const Rect after = box();
-            popUp.x += (before.x + before.width / 2) - (after.x + after.width / 2);
-            popUp.y += (before.y + before.height / 2) - (after.y + after.height / 2);
-        } else {
-            popUp.x = fit->ownPlace.x;
-            popUp.y = fit->ownPlace.y;
-        }
-    }
-    const Point ownPlace{popUp.x, popUp.y};
-    const double ownScaleX = popUp.scaleX, ownScaleY = popUp.scaleY;
     KeepInside(popUp, {first.x, first.y, last.x - first.x, last.y - first.y});
-    if (panel)
-        panel->windowFit = popUp.scaleX == ownScaleX && popUp.scaleY == ownScaleY
-                               ? std::nullopt
-                               : std::optional(Panel::WindowFit{
-                                     ownPlace, {popUp.x, popUp.y}, ownScaleX, ownScaleY, popUp.scaleX, popUp.scaleY});
+    popUp.windowFit = {own, {popUp.x, popUp.y, popUp.scaleX, popUp.scaleY}};
 }
 
 void CCommonCtrl::KeepPopUpsInWindow() const {

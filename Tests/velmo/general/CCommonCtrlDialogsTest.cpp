@@ -254,22 +254,30 @@ TEST(PopUpsInWindow, FollowTheWindowAsItShrinks) {
     EXPECT_FALSE(Common().provisionalRankingsDlg);
 }
 
-// A window made small and then large again gives a pop-up that it had to shrink its own size back, still inside.
-TEST(PopUpsInWindow, TakeTheirOwnSizeAgainInALargerWindow) {
-    Client client({.width = 1920, .height = 1080});
+// A window made smaller and then large again gives an open pop-up back its own size and place: the rankings, which
+// the small window drew smaller, and the avatar chooser, which it only moved up.
+TEST(PopUpsInWindow, ComeBackWhenTheWindowGrowsAgain) {
+    Client client({.width = 1200, .height = 800});
     client.LogIn();
-    client.Receive(wire::WeeklyRanks{FullPage(345)});
-    const Rect own = Shown(Common().provisionalRankingsDlg.get()).value();
+    client.Receive(wire::AllTimeRanks{FullPage(3)});
+    Main::lobbyCtrl->ShowAvatarChanger(true);
+    client.Step(8);
+    const std::vector<const DisplayObject*> popUps = {Common().rankingsDlg.get(), Main::lobbyCtrl->avatarChanger.get()};
+    std::vector<Rect> first;
+    for (const DisplayObject* popUp : popUps)
+        first.push_back(Shown(popUp).value());
+
     client.Resize(800, 600);
-    const Rect small = Shown(Common().provisionalRankingsDlg.get()).value();
-    ASSERT_LT(small.width, own.width - 1) << "the small window must have shrunk it";
-    client.Resize(1920, 1080);
-    const Rect again = Shown(Common().provisionalRankingsDlg.get()).value();
-    EXPECT_NEAR(again.width, own.width, 0.5);
-    EXPECT_NEAR(again.height, own.height, 0.5);
-    client.Capture("popup-weekly rankings-1920x1080_to_800x600_to_1920x1080");
-    EXPECT_TRUE(again.x >= 0 && again.y >= 0 && again.Right() <= 1921 && again.Bottom() <= 1081)
-        << again.x << ", " << again.y;
+    client.Step(8);
+    client.Resize(1200, 800);
+    client.Step(8);
+    for (int i = 0; i < std::ssize(popUps); ++i) {
+        const Rect area = Shown(popUps[i]).value();
+        EXPECT_NEAR(area.x, first[i].x, 0.5) << i;
+        EXPECT_NEAR(area.y, first[i].y, 0.5) << i;
+        EXPECT_NEAR(area.width, first[i].width, 0.5) << i;
+        EXPECT_NEAR(area.height, first[i].height, 0.5) << i;
+    }
 }
 
 } // namespace

@@ -13,14 +13,6 @@ public:
 
     bool bMouseOver = false; ///< Kept once ShieldPointer has been called.
 
-    /// The place and scale that a window too small for the panel left it at, and its own, to be given back when the
-    /// window grows again.
-    struct WindowFit {
-        Point ownPlace, fittedPlace;
-        double ownScaleX = 1, ownScaleY = 1, fittedScaleX = 1, fittedScaleY = 1;
-    };
-    std::optional<WindowFit> windowFit;
-
     /// The dialogs' common backing: translucent black with rounded corners, from the origin.
     void DrawBacking(double width, double height, double alpha = 0.75);
 
@@ -32,6 +24,16 @@ public:
 
     /// A press on `handle`, or anywhere on the panel, drags the panel until the button is released anywhere.
     void MakeDraggable(Sprite* handle = nullptr);
+
+    /// A place and a scale of the panel.
+    struct Placement {
+        double x = 0, y = 0, scaleX = 1, scaleY = 1;
+    };
+    /// As its owner last set them, and as the window's fit then left them (CCommonCtrl::KeepInWindow).
+    struct WindowFit {
+        Placement own, fitted;
+    };
+    std::optional<WindowFit> windowFit;
 
 private:
     void EndDrag();
