@@ -785,6 +785,39 @@ TEST_P(ShopLayout, TheClothsNameStandsUnderItsSwatchWhereTheDesignPutsItUnlessIt
         EXPECT_LE(highest, foot + 3) << "The names come down further than they must.";
 }
 
+/// The shop sheet in windows that are tall for their width, and in the usual one.
+class ShopFit : public ShopLayout {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ShopFit, testing::Values(Window{800, 1000}, Window{768, 1024}, Window{1200, 800}),
+                         PrintWindow);
+
+TEST_P(ShopFit, TheClothChooserAndItsButtonStayOnTheSheet) {
+    CShop& sheet = *Main::gameCtrl->shopDlg;
+    const CClothChanger& cloths = *sheet._clothChanger;
+    const auto bare = client.Screenshot();
+    Main::gameCtrl->ShowShop(true);
+    ASSERT_TRUE(client.RunUntil([&] { return sheet.IsShowing(); }, 40));
+    // Another cloth than the table's, so that its button shows too.
+    client.Click(*cloths.downArrow_spr);
+    ASSERT_TRUE(client.RunUntil([&] { return cloths.ShownIndex() == 1 && cloths.button_spr->visible; }, 200));
+    client.Step(200);
+    const auto open = client.Screenshot();
+    client.Capture(fmt::format("shop-fit-{}x{}", GetParam().width, GetParam().height));
+
+    // Beside the sheet the table is drawn as it was before the sheet came down.
+    const Rect chooser = Client::BoundsOf(cloths);
+    const int left = ToInt(sheet.x), right = ToInt(sheet.x + 760 * Main::gameScale);
+    int outside = 0;
+    for (int row = std::max(0, ToInt(chooser.y)); row < ToInt(chooser.Bottom()); ++row)
+        for (int column = 0; column < open->Width(); ++column)
+            if ((column < left - 1 || column > right) &&
+                Distance(open->GetPixel(column, row), bare->GetPixel(column, row)) > 16)
+                ++outside;
+    EXPECT_EQ(outside, 0) << "pixels of the chooser beside the sheet, which spans " << left << " to " << right;
+    if (GetParam().width == 1200)
+        EXPECT_EQ(cloths.scaleX, 1) << "A chooser that fits the sheet keeps its size.";
+}
+
 /// The cue shop at a table, in a window of each size from the start.
 class CueShopLayout : public testing::TestWithParam<Window> {
 protected:

@@ -17,6 +17,9 @@ CShop::CShop(int accessLevel) : access_level(accessLevel), _width(760 * Main::ga
     surface = Add<Sprite>();
     FillRoundRect(surface->graphics, {0, 0, _width, _height}, 0, 0x000000, 0.7);
     _clothChanger = surface->Add<CClothChanger>();
+    // The swatch grows with the window's height and the sheet with its width, so in a tall, narrow window the chooser
+    // would reach out of the sheet on both sides: there it is drawn smaller, to fill the sheet's width.
+    _clothChanger->SetScale(std::min(1.0, _width / _clothChanger->Width()));
     _clothChanger->MoveTo((_width - _clothChanger->Width()) / 2, 10 * Main::gameScaleY);
     _purchasePacks = surface->Add<CPurchasePacks>();
     PlacePacks();
