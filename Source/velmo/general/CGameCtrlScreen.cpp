@@ -243,7 +243,10 @@ void CGameCtrl::Resize(double width, double height) {
 }
 
 double CGameCtrl::ButtonRowHeight() {
-    return (Main::_tableWidth < 1100 ? 26 : 28) * Main::gameScaleY;
+    // The labels keep their size at any scale: a row lower than at scale 1 would have their letters over the
+    // plates' lower edges.
+    constexpr double LEAST_HEIGHT = 26;
+    return std::max((Main::_tableWidth < 1100 ? 26 : 28) * Main::gameScaleY, LEAST_HEIGHT);
 }
 
 double CGameCtrl::ButtonRowLeft() const {

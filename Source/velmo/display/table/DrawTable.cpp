@@ -35,7 +35,8 @@ constexpr double NAME_INSET = 0.155, TURN_ARROW_INSET = 0.35; // Shares of the t
 // From the table's edge on the seat's side to the button's centre, and the button's size, at a height scale of 1.
 constexpr double STAND_INSET = 120, SIT_1_INSET = 125, SIT_2_INSET = 124;
 constexpr double SEAT_BUTTON_WIDTH = 75, SEAT_BUTTON_HEIGHT = 26;
-constexpr int HOP_INTERVAL = 200; // Frames.
+constexpr double SEAT_LABEL_ROOM = 4; // At least, in stage pixels, between each end of the label and of its plate.
+constexpr int HOP_INTERVAL = 200;     // Frames.
 
 const User& Me() {
     return Main::clientShell->m_users.Me();
@@ -205,6 +206,9 @@ void DrawTable::ShowSeatButton(CButtonRender& button, bool show, int seat, doubl
     const double scale = Main::gameScaleY;
     button.Show(true);
     button.SetSize(SEAT_BUTTON_WIDTH * scale, SEAT_BUTTON_HEIGHT * scale);
+    // A window narrower than 4:3 draws the plate smaller but not its label, and the word must not fill the plate up
+    // to the seat's name beside it.
+    button.SetLabelRoom(SEAT_LABEL_ROOM);
     button.SetPosition(SeatSideX(seat, inset * scale, 0) - button.width / 2, TableBottom() - button.height);
     button.MouseMove(mx, my);
     button.Show(show);

@@ -95,6 +95,11 @@ void CButtonRender::SetSize(double newWidth, double newHeight) {
     CentreLabel();
 }
 
+void CButtonRender::SetLabelRoom(double room) {
+    m_labelRoom = room;
+    CentreLabel();
+}
+
 void CButtonRender::CentreLabel() {
     if (!buttonRSprite || !buttonText)
         return;
@@ -109,7 +114,7 @@ void CButtonRender::CentreLabel() {
     }();
     double most = inkBottom > inkTop ? plate.height / (inkBottom - inkTop) : LABEL_SCALE;
     if (naturalWidth > 0)
-        most = std::min(most, plate.width / naturalWidth);
+        most = std::min(most, (plate.width - 2 * m_labelRoom) / naturalWidth);
     constexpr double STEP = 1.0 / 64; // So that a window's every size does not paint the label again.
     const double scale = LABEL_SCALE <= most ? LABEL_SCALE : std::max(STEP, std::floor(most / STEP) * STEP);
     text.SetScaleEx(scale);

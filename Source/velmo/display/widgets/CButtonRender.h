@@ -25,6 +25,8 @@ public:
     void InvalidatePosition();
     /// Ignored while hidden.
     void SetSize(double newWidth, double newHeight);
+    /// Draws the label as much smaller as keeps at least `room` between each of its ends and the plate's.
+    void SetLabelRoom(double room);
     void SetActive(bool active);
     bool IsActive() const { return _bActive; }
     /// Hides the button and makes it ignore the pointer for good.
@@ -42,6 +44,7 @@ private:
     std::string label;
     int layer;
     int m_labelType = TEXT_OBJECT_TINY;
+    double m_labelRoom = 0;
     bool _bActive = true, bAddedToRender = true;
     std::optional<CRenderSprite> buttonRSprite;
     std::optional<CRenderText> buttonText;

@@ -280,6 +280,41 @@ TEST(TableSeats, TheStackOfButtonsAndTheListsToggleKeepClearOfTheTablesTextsAndS
     client.Capture("stack-narrow");
 }
 
+TEST(TableSeats, TheLettersOfTheTopRowAndOfStandLieOnTheirPlatesAndStandLeavesTheNameRoom) {
+    Client client;
+    client.LogIn();
+    client.AddPeer("Wolfgang", "wolfgang").Join(3, 0);
+    client.JoinTable(3, 1);
+    client.Settle();
+    // Inside the gold edge of the plate's picture, which is 1.3 of its 96 by 28.
+    const auto face = [](const Rect& plate) {
+        const double side = 1.3 * plate.width / 96, edge = 1.3 * plate.height / 28;
+        return Rect{plate.x + side, plate.y + edge, plate.width - 2 * side, plate.height - 2 * edge};
+    };
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.Right() <= outer.Right() && inner.y >= outer.y &&
+               inner.Bottom() <= outer.Bottom();
+    };
+    for (const auto& [width, height] :
+         {std::pair{1200, 800}, {1920, 1080}, {1024, 768}, {900, 700}, {800, 1000}, {768, 1024}, {900, 1200}}) {
+        client.Resize(width, height);
+        client.Settle();
+        const std::string shape = fmt::format("{}x{}", width, height);
+        const DrawTable& table = *Player::Table().drawTable;
+        const auto plateOf = [&](const CButtonRender& button) {
+            return client.FindTile("buttonbg.png", BoxOf(button)).value();
+        };
+        for (const auto& [label, button] : {std::pair{"SHOP", Main::gameCtrl->shopButton.get()},
+                                            {"CUE", Main::gameCtrl->cueChangerExButton.get()},
+                                            {"STAND", table.standButton.get()}})
+            EXPECT_TRUE(within(client.FindLetters(label).value(), face(plateOf(*button)))) << shape << ' ' << label;
+
+        // The player's name on the second seat ends left of the STAND there, with room between the words.
+        const Rect name = table.playerNames[1].value().Bounds(), stand = client.FindLetters("STAND").value();
+        EXPECT_GE(stand.x - name.Right(), stand.height / 3) << shape;
+    }
+}
+
 TEST(TableSeats, TheChallengeButtonStandsLeftOfTheMiddleUnlessTheRowOfShopAndCueReachesThere) {
     Client client;
     client.LogIn();
