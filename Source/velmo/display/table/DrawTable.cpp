@@ -107,6 +107,9 @@ void DrawTable::CreateSitStandButtons() {
         const double scale = Main::gameScaleY;
         auto button = std::make_unique<CButtonRender>(label, SEAT_BUTTON_WIDTH * scale, SEAT_BUTTON_HEIGHT * scale,
                                                       ToInt(15 * scale), 4);
+        // A window narrower than 4:3 draws the plate smaller but not its label, and the word must not fill the plate
+        // up to the seat's name beside it.
+        button->SetLabelRoom(SEAT_LABEL_ROOM);
         button->Show(false);
         return button;
     };
@@ -206,9 +209,6 @@ void DrawTable::ShowSeatButton(CButtonRender& button, bool show, int seat, doubl
     const double scale = Main::gameScaleY;
     button.Show(true);
     button.SetSize(SEAT_BUTTON_WIDTH * scale, SEAT_BUTTON_HEIGHT * scale);
-    // A window narrower than 4:3 draws the plate smaller but not its label, and the word must not fill the plate up
-    // to the seat's name beside it.
-    button.SetLabelRoom(SEAT_LABEL_ROOM);
     button.SetPosition(SeatSideX(seat, inset * scale, 0) - button.width / 2, TableBottom() - button.height);
     button.MouseMove(mx, my);
     button.Show(show);
