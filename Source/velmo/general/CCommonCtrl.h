@@ -103,7 +103,6 @@ public:
     std::shared_ptr<CExitTableDlg> exitTableDlg;
     std::shared_ptr<CPromoDlg> promoDlg;
     std::shared_ptr<Award> awardDlg;
-    Point awardDlgPlace; ///< Where it was put; later changes of the window leave it there.
     std::shared_ptr<CBetAward> betAward;
     std::shared_ptr<Rankings> rankingsDlg;
     std::shared_ptr<ProvisRankings> provisionalRankingsDlg;

@@ -121,15 +121,6 @@ void KeepOffGameButtons(DisplayObject& popUp, const Rect& shown) {
     popUp.x += x - shown.x;
 }
 
-/// A chest that waits to be pressed stands where it was put, unless a table's game buttons lie there: then it stands
-/// beside them for as long as they do, since it would hide them and take their presses. An opened chest stays put.
-void KeepChestClear(Award& chest, Point place) {
-    if (chest.WaitingChest().Empty())
-        return;
-    chest.MoveTo(place.x, place.y);
-    KeepOffGameButtons(chest, chest.WaitingChest());
-}
-
 void PlaceFoulDialog(Panel& dialog) {
     dialog.MoveTo(CentredX(dialog, Main::_screenWidth), CentredY(dialog, Main::_tableHeight) + 100 * Main::gameScaleY);
     CCommonCtrl::KeepInWindow(dialog);
@@ -167,8 +158,6 @@ void CCommonCtrl::ProcessPopUps(bool wholeSecond) {
     if (awardDlg && !awardDlg->Process())
         DestroyAward();
     // A table's buttons come and go, and move with the window, under pop-ups that wait for the player.
-    if (awardDlg)
-        KeepChestClear(*awardDlg, awardDlgPlace);
     if (proposeBetDlg)
         KeepOffGameButtons(*proposeBetDlg, Area(*proposeBetDlg));
     if (!wholeSecond)
@@ -244,8 +233,8 @@ void CCommonCtrl::PlaceTableDialogs() {
 
 void CCommonCtrl::CreateAward(int type, int amount, const std::string& message, int awardId) {
     Award& chest = Open(awardDlg, 500, 400, type, amount, message, awardId);
-    awardDlgPlace = {Main::_screenWidth / 2 - 250, Main::_screenHeight / 2 - 250};
-    KeepChestClear(chest, awardDlgPlace);
+    // Chests open only in the lobby, where no game buttons lie under them.
+    chest.MoveTo(Main::_screenWidth / 2 - 250, Main::_screenHeight / 2 - 250);
 }
 
 void CCommonCtrl::DestroyAward() {
