@@ -134,6 +134,14 @@ Appearance TextField::GetAppearance() const {
     return {.artwork = m_box.get()};
 }
 
+Rect TextField::InkBounds() const {
+    return m_box->GlyphInk();
+}
+
+std::optional<double> TextField::CapHeight() const {
+    return m_box->CapHeight();
+}
+
 double TextField::TextWidth() const {
     return m_box->GetLayout().Width();
 }

@@ -3,6 +3,7 @@
 #include "platform/DisplayObject.h"
 #include "platform/TextFormat.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,12 @@ public:
     Rect LocalBounds() const override;
     Appearance GetAppearance() const override;
     double TextWidth() const;
+    /// Where the letters of the visible lines lie, in this object's coordinates: their glyphs' ink as laid out,
+    /// which may reach past the box. Empty without text.
+    Rect InkBounds() const;
+    /// The height of the least high capital letter in the visible lines, in this object's coordinates; none if
+    /// they have no capitals.
+    std::optional<double> CapHeight() const;
     double TextHeight() const;
 
     int NumLines() const;

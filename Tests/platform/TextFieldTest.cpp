@@ -165,6 +165,40 @@ TEST_F(TextFieldTest, KeysBubbleBeforeTheEditAndFocusEndsOffStage) {
     EXPECT_EQ(stage.Focus(), nullptr);
 }
 
+// The letters' ink, not the box: the layout check measures labels against their plates by it.
+TEST_F(TextFieldTest, InkIsWhereTheLettersAreAndCapitalsHaveTheirOwnHeight) {
+    field->SetWidth(300);
+    field->SetHeight(60);
+    field->SetText("Hx");
+    const Rect ink = field->InkBounds();
+    const double lineHeight = field->GetLineMetrics(0).height;
+    EXPECT_GT(ink.x, 2);
+    EXPECT_LT(ink.x, 4);
+    EXPECT_LT(ink.Right(), field->TextWidth() + 2.5);
+    EXPECT_GT(ink.y, 2);
+    EXPECT_LT(ink.Bottom(), lineHeight + 2);
+    // An "H" of Arial stands about 0.72 of the size high, and the "x" takes no part.
+    ASSERT_TRUE(field->CapHeight());
+    EXPECT_NEAR(*field->CapHeight(), 0.72 * 20, 1);
+    EXPECT_NEAR(ink.height, *field->CapHeight(), 0.5);
+
+    field->SetText("xyz");
+    EXPECT_FALSE(field->CapHeight());
+    EXPECT_GT(field->InkBounds().Bottom(), ink.Bottom()) << "the y descends below the baseline";
+
+    // A line too long for its box puts ink past the box's end; a centred one puts it in the middle.
+    field->SetWidth(40);
+    field->SetText("A line far wider than forty pixels");
+    EXPECT_GT(field->InkBounds().Right(), 60);
+    field->SetWidth(300);
+    field->SetDefaultTextFormat({.size = 20, .align = TextFormat::CENTER});
+    field->SetText("H");
+    EXPECT_NEAR(field->InkBounds().x + field->InkBounds().width / 2, 150, 1.5);
+
+    field->SetText("");
+    EXPECT_TRUE(field->InkBounds().Empty());
+}
+
 TEST(TextLineTest, FacesDifferAndALineIsAsWideAsItsCharacters) {
     const auto width = [](std::string_view text, const char* font, bool bold = false) {
         return TextLine::Measure(text, {.font = font, .size = 20, .bold = bold});

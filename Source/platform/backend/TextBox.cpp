@@ -111,6 +111,30 @@ Rect TextBox::InkBounds() const {
     return {left, 0, std::min(ink.Right(), box.width) - left, std::min(ink.Bottom(), box.height)};
 }
 
+Rect TextBox::GlyphInk() const {
+    Rect ink;
+    if (m_text.Size() == 0)
+        return ink;
+    const auto& lines = GetLayout().Lines();
+    for (int i = TopLine(), last = BottomLine(); i <= last; ++i) {
+        const Point origin = Origin(lines[i]);
+        const Rect line = lines[i].Ink();
+        ink = ink.Union({origin.x + line.x, origin.y + line.y, line.width, line.height});
+    }
+    return ink;
+}
+
+std::optional<double> TextBox::CapHeight() const {
+    std::optional<double> least;
+    if (m_text.Size() == 0)
+        return least;
+    const auto& lines = GetLayout().Lines();
+    for (int i = TopLine(), last = BottomLine(); i <= last; ++i)
+        if (const auto height = lines[i].CapHeight())
+            least = std::min(least.value_or(*height), *height);
+    return least;
+}
+
 void TextBox::PaintLine(Canvas& canvas, int index) const {
     const Line& line = GetLayout().Lines()[index];
     const Point origin = Origin(line);

@@ -51,6 +51,9 @@ public:
 
     uint64_t Stamp() const override;
     Rect InkBounds() const override;
+    /// Where the glyphs of the visible lines put ink; empty for no text.
+    Rect GlyphInk() const;
+    std::optional<double> CapHeight() const;
     void Paint(Canvas& canvas, bool asMask) const override;
     bool Covers(Point point) const override { return Box().Contains(point.x, point.y); }
 

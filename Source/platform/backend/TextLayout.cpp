@@ -3,6 +3,7 @@
 #include "platform/backend/Canvas.h"
 #include "platform/backend/Pixels.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -141,6 +142,34 @@ void TextLayout::Line::Paint(Canvas& canvas, double left, double lineTop) const 
             canvas.FillCrispRect({left, baseline + 1, runWidth, ascent / 14});
         left += runWidth;
     }
+}
+
+Rect TextLayout::Line::Ink() const {
+    PangoRectangle ink;
+    pango_layout_line_get_extents(glyphs, &ink, nullptr);
+    return {pango_units_to_double(ink.x), ascent + pango_units_to_double(ink.y), pango_units_to_double(ink.width),
+            pango_units_to_double(ink.height)};
+}
+
+std::optional<double> TextLayout::Line::CapHeight() const {
+    const std::string& text = paragraph->text.Text();
+    std::optional<double> least;
+    for (const GSList* item = glyphs->runs; item; item = item->next) {
+        const auto& run = *static_cast<const PangoGlyphItem*>(item->data);
+        if (!run.item->analysis.font)
+            continue;
+        for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+            const char* character = text.c_str() + run.item->offset + run.glyphs->log_clusters[i];
+            if (!g_unichar_isupper(g_utf8_get_char(character)))
+                continue;
+            PangoRectangle ink;
+            pango_font_get_glyph_extents(run.item->analysis.font, run.glyphs->glyphs[i].glyph, &ink, nullptr);
+            const double height = pango_units_to_double(ink.height);
+            if (height > 0)
+                least = std::min(least.value_or(height), height);
+        }
+    }
+    return least;
 }
 
 } // namespace brisq::backend

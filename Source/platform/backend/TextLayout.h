@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Geometry.h"
 #include "platform/backend/Fonts.h"
 #include "platform/backend/StyledText.h"
 
@@ -24,6 +25,10 @@ public:
         /// Null beside the line.
         const StyledText::Style* StyleAt(double x) const;
         void Paint(Canvas& canvas, double left, double lineTop) const;
+        /// Where its glyphs put ink, from the line's left end and top.
+        Rect Ink() const;
+        /// The ink height of its least high capital letter; none for a line without capitals.
+        std::optional<double> CapHeight() const;
 
         const Paragraph* paragraph;
         size_t paragraphBegin;

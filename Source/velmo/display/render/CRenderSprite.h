@@ -47,6 +47,8 @@ public:
     bool IsOn() const { return m_on; }
     /// The normal, hover or off image.
     const std::string& ShownImage() const;
+    /// Whether it has a hover or an off image, as the tiles that are pressed do.
+    bool LooksPressable() const { return !m_mouseOverImage.empty() || !m_offImage.empty(); }
 
     bool MouseDown(double px, double py, bool useExtraRadius = true);
     void MouseMove(double px, double py, bool useExtraRadius = true, bool forceOut = false);

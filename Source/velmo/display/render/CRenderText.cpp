@@ -214,6 +214,17 @@ std::pair<double, double> CRenderText::InkRows() const {
     return {sy * top, sy * bottom};
 }
 
+std::optional<double> CRenderText::CapHeight() const {
+    const GlyphSet& glyphs = CRenderEngine::Current().m_glyphs->Get(m_fontSet);
+    std::optional<double> least;
+    for (const char c : str)
+        if (c >= 'A' && c <= 'Z') {
+            const auto [top, bottom] = glyphs.InkRows(std::string_view(&c, 1));
+            least = std::min(least.value_or(bottom - top), bottom - top);
+        }
+    return least ? std::optional(sy * *least) : std::nullopt;
+}
+
 void CRenderText::ReleaseSlot() {
     if (m_slot)
         Engine()->m_textSurface->Release(*std::exchange(m_slot, nullptr));

@@ -5,6 +5,7 @@
 #include "velmo/display/render/TextStyle.h"
 #include "velmo/display/render/TextSurface.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     Rect Bounds() const { return {x - AlignmentShare(m_align) * tw, y, tw, th}; }
     /// How far below its top its letters begin and end, as the glyphs of its font set draw them.
     std::pair<double, double> InkRows() const;
+    /// The height of its least high capital letter, as the glyphs of its font set draw it; none without capitals.
+    std::optional<double> CapHeight() const;
+    double Alpha() const { return m_alpha; }
 
     /// Counts the fade down; once a frame.
     void Process();

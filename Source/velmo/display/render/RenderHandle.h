@@ -22,6 +22,7 @@ public:
     void SetLayer(int layer);
     /// Draws only what lies within this part of the stage. Not for rotated handles.
     void SetClip(const Rect& clip);
+    const std::optional<Rect>& Clip() const { return m_clip; }
 
 protected:
     explicit RenderHandle(int layer);
