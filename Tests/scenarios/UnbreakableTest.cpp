@@ -153,6 +153,9 @@ TEST_P(Storm, LeavesTheClientWorking) {
     EXPECT_THAT(client.openedLinks, Each(ContainsRegex("^https?://[^[:cntrl:]]+$")));
 
     client.Resize(1200, 800);
+    // A server answers requests in their order, so the lobby first answers what the storm's last inputs asked of it.
+    // A join that it answered after the log-in would seat the player at a table, as it must.
+    client.Settle();
     Deliver(HostileServer::SoundLogIn());
     client.Settle();
     EXPECT_TRUE(client.FindTile("bq_header.jpg"));
@@ -172,7 +175,7 @@ std::vector<StormRun> Sample() {
 
 INSTANTIATE_TEST_SUITE_P(Unbreakable, Storm, testing::ValuesIn(Sample()));
 
-/// Seeds of the long storm that once broke the client, each run as far as the fault and named for it.
+/// Seeds of the long storm that once broke the client or the storm, each run as far as the fault and named for it.
 INSTANTIATE_TEST_SUITE_P(Found, Storm,
                          testing::Values(StormRun{29928, 3, "StandingUpALeaverAtAJoin_29928"},
                                          StormRun{46011, 17, "StandingUpALeaverAtAJoin_46011"},
@@ -181,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Found, Storm,
                                          StormRun{51026, 11, "StandingUpALeaverAtAJoin_51026"},
                                          StormRun{44041, 9, "TableScreenAtWorkInTheLobby_44041"},
                                          StormRun{200880, 30, "EndlessTextsFromTheServer_200880"},
-                                         StormRun{300762, 4, "RestylingANameOfManyLines_300762"}));
+                                         StormRun{300762, 4, "RestylingANameOfManyLines_300762"},
+                                         StormRun{901029, 30, "JoinAnsweredAfterTheLastLogIn_901029"}));
 
 TEST_F(Unbreakable, LeavingFullScreenForAnExitOrAJoinNeverHoldsMessagesBackForGood) {
     const auto send = [&](const auto& message) { Deliver(wire::Encode(message)); };
