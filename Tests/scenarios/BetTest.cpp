@@ -81,6 +81,26 @@ TEST_F(BetsAtTheTable, ARefusalLeavesTheAgreedBetAndTellsTheProposer) {
     }
 }
 
+TEST_F(BetsAtTheTable, TheOpponentsQuestionClosesTheOwnProposalThatIsNotSentYet) {
+    const auto proposing = [](Member& member) {
+        return member.Do([](Client&) { return Main::gameCtrl->betDlg->_betSetDlg != nullptr; });
+    };
+    SitDown();
+    bob.ClickText("BET");
+    ASSERT_TRUE(proposing(bob));
+    Propose(ann, 2500);
+    Until("the proposal", [&] { return bob.Shows("Ann bets $25.00"); });
+    Capture("bet-question");
+    EXPECT_FALSE(proposing(bob)) << "Two bet dialogs are open at once.";
+
+    bob.ClickText("Yes");
+    Until("the answer", [&] { return TableBet(ann) == 2500 && TableBet(bob) == 2500; });
+    EXPECT_FALSE(proposing(bob)) << "A dialog is left whose OK would propose again.";
+    Run(1);
+    EXPECT_FALSE(ann.Shows("Do you Accept?"));
+    EXPECT_EQ(TableBet(ann), 2500);
+}
+
 TEST_F(BetsAtTheTable, TheStakeCannotBeSpentInTheMatchAndTheWinnerGetsAllOfIt) {
     SitDown();
     Agree(3928);

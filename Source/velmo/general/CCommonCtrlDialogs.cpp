@@ -445,7 +445,10 @@ void CCommonCtrl::DestroyPromoDlg() {
 }
 
 void CCommonCtrl::CreateProposeBetDlg(const std::string& text, int bet) {
-    const CBetCtrl& panel = *Main::gameCtrl->betDlg;
+    CBetCtrl& panel = *Main::gameCtrl->betDlg;
+    // The question takes the place of the player's own proposal, which is not sent yet: it would be drawn under the
+    // question, and after an answer its OK would put the bet just agreed to another vote.
+    panel.DestroyBetSetDlg();
     CProposeBetDlg& dialog = Open(proposeBetDlg, text, bet);
     dialog.MoveTo(panel.x, panel.y + panel.Height() + 40 * Main::gameScaleY);
     KeepInWindow(dialog);
