@@ -1,5 +1,6 @@
 // Messages that cross on the way, and clients that fall behind.
 
+#include "support/Client.h"
 #include "support/Club.h"
 #include "velmo/physics/Racks.h"
 
@@ -9,6 +10,7 @@ namespace brisq::test {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class MatchRaces : public Club {
 protected:
@@ -76,6 +78,28 @@ TEST_F(MatchRaces, AWatcherCatchesUpWheneverItJoins) {
     AskToWatch();
     ann.speed = 1;
     UntilAgreed("a join while the host is still playing a shot that is over");
+}
+
+TEST_F(MatchRaces, PressesRepeatedBeforeTheLobbyAnswersMoveThePlayerOnce) {
+    // Bob presses Join twice and Ann hammers Practice, which finds her the first free table, while the first answers
+    // are on their way.
+    ann.line->holdAnswers = bob.line->holdAnswers = true;
+    bob.Join(2, 0);
+    bob.Join(2, 0);
+    ann.Do([](Client& client) {
+        const Point button = Client::Centre(client.FindPicture("img/gamepracticebtn.png").value());
+        for (int press = 0; press < 20; ++press)
+            client.Click(button);
+    });
+    Run(0.5);
+    ann.line->holdAnswers = bob.line->holdAnswers = false;
+    Until("the seats", [&] { return ann.view.seat == 0 && bob.view.seat == 0; });
+    Run(2);
+    EXPECT_EQ(seatRequests["Ann"], 1);
+    EXPECT_EQ(seatRequests["Bob"], 1);
+    EXPECT_THAT(bob.Chat(), Not(HasSubstr("Join Table failed.")));
+    EXPECT_EQ(ann.view.tableIdx, 0);
+    EXPECT_EQ(bob.view.tableIdx, 2);
 }
 
 TEST_F(MatchRaces, AStrikeThatCrossesTheLossOfTheTurnIsNotPlayed) {

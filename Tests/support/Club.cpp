@@ -5,6 +5,7 @@
 #include "support/HttpStub.h"
 #include "support/Player.h"
 #include "velmo/comms/wire/GameMessages.h"
+#include "velmo/comms/wire/Requests.h"
 #include "velmo/display/dialogs/CExitTableDlg.h"
 #include "velmo/display/dialogs/CTableSetup.h"
 #include "velmo/display/tableList/CTableList.h"
@@ -116,8 +117,8 @@ Club::~Club() = default;
 
 void Club::SetUp() {
     server.emplace(lobby::Options{
-        .gatewayPort = 0, .port = 0, .seed = 1, .onRequest = [this](const std::string&, wire::ByteView body) {
-            OnRequest(body);
+        .gatewayPort = 0, .port = 0, .seed = 1, .onRequest = [this](const std::string& uid, wire::ByteView body) {
+            OnRequest(uid, body);
         }});
     Launch(ann, 1200, 800);
     Launch(bob, 1920, 1080);
@@ -149,7 +150,9 @@ void Club::Launch(Member& member, int width, int height) {
     member.BeginLaunch(gateway.Port(), width, height);
 }
 
-void Club::OnRequest(wire::ByteView body) {
+void Club::OnRequest(const std::string& uid, wire::ByteView body) {
+    if (wire::Decode<wire::JoinRequest>(body) || wire::Decode<wire::SitRequest>(body))
+        ++seatRequests[uid];
     if (const auto strike = wire::Decode<wire::StrikeRequest>(body)) {
         ++strikes;
         m_firstReports.erase(strike->SimEndIdx + 1);

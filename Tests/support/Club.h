@@ -89,14 +89,15 @@ protected:
     void Capture(const char* moment);
 
     std::optional<lobby::LobbyServer> server;
-    int strikes = 0, results = 0; ///< Requests that have reached the lobby.
-    int reportPairs = 0;          ///< Shots that both players have reported. Reports that differ fail the test.
+    int strikes = 0, results = 0;            ///< Requests that have reached the lobby.
+    std::map<std::string, int> seatRequests; ///< Joins and sits that have reached the lobby, by the sender's uid.
+    int reportPairs = 0; ///< Shots that both players have reported. Reports that differ fail the test.
 
 private:
     void Launch(Member& member, int width, int height);
     void Round(bool lobbyClockRuns = true);
     bool Agreed() const;
-    void OnRequest(wire::ByteView body);
+    void OnRequest(const std::string& uid, wire::ByteView body);
 
     std::vector<std::unique_ptr<HttpStub>> m_gateways;
     std::chrono::steady_clock::time_point m_now = std::chrono::steady_clock::now(), m_lobbyNow = m_now;

@@ -171,6 +171,15 @@ private:
 
     void OnTimer1Second();
 
+    /// Sends a join or a sit, unless one is on its way: see m_seatRequestSent.
+    template <class Request>
+    void SendSeatRequest(Request request);
+
+    /// A join or sit that the lobby has not answered yet. No other is sent until it has, and the player has arrived:
+    /// a second press of a seat's button would be refused, and another press of Practice would take the player away
+    /// again from the table that the first found.
+    bool m_seatRequestSent = false;
+
     /// The player's socket index, from a log-in result that asks for the social log-in until that is started.
     std::optional<int> m_socialLoginSocketIdx;
     bool m_firstTimeUser = true;

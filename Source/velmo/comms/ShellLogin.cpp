@@ -172,6 +172,7 @@ void Shell::On(const wire::LoginResult& result) {
     common.colorPicker->UpdateColor(result.textColour, false);
     RegisterPlayer(m_users, result);
     bLoggedIn = true;
+    m_seatRequestSent = false; // An answer still owed went with the old connection.
 
     Welcome(*this, result.lastBonusTime);
     GreetNewUser(result);

@@ -180,14 +180,23 @@ void Shell::SendServerAvatarData(int avatarData) {
     Send(wire::AvatarRequest{avatarData});
 }
 
+template <class Request>
+void Shell::SendSeatRequest(Request request) {
+    // The answer to a join is followed by the change of screen, which may take some frames.
+    if (m_seatRequestSent || Main::gameCtrl->bJoiningTable)
+        return;
+    Send(std::move(request));
+    m_seatRequestSent = true;
+}
+
 void Shell::SendServerTableJoin(int tableIdx, int seat, bool check) {
     if (bLoggedIn && (!check || MayTakeSeat(tableIdx, seat, m_users.GetMyVCash(), FROM_LOBBY)))
-        Send(wire::JoinRequest{MyUid(), tableIdx, seat});
+        SendSeatRequest(wire::JoinRequest{MyUid(), tableIdx, seat});
 }
 
 void Shell::SendServerTableSit(int seat, int tableIdx, bool check) {
     if (bLoggedIn && (!check || MayTakeSeat(tableIdx, seat, m_users.GetMyVCash(), AT_TABLE)))
-        Send(wire::SitRequest{MyUid(), tableIdx, seat});
+        SendSeatRequest(wire::SitRequest{MyUid(), tableIdx, seat});
 }
 
 void Shell::SendServerTableStand(int seat, int tableIdx) {

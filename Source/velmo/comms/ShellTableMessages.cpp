@@ -97,6 +97,7 @@ void ShowSitButtons(const wire::TableState& state) {
 
 void Shell::On(const wire::TableJoin& message) {
     if (message.uid == MyUid()) {
+        m_seatRequestSent = false;
         Main::CreateGameShell();
         Main::commonCtrl->DestroyJoinTableDlg();
         Main::commonCtrl->DestroyNoticeDlg();
@@ -113,6 +114,8 @@ void Shell::On(const wire::TableExit& message) {
 }
 
 void Shell::On(const wire::TableSit& message) {
+    if (message.uid == MyUid())
+        m_seatRequestSent = false;
     if (!CTableCtrl::IsTable(message.tableIdx))
         return;
     Main::gameCtrl->SitTableReceived(message.uid, message.tableIdx, message.seatIdx);
@@ -150,6 +153,7 @@ void Shell::On(const wire::TableStand& message) {
 }
 
 void Shell::On(const wire::JoinRefused& message) {
+    m_seatRequestSent = false;
     using enum wire::JoinRefused::Reason;
     switch (message.reason) {
     case SEAT_TAKEN:
@@ -180,6 +184,7 @@ void Shell::On(const wire::JoinRefused& message) {
 }
 
 void Shell::On(const wire::SitRefused& message) {
+    m_seatRequestSent = false;
     using enum wire::SitRefused::Reason;
     switch (message.reason) {
     case SEAT_TAKEN:

@@ -180,6 +180,15 @@ TEST_F(ShellRequests, AtTheTableTheRefusalStandsOverTheSeatAskedForAndInsideTheW
     EXPECT_TRUE(client.ShowsText("Table Bet is $5.00, Race To: 3"));
 }
 
+TEST_F(ShellRequests, ASeatIsAskedForOnceUntilTheLobbyHasAnswered) {
+    const auto twice = [&](void (*request)()) { return Sends([&] { request(), request(); }); };
+    EXPECT_THAT(twice([] { shell().SendServerTableJoin(5, -1); }), SizeIs(1));
+    ASSERT_TRUE(client.Await([] { return !Main::commonCtrl->InLobby(); }, 10));
+    // Taken, then refused as the player's own, and asked for again after the refusal.
+    for (int round = 0; round < 3; ++round)
+        EXPECT_THAT(twice([] { shell().SendServerTableSit(0, 5); }), SizeIs(1)) << round;
+}
+
 TEST_F(ShellRequests, FriendsGoOutFourASecondAndOnlyOnce) {
     const auto ask = [&](std::vector<std::string> uids) {
         return Sends([&] {
