@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "platform/Address.h"
 #include "platform/Regex.h"
 #include "velmo/util/Numbers.h"
 
@@ -23,13 +24,13 @@ public:
     }
 
     void Host(const char* name, std::string& setting) const {
-        if (const auto value = Matching(name, "^[\\w.:-]+\\z", "a host name or address"))
+        if (const auto value = Checked(name, IsHost, "a host name or address"))
             setting = *value;
     }
 
     /// Keeps the default's closing slash, or its lack of one, since paths are appended to it.
     void Address(const char* name, std::string& setting) const {
-        auto value = Matching(name, "(?i)^https?://[^\\x00-\\x20/?#]+[^\\x00-\\x20]*\\z", "an http or https address");
+        auto value = Checked(name, IsWebAddress, "an http or https address");
         if (!value)
             return;
         value->erase(value->find_last_not_of('/') + 1);
@@ -67,11 +68,16 @@ public:
     }
 
 private:
-    std::optional<std::string> Matching(const char* name, const char* pattern, const char* expected) const {
+    std::optional<std::string> Checked(const char* name, const auto& valid, const char* expected) const {
         auto value = FindParameter(m_parameters, name);
-        if (value && !Regex(pattern).Match(*value))
+        if (value && !valid(*value))
             Refuse(name, expected);
         return value;
+    }
+
+    std::optional<std::string> Matching(const char* name, const char* pattern, const char* expected) const {
+        return Checked(
+            name, [pattern](std::string_view value) { return Regex(pattern).Match(value).has_value(); }, expected);
     }
 
     const LaunchParameters& m_parameters;

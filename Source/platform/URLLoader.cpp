@@ -1,72 +1,22 @@
 #include "platform/URLLoader.h"
 
 #include "platform/BitmapData.h"
+#include "platform/backend/Curl.h"
 #include "platform/backend/Http.h"
 #include "platform/backend/Services.h"
-
-#include <SDL_loadso.h>
-#include <curl/curl.h>
 
 #include <cstdlib>
 #include <optional>
 #include <utility>
 
 namespace brisq {
+using backend::Curl;
+using backend::OpenCurl;
+
 namespace {
 
 constexpr long MAX_REDIRECTS = 5;
 constexpr const char* PROTOCOLS = "http,https";
-
-#if defined(_WIN32)
-constexpr const char* CURL_LIBRARY = "libcurl.dll";
-#elif defined(__APPLE__)
-constexpr const char* CURL_LIBRARY = "libcurl.4.dylib";
-#else
-constexpr const char* CURL_LIBRARY = "libcurl.so.4";
-#endif
-
-/// The library's functions. It is opened with the first transfer rather than with the program, for it brings two
-/// dozen libraries of its own that the start would otherwise wait for.
-struct Curl {
-    decltype(&curl_version_info) version_info = nullptr;
-    decltype(&curl_easy_init) easy_init = nullptr;
-    decltype(&curl_easy_setopt) easy_setopt = nullptr;
-    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&curl_multi_init) multi_init = nullptr;
-    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-    decltype(&curl_multi_perform) multi_perform = nullptr;
-    decltype(&curl_multi_info_read) multi_info_read = nullptr;
-};
-
-/// Null where the library cannot be opened; then every transfer fails.
-const Curl* OpenCurl() {
-    static const std::optional<Curl> curl = []() -> std::optional<Curl> {
-        // Kept open until the process ends.
-        void* library = SDL_LoadObject(CURL_LIBRARY);
-        if (!library)
-            return std::nullopt;
-        Curl functions;
-        bool complete = true;
-        const auto find = [&](auto& function, const char* name) {
-            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_LoadFunction(library, name));
-            complete = complete && function;
-        };
-        find(functions.version_info, "curl_version_info");
-        find(functions.easy_init, "curl_easy_init");
-        find(functions.easy_setopt, "curl_easy_setopt");
-        find(functions.easy_getinfo, "curl_easy_getinfo");
-        find(functions.easy_cleanup, "curl_easy_cleanup");
-        find(functions.multi_init, "curl_multi_init");
-        find(functions.multi_add_handle, "curl_multi_add_handle");
-        find(functions.multi_remove_handle, "curl_multi_remove_handle");
-        find(functions.multi_perform, "curl_multi_perform");
-        find(functions.multi_info_read, "curl_multi_info_read");
-        return complete ? std::optional(functions) : std::nullopt;
-    }();
-    return curl ? &*curl : nullptr;
-}
 
 /// Made by the first transfer, and kept until the process ends, when loaders that are statics still need it.
 CURLM* transfers = nullptr;

@@ -43,9 +43,67 @@ TEST(Settings, LaunchParametersOverrideTheDefaults) {
     EXPECT_EQ(settings.guestPass, "000000") << "secrets come from the environment only";
 }
 
+TEST(Settings, TakeOnlyWholeAddressesAndHosts) {
+    struct Case {
+        const char* name;
+        std::string value;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"gateway", "http://127.0.0.1:1780", true},
+        {"gateway", "https://gate.example:8443/lobbies/", true},
+        {"gateway", "HTTP://Gate.Example", true},
+        {"gateway", "http://[::1]:1780", true},
+        {"gateway", "http://[fe80::1]/", true},
+        {"gateway", "http://xn--bcher-kva.example", true},
+        {"gateway", "http://gate.example/?page=1#top", true},
+        {"gateway", "http://gate.example:65535", true},
+        {"gateway", "http://127.0.0.1:99999", false},
+        {"gateway", "http://gate.example:0", false},
+        {"gateway", "http://host:-1", false},
+        {"gateway", "http://host:80:90", false},
+        {"gateway", "http://[::1", false},
+        {"gateway", "http://[1.2.3.4]", false},
+        {"gateway", "http://a..b", false},
+        {"gateway", "http://-gate.example", false},
+        {"gateway", "http://gate_1.example", false},
+        {"gateway", "http://" + std::string(64, 'a') + ".example", false},
+        {"gateway", "http://1.2.3.999", false},
+        {"gateway", "http://gate.example/a b", false},
+        {"gateway", "http://gate.example/\x01", false},
+        {"gateway", "http:/gate.example", false},
+        {"gateway", "http:///gate.example", false},
+        {"gateway", "http://", false},
+        {"gateway", "ftp://x", false},
+        {"gateway", "127.0.0.1:1780", false},
+        {"website", "file:///etc", false},
+        {"localTourneySite", "http://127.0.0.1:99999/tournaments", false},
+        {"socialGraph", "https://graph.social.example:0/", false},
+        {"fallbackHost", "lobby.brisq.example", true},
+        {"fallbackHost", "localhost", true},
+        {"fallbackHost", "10.0.0.7", true},
+        {"fallbackHost", "::1", true},
+        {"fallbackHost", "a..b", false},
+        {"fallbackHost", "lobby.example.", false},
+        {"fallbackHost", "300.1.2.3", false},
+        {"fallbackHost", "[::1", false},
+        {"fallbackHost", "lobby.example:1731", false},
+        {"fallbackHost", "user@lobby.example", false},
+        {"fallbackHost", "", false},
+    };
+    for (const Case& setting : cases) {
+        const auto read = [&] { Settings::Read({{setting.name, setting.value}}); };
+        if (setting.taken)
+            EXPECT_NO_THROW(read()) << setting.name << "=" << setting.value;
+        else
+            EXPECT_THAT(read, testing::ThrowsMessage<Settings::Error>(HasSubstr(setting.name)))
+                << setting.name << "=" << setting.value;
+    }
+}
+
 TEST(Settings, AMalformedValueEndsTheProgramWithALineThatNamesIt) {
-    for (const std::string argument :
-         {"gateway=127.0.0.1:1780", "website=file:///etc", "fallbackPort=65536", "bLocal=1"}) {
+    for (const std::string argument : {"gateway=127.0.0.1:1780", "gateway=http://[::1", "website=file:///etc",
+                                       "fallbackHost=a..b", "fallbackPort=65536", "bLocal=1"}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(ApplicationMain::main({argument}), 2);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(argument.substr(0, argument.find('='))));
