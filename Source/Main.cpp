@@ -60,8 +60,6 @@ void Main::Startup() {
     _contentLayer = Add<Sprite>();
 
     UpdateScale();
-    gameScaleBaseX = gameScaleX;
-    gameScaleBaseY = gameScaleY;
 
     OfferHostCallbacks();
     Constants::Read(launchParameters);

@@ -80,7 +80,8 @@ public:
     static inline double _tableWidth = 760, _tableHeight = 414;
     static inline double _scaleFactor = 1;
     static inline double gameScaleX = 1, gameScaleY = 1, gameScale = 1;
-    static inline double gameScaleBaseX = 1, gameScaleBaseY = 1; ///< The scales at start-up.
+    /// The stage's own scales, which a table's layout does not narrow. Dialogs size themselves by them.
+    static inline double gameScaleBaseX = 1, gameScaleBaseY = 1;
     static inline double _fullScreenOffsetX = 0, _fullScreenOffsetY = 0;
     static inline double TABLE_CLOTH_HEIGHT = 350;
 

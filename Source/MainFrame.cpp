@@ -195,6 +195,8 @@ void Main::OnKeyDown(const Event& event) {
 
 void Main::OnResize() {
     UpdateScale();
+    if (commonCtrl)
+        commonCtrl->FollowScale();
     Resize();
     if (titlePage) {
         titlePage->Resize();
@@ -221,6 +223,12 @@ void Main::UpdateScale() {
     stageHeight = _screenHeight = stage.StageHeight();
     gameScale = gameScaleX = stageWidth / baseGameWidth;
     gameScaleY = stageHeight / baseGameHeight;
+    // A resized window keeps nothing of the one before: what a fresh window of this size sizes by, it sizes by too.
+    // A stage without area leaves the last ones.
+    if (stageWidth >= 1 && stageHeight >= 1) {
+        gameScaleBaseX = gameScaleX;
+        gameScaleBaseY = gameScaleY;
+    }
 }
 
 void Main::InitScreenSize(double screenWidth, double screenHeight, double tableWidth, double tableHeight,

@@ -107,6 +107,13 @@ void CCommonCtrl::Resize() {
     KeepPopUpsInWindow();
 }
 
+void CCommonCtrl::FollowScale() {
+    imCtrl->FollowScale();
+    const Point place{playerListTab->x, playerListTab->y};
+    playerListTab = std::make_shared<CListTab>(ToInt(250 * Main::gameScaleX), ToInt(20 * Main::gameScale));
+    playerListTab->MoveTo(place.x, place.y);
+}
+
 void CCommonCtrl::Process() {
     ++frameCount;
     const bool halfSecond = frameCount % HALF_SECOND == 0;

@@ -127,6 +127,8 @@ public:
     /// A new, empty chat history and input line; the screen places them.
     void ReCreateChat();
     void Resize();
+    /// Remakes what is sized by the stage's scale and read by the layouts of a resize, before they run.
+    void FollowScale();
     /// Once a frame while logged in.
     void Process();
     /// Once a frame while not logged in: only the connection banner runs.

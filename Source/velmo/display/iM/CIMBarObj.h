@@ -17,7 +17,7 @@ public:
     CIMBarObj(std::string_view name, double barHeight);
 
     double x = 0, y = 0, width = 150; ///< Writing them takes effect with Invalidate.
-    const double height;
+    double height;                    ///< Writing it takes effect with Invalidate.
     bool bNewMessageAlert = false;
 
     void AddToRender();

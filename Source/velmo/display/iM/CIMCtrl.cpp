@@ -209,6 +209,13 @@ void CIMCtrl::Resize() {
     SortIMBarObjects();
 }
 
+void CIMCtrl::FollowScale() {
+    m_barHeight = height = 30 * Main::gameScaleBaseY;
+    for (const auto& tab : imBarObj)
+        if (tab)
+            tab->height = m_barHeight;
+}
+
 void CIMCtrl::SortIMBarObjects() {
     // The tabs narrow rather than run under the lobby's profile panel or off the bar.
     const double room = BarWidth() - (Main::commonCtrl->InLobby() ? CLobbyCtrl::lobbyProfileDispWidth : 0);

@@ -23,7 +23,7 @@ public:
 
     std::array<std::shared_ptr<CIMObj>, MAX_IMS> imObj; ///< Null in a free slot.
     std::array<std::unique_ptr<CIMBarObj>, MAX_IMS> imBarObj;
-    const double m_barHeight;
+    double m_barHeight;  ///< 30 x the stage's height scale.
     double x = 0, y = 0; ///< The bar's corner. Writing them takes effect with Resize.
     double width = 0, height;
 
@@ -57,6 +57,8 @@ public:
     void AddToRender();
     void RemoveFromRender();
     void Resize();
+    /// Takes the bar's height from a new stage scale, before anything is laid out above the bar.
+    void FollowScale();
     void SortIMBarObjects();
 
     void MouseDown(double px, double py);

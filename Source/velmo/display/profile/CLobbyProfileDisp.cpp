@@ -70,7 +70,6 @@ CLobbyProfileDisp::CLobbyProfileDisp(double width, double height, bool enableBut
     statsLevel = Add<Label>("", Font("Arial Black", 20));
     bioStats = Add<Label>("", Font("Arial Bold", 15));
     touchBmp = profileImage->Add<Bitmap>("img/touchb.png");
-    touchBmp->SetScale(0.4 * Main::gameScaleY);
     ShowOwnDecorations(false);
     Layout();
 
@@ -89,12 +88,9 @@ void CLobbyProfileDisp::AddButtons() {
     });
     _gamePractice_spr = Add<CButtonImage>("img/gamepracticebtn.png", "img/gamepracticebtn_mo.png",
                                           [] { Main::clientShell->SendServerTableJoin(PRACTICE_TABLE, 0); });
-    double top = 5 * Main::gameScaleY;
     for (const auto& button : {_gameSearch_spr, _gamePractice_spr}) {
         button->SetScale(CONTENT_SHARE * m_width / button->Width());
-        button->MoveTo((m_width - button->Width()) / 2, top);
         ClickOnHover(*button, 1);
-        top += button->Height() + 15 * Main::gameScaleY;
     }
 }
 
@@ -147,6 +143,12 @@ void CLobbyProfileDisp::ShowOwnDecorations(bool own) {
     profileImageBG->graphics.Clear();
     FillRoundRect(profileImageBG->graphics, {0, 0, side + 4, side + 4}, 4, own ? 0x9999DD : 0xFFFFFF);
     profileImage->mouseEnabled = touchBmp->visible = own;
+    PlaceTouchMark();
+}
+
+void CLobbyProfileDisp::PlaceTouchMark() {
+    const double side = PICTURE_SHARE * m_width;
+    touchBmp->SetScale(0.4 * Main::gameScaleY);
     touchBmp->MoveTo(side - 0.7 * touchBmp->Width(), side - 0.5 * touchBmp->Height());
 }
 
@@ -177,6 +179,12 @@ void CLobbyProfileDisp::ShowName(const std::string& name) {
 
 void CLobbyProfileDisp::Layout() {
     const double scale = Main::gameScaleY;
+    double top = 5 * scale;
+    for (const auto& button : {_gameSearch_spr, _gamePractice_spr}) {
+        button->MoveTo((m_width - button->Width()) / 2, top);
+        top += button->Height() + 15 * scale;
+    }
+    PlaceTouchMark();
     statsName->MoveTo(10, _gamePractice_spr->y + _gamePractice_spr->Height() + 3 * scale);
     profileImageBG->MoveTo(4 * scale, statsName->y + statsName->Height() + 3);
     profileImage->MoveTo(profileImageBG->x + 2, profileImageBG->y + 2);

@@ -34,6 +34,8 @@ private:
     void AddButtons();
     void SetSearchReady(bool ready);
     void ShowOwnDecorations(bool own);
+    /// The mark on the player's own picture that says it can be pressed.
+    void PlaceTouchMark();
     void ShowName(const std::string& name);
     void Layout();
     void DrawHighlights();

@@ -42,6 +42,11 @@ const User& Me() {
     return Main::clientShell->m_users.Me();
 }
 
+/// Of the leave and options icons, on a narrow table smaller.
+double OptionsIconScale() {
+    return Main::_tableWidth <= 1100 ? 0.75 : 1;
+}
+
 /// The x of something of this width that lies `inset` from the table's edge on that seat's side.
 double SeatSideX(int seat, double inset, double width) {
     return TableOrigin().x + (seat == 0 ? inset : Main::_tableWidth - inset - width);
@@ -75,10 +80,8 @@ void DrawTable::InitRenderEngine() {
         Main::_contentLayer->AddChild(drawBallStats);
     drawBallStats->RemoveChildren();
     _scoreStats = std::make_unique<CScoreStats>();
-    // The icons keep the size that the table had when it was entered.
-    const double iconScale = Main::_tableWidth <= 1100 ? 0.75 : 1;
     for (CRenderSprite* icon : {&cross_spr, &options_spr}) {
-        icon->SetScale(iconScale, iconScale);
+        icon->SetScale(OptionsIconScale(), OptionsIconScale());
         icon->AddToRender();
     }
 
@@ -177,6 +180,8 @@ void DrawTable::LayOutIcons() {
         cross_spr.SetPosition(SeatSideX(1, 60 * scale, cross_spr.width), 0);
     }
 
+    // As large as on a table entered at this size.
+    options_spr.SetScale(OptionsIconScale(), OptionsIconScale());
     options_spr.SetPosition(TableOrigin().x + 40 * scale, 0);
     newFeature->ShowOn(options_spr);
 }

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace brisq {
 
@@ -38,14 +39,14 @@ CTitlePage::CTitlePage()
     loginFacebookRSprite.AddToRender();
     loginGuestRSprite.AddToRender();
 
-    // The layout starts from the height that the Guest button has.
-    const double firstScale = Main::stageWidth * 0.25 / BUTTON_WIDTH;
-    loginGuestRSprite.SetScale(firstScale, firstScale);
     Resize();
+    AddWelcomeLine();
+}
 
-    welcomeText_uid = engine.AddText(fmt::format("Welcome to Brisq Snooker v{}{}", Main::VERSION, Main::VERSION_BUILD),
-                                     Main::stageWidth / 2, 0.15 * Main::stageHeight, ToInt(Main::stageWidth / 50),
-                                     0xFFFFFF, true, ALIGN_CENTER);
+void CTitlePage::AddWelcomeLine() {
+    welcomeText_uid = Main::renderEngine->AddText(
+        fmt::format("Welcome to Brisq Snooker v{}{}", Main::VERSION, Main::VERSION_BUILD), Main::stageWidth / 2,
+        0.15 * Main::stageHeight, ToInt(Main::stageWidth / 50), 0xFFFFFF, true, ALIGN_CENTER);
 }
 
 void CTitlePage::Resize() {
@@ -58,12 +59,19 @@ void CTitlePage::Resize() {
     backgroundRSprite.SetScale(cover, cover);
     backgroundRSprite.SetPosition((width - backgroundRSprite.width) / 2, (height - backgroundRSprite.height) / 2);
 
+    // The column starts half the Guest button's first height above 0.6 of the way down, the height that a page made
+    // in this window gives it before the buttons take their scale.
     const double scale = std::min(0.8, 0.6 * width / 1000);
-    double y = 0.6 * height - loginGuestRSprite.height / 2;
+    double y = 0.6 * height - BUTTON_HEIGHT * width * 0.25 / BUTTON_WIDTH / 2;
     for (CRenderSprite* button : {&loginFacebookRSprite, &loginGuestRSprite}) {
         button->SetScale(scale, scale);
         button->SetPosition((width - button->width) / 2, y);
         y += button->height + BUTTON_GAP;
+    }
+    // A label whose letters only followed the window's width would keep the first window's rounding of their size.
+    if (welcomeText_uid >= 0) {
+        Main::renderEngine->RemoveText(welcomeText_uid);
+        AddWelcomeLine();
     }
 }
 
@@ -101,7 +109,7 @@ void CTitlePage::ShowFacebookLoginButton() {
 
 void CTitlePage::Destroy() {
     m_destroyed = true;
-    Main::renderEngine->RemoveText(welcomeText_uid);
+    Main::renderEngine->RemoveText(std::exchange(welcomeText_uid, -1));
     for (CRenderSprite* sprite : {&loginGuestRSprite, &loginFacebookRSprite, &backgroundRSprite})
         sprite->RemoveFromRender();
     message.reset();

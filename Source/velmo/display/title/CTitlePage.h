@@ -28,6 +28,7 @@ public:
 
 private:
     void LogInAsGuest();
+    void AddWelcomeLine();
 
     CRenderSprite backgroundRSprite, loginFacebookRSprite, loginGuestRSprite;
     CRenderText messagec;

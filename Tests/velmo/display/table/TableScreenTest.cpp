@@ -249,7 +249,7 @@ TEST(TableSeats, TheSeatsAndTheRailsAreDrawnAtTheHeightScale) {
 
         const Rect options = client.FindTile("settings.png").value();
         EXPECT_NEAR(options.x, c.left + 40 * s, 0.01) << c.width;
-        EXPECT_EQ(options.width, 44) << c.width << ": the size that it had when the table was entered";
+        EXPECT_EQ(options.width, c.tableWidth <= 1100 ? 33 : 44) << c.width << ": as on a table entered at this size";
         const Rect fullScreen = client.FindTile("fullscreen.png").value();
         EXPECT_NEAR(fullScreen.width, 39 * 1.1 * s, 0.01) << c.width;
         EXPECT_NEAR(fullScreen.x, right - fullScreen.width - 100 * s, 0.01) << c.width;

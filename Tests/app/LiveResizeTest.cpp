@@ -1,0 +1,296 @@
+#include "support/Client.h"
+#include "support/Inventory.h"
+#include "support/Peer.h"
+#include "velmo/display/hud/CGameButtons.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <tuple>
+#include <vector>
+
+namespace brisq::test {
+namespace {
+
+/// Runs `work` in a copy of this process, which gives it a client of its own, and hands back what it wrote. Make it
+/// before any client, thread or socket of the test's own.
+class Forked {
+public:
+    explicit Forked(const std::function<std::string()>& work) {
+        int ends[2];
+        std::fflush(nullptr);
+        if (pipe(ends) != 0 || (m_process = fork()) < 0)
+            throw std::system_error(errno, std::generic_category(), "No process for the fresh window");
+        if (m_process == 0) {
+            close(ends[0]);
+            std::string text;
+            try {
+                text = work();
+            } catch (const std::exception& error) {
+                text = std::string("failed: ") + error.what();
+            }
+            for (size_t done = 0; done < text.size();) {
+                const ssize_t written = write(ends[1], text.data() + done, text.size() - done);
+                if (written <= 0)
+                    break;
+                done += size_t(written);
+            }
+            _exit(0); // Nothing of the copied test may run again.
+        }
+        close(ends[1]);
+        m_pipe = ends[0];
+    }
+    Forked(const Forked&) = delete;
+    ~Forked() {
+        if (m_pipe >= 0)
+            close(m_pipe);
+        if (m_process > 0)
+            waitpid(m_process, nullptr, 0);
+    }
+
+    std::string Result() {
+        std::string text;
+        char buffer[65536];
+        for (ssize_t got = 0; (got = TEMP_FAILURE_RETRY(read(m_pipe, buffer, sizeof buffer))) > 0;)
+            text.append(buffer, size_t(got));
+        return text;
+    }
+
+private:
+    pid_t m_process = 0;
+    int m_pipe = -1;
+};
+
+struct Size {
+    int width, height;
+};
+
+/// A screen or pop-up, as the player brings it up from the title page.
+struct Screen {
+    const char* name;
+    std::function<void(Client&)> open;
+};
+
+CGameCtrl& Game() {
+    return *Main::gameCtrl;
+}
+
+void InLobby(Client& client) {
+    client.LogIn();
+}
+
+/// At table 1, with Alice watching.
+void AtTable(Client& client) {
+    client.LogIn();
+    Peer& alice = client.AddPeer("Alice");
+    client.JoinTable(0, 0);
+    alice.Join(0, -1);
+    client.Settle();
+}
+
+void AtPractice(Client& client) {
+    client.LogIn();
+    client.Practise();
+}
+
+const std::vector<Screen>& Screens() {
+    static const std::vector<Screen> screens = {
+        {"TitlePage", [](Client&) {}},
+        {"Lobby", InLobby},
+        {"Table", AtTable},
+        {"Practice", AtPractice},
+        {"CueChooser",
+         [](Client& c) {
+             AtPractice(c);
+             Game().CreateCueChangerEx();
+         }},
+    };
+    return screens;
+}
+
+/// The window the game starts in, then each size that the player gives it.
+const std::vector<std::vector<Size>>& Resizes() {
+    static const std::vector<std::vector<Size>> resizes = {
+        {{1920, 1080}, {800, 600}},                           // smaller, to 4:3
+        {{800, 600}, {2560, 1440}},                           // larger, to 16:9
+        {{1200, 800}, {800, 1000}},                           // to a window taller than wide
+        {{800, 1000}, {1920, 1080}},                          // from one
+        {{2560, 1440}, {1200, 800}},                          // back to the default
+        {{1200, 800}, {800, 600}, {1920, 1080}, {1200, 800}}, // down, up and back
+    };
+    return resizes;
+}
+
+class LiveResize : public testing::TestWithParam<std::tuple<size_t, size_t>> {};
+
+std::string Name(const testing::TestParamInfo<LiveResize::ParamType>& info) {
+    const auto& [screen, resize] = info.param;
+    std::string name = Screens()[screen].name;
+    for (const Size& size : Resizes()[resize])
+        name += fmt::format("_{}x{}", size.width, size.height);
+    return name;
+}
+
+/// What a resize changes on purpose, whatever the sizes: it closes the cue chooser, and the table's game buttons
+/// stand farther apart than when they were made.
+void AsAnyResizeLeavesIt() {
+    if (Main::commonCtrl->InLobby())
+        return;
+    Game().DestroyCueChangeExDialog();
+    if (const auto& buttons = Game().console->gameButtons)
+        buttons->Resize();
+}
+
+/// One thing drawn, as the comparison sees it: what it is, by whom, and where.
+struct Part {
+    std::string what;
+    Rect box;
+};
+
+/// On one line, without the time of day, since two clients do not show the same second.
+std::string OneLine(std::string text) {
+    static const std::regex clock(R"(\d\d?:\d\d(:\d\d)?|\d+ secs)");
+    text = std::regex_replace(text, clock, "hh:mm");
+    std::ranges::replace(text, '\n', ' ');
+    std::ranges::replace(text, '\t', ' ');
+    return text;
+}
+
+/// What is drawn, each part named by its kind, its owners' classes and its text. The places among siblings are left
+/// out of the name, since a resize may make a part again, after its siblings. The lobby's ticker runs along its line
+/// on a clock of its own, which a resize starts again, and a log-in takes the time that it takes: it is left out.
+std::vector<Part> Inventory() {
+    static const std::regex places("#\\d+");
+    std::vector<Part> parts;
+    for (const Drawn& thing : TakeInventory()) {
+        Part part{OneLine(fmt::format("{} {} \"{}\"", int(thing.kind), std::regex_replace(thing.path, places, ""),
+                                      thing.text)),
+                  thing.Visible()};
+        if (!thing.text.starts_with("Brisq Snooker v"))
+            parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+std::string Write(const std::vector<Part>& parts) {
+    std::string text;
+    for (const auto& [what, box] : parts)
+        text += fmt::format("{}\t{}\t{}\t{}\t{}\n", what, box.x, box.y, box.width, box.height);
+    return text;
+}
+
+std::vector<Part> Read(const std::string& text) {
+    std::vector<Part> parts;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos)
+            continue;
+        Part part{line.substr(0, tab), {}};
+        std::istringstream numbers(line.substr(tab + 1));
+        numbers >> part.box.x >> part.box.y >> part.box.width >> part.box.height;
+        parts.push_back(std::move(part));
+    }
+    return parts;
+}
+
+/// A line for each part that is not where a part of its name is expected, within `tolerance` on every edge. Parts of
+/// one name that match anywhere are set aside first; the rest are paired in order.
+std::vector<std::string> Differences(const std::vector<Part>& seen, const std::vector<Part>& expected,
+                                     double tolerance) {
+    std::map<std::string, std::pair<std::vector<Rect>, std::vector<Rect>>> byName;
+    for (const Part& part : seen)
+        byName[part.what].first.push_back(part.box);
+    for (const Part& part : expected)
+        byName[part.what].second.push_back(part.box);
+    const auto apart = [tolerance](const Rect& a, const Rect& b) {
+        return std::abs(a.x - b.x) > tolerance || std::abs(a.y - b.y) > tolerance ||
+               std::abs(a.width - b.width) > tolerance || std::abs(a.height - b.height) > tolerance;
+    };
+    const auto text = [](const Rect& r) {
+        return fmt::format("({:.1f}, {:.1f}) {:.1f} x {:.1f}", r.x, r.y, r.width, r.height);
+    };
+    std::vector<std::string> lines;
+    for (auto& [what, boxes] : byName) {
+        auto& [got, wanted] = boxes;
+        for (auto part = got.begin(); part != got.end();) {
+            const auto match = std::ranges::find_if(wanted, [&](const Rect& box) { return !apart(*part, box); });
+            if (match == wanted.end()) {
+                ++part;
+                continue;
+            }
+            wanted.erase(match);
+            part = got.erase(part);
+        }
+        for (size_t i = 0; i < std::max(got.size(), wanted.size()); ++i) {
+            if (i >= got.size())
+                lines.push_back(fmt::format("{}: missing, expected at {}", what, text(wanted[i])));
+            else if (i >= wanted.size())
+                lines.push_back(fmt::format("{}: at {}, expected nowhere", what, text(got[i])));
+            else
+                lines.push_back(fmt::format("{}: at {}, expected at {}", what, text(got[i]), text(wanted[i])));
+        }
+    }
+    return lines;
+}
+
+/// Frames for the last resize to be taken up, and for what it set going to end.
+constexpr int SETTLE = 30;
+
+// A window resized under a screen leaves every part of it where a window of that size from the start puts it, and
+// as large, whatever the sizes were before.
+TEST_P(LiveResize, LeavesTheScreenAsAFreshWindowOfTheSameSize) {
+    const auto& [screenIndex, resizeIndex] = GetParam();
+    const Screen& screen = Screens()[screenIndex];
+    const std::vector<Size>& sizes = Resizes()[resizeIndex];
+    const Size last = sizes.back();
+
+    Forked fresh([&] {
+        Client client({.width = last.width, .height = last.height});
+        screen.open(client);
+        AsAnyResizeLeavesIt();
+        client.Step(int(sizes.size()) - 1 + SETTLE); // As many frames as the resized one has.
+        client.Capture(fmt::format("fresh-{}", Name({GetParam(), 0})));
+        return Write(Inventory());
+    });
+
+    Client client({.width = sizes.front().width, .height = sizes.front().height});
+    screen.open(client);
+    for (size_t i = 1; i < sizes.size(); ++i)
+        client.Resize(sizes[i].width, sizes[i].height);
+    client.Step(SETTLE);
+    const std::vector<Part> resized = Inventory();
+    client.Capture(fmt::format("resized-{}", Name({GetParam(), 0})));
+
+    const std::string expected = fresh.Result();
+    ASSERT_FALSE(expected.starts_with("failed") || expected.empty()) << expected;
+    const std::vector<std::string> differences = Differences(resized, Read(expected), 0.5);
+    std::string lines;
+    for (const std::string& line : differences)
+        lines += "\n  " + line;
+    EXPECT_TRUE(differences.empty()) << differences.size() << " parts differ from a fresh window:" << lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(Main, LiveResize,
+                         testing::Combine(testing::Range(size_t{0}, Screens().size()),
+                                          testing::Range(size_t{0}, Resizes().size())),
+                         Name);
+
+} // namespace
+} // namespace brisq::test
