@@ -126,6 +126,7 @@ public:
     double ButtonRowLeft() const;
     /// Where the row of SHOP, CUE and, while it is shown, UNDO ends.
     double ButtonRowRight() const;
+    /// The height of the top row's plates: SHOP, CUE, UNDO and BET.
     static double ButtonRowHeight();
     /// The top of the highest line that the table's messages are written on, on the stage.
     double TextLinesTop() const { return m_winnerLineY; }
@@ -182,6 +183,8 @@ private:
     // CGameCtrlScreen.cpp
     void CreateButtons();
     void LayOutButtons();
+    /// Between two plates of the row, on the stage.
+    double ButtonGap() const;
     void PlaceSetupDlg();
     void UndoButtonClick();
     void ShopButtonClick();

@@ -171,6 +171,7 @@ void CGameCtrl::CreateButtons() {
 
 void CGameCtrl::LayOutButtons() {
     double left = ButtonRowLeft();
+    const double gap = ButtonGap();
     const auto place = [&](CButtonRender& button, double width) {
         // A button takes its size and place when it is shown.
         const bool shown = button.IsShown();
@@ -180,7 +181,7 @@ void CGameCtrl::LayOutButtons() {
         button.height = ButtonRowHeight();
         button.Show(shown);
         button.SetActive(button.IsActive());
-        left += button.width + BUTTON_GAP * Main::gameScaleY;
+        left += button.width + gap;
     };
     place(*shopButton, SHOP_WIDTH);
     place(*cueChangerExButton, CUE_WIDTH);
@@ -188,10 +189,21 @@ void CGameCtrl::LayOutButtons() {
 }
 
 double CGameCtrl::ButtonRowRight() const {
-    double width = SHOP_WIDTH + BUTTON_GAP + CUE_WIDTH;
+    double right = ButtonRowLeft() + (SHOP_WIDTH + CUE_WIDTH) * Main::gameScaleY + ButtonGap();
     if (undoButton && undoButton->IsShown())
-        width += BUTTON_GAP + UNDO_WIDTH;
-    return ButtonRowLeft() + width * Main::gameScaleY;
+        right += ButtonGap() + UNDO_WIDTH * Main::gameScaleY;
+    return right;
+}
+
+double CGameCtrl::ButtonGap() const {
+    // On a table narrow for the height scale, as in a window as wide as 4:3 or narrower, UNDO would reach under the
+    // top middle pocket: there the gaps close up until it ends that far before the pocket's hole. The row keeps its
+    // gaps while UNDO is hidden, so that SHOP and CUE do not move when it comes.
+    constexpr double POCKET_ROOM = 10; // At scale 1.
+    const double scale = Main::gameScaleY;
+    const double room = DrawTable::TopMiddlePocket().x - POCKET_ROOM * scale - ButtonRowLeft() -
+                        (SHOP_WIDTH + CUE_WIDTH + UNDO_WIDTH) * scale;
+    return std::clamp(room / 2, 0.0, BUTTON_GAP * scale);
 }
 
 void CGameCtrl::MouseDown(double px, double py) {
@@ -244,7 +256,7 @@ void CGameCtrl::Resize(double width, double height) {
 
 double CGameCtrl::ButtonRowHeight() {
     // The labels keep their size at any scale: a row lower than at scale 1 would have their letters over the
-    // plates' lower edges.
+    // plates' lower edges. BET, left of the row, takes this height too, so that the top row's plates are all alike.
     constexpr double LEAST_HEIGHT = 26;
     return std::max((Main::_tableWidth < 1100 ? 26 : 28) * Main::gameScaleY, LEAST_HEIGHT);
 }

@@ -95,8 +95,7 @@ void CBet::Draw() {
     amount.SetScaleEx(scale);
     amount.SetPosition(icon.x + icon.width / 2, icon.y + (icon.height - amount.th) / 2);
 
-    const double buttonHeight = (Main::_tableWidth < NARROW_TABLE ? 26 : 28) * Main::gameScaleBaseY;
-    _betButton.emplace("BET", BUTTON_WIDTH, buttonHeight, BUTTON_FONT_SIZE);
+    _betButton.emplace("BET", BUTTON_WIDTH, CGameCtrl::ButtonRowHeight(), BUTTON_FONT_SIZE);
     _betButton->SetPosition(amount.x + amount.tw + gap, 0);
     PlaceBadge();
 }

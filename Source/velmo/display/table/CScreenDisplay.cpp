@@ -43,7 +43,8 @@ constexpr double OVERLAID_CLOSE_UP_SIDE = 200, OVERLAID_CLOSE_UP_RAISE = 50;
 
 } // namespace
 
-CScreenDisplay::CScreenDisplay() : _fullScreenSpr("fullscreen.png", 39, 32, 5, "fullscreen_mo.png") {}
+CScreenDisplay::CScreenDisplay()
+    : _fullScreenSpr("fullscreen.png", 39, 32, 5, "fullscreen_mo.png"), m_underCloseUp("greybox_mo.png", 20, 20, 2) {}
 
 void CScreenDisplay::Resize() {
     if (Main::gameCtrl)
@@ -130,6 +131,7 @@ void CScreenDisplay::ReSizeObjectsTable() {
     game.Resize(_tableViewWidth, _tableViewHeight);
     const Rect closeUp = CloseUpBox();
     console.drawMiniCam->Init(closeUp.x, closeUp.y, closeUp.width, closeUp.height);
+    FillUnderCloseUp(closeUp);
     LayOutChat();
     console.ReSize();
     if (const auto& badge = game.myLevel)
@@ -152,6 +154,20 @@ Rect CScreenDisplay::CloseUpBox() const {
     const double besideChat = _tableViewWidth - PLAYER_LIST_WIDTH - CHAT_SCROLL_BAR_WIDTH - LEAST_CHAT_WIDTH;
     const double side = std::min(_screenHeight - _tableViewHeight, std::max(besideChat, LEAST_CLOSE_UP_SIDE));
     return {origin.x, origin.y + _tableViewHeight, side, side};
+}
+
+void CScreenDisplay::FillUnderCloseUp(const Rect& closeUp) {
+    // In a window tall for its width the close-up is as wide as the chat beside it leaves, and not as deep as the
+    // room under the table: the chat's backdrop carries on under it to the window's bottom, rather than the bare
+    // stage showing there.
+    const double below = _screenHeight - closeUp.Bottom();
+    if (bOverlay || below < 1) {
+        m_underCloseUp.RemoveFromRender();
+        return;
+    }
+    m_underCloseUp.SetSize(closeUp.width, below);
+    m_underCloseUp.SetPosition(closeUp.x, closeUp.Bottom());
+    m_underCloseUp.AddToRender();
 }
 
 void CScreenDisplay::LayOutChat() {

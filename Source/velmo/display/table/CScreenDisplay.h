@@ -22,6 +22,8 @@ public:
     double _tableViewWidth = 0, _tableViewHeight = 0;
     double scaleFactor = 1;
     CRenderSprite _fullScreenSpr;
+    /// The chat's backdrop, carried on under a close-up that leaves room below it.
+    CRenderSprite m_underCloseUp;
     bool _bFullScreenMode = false;
     bool bOverlay = false; ///< The chat lies over the table.
     /// What a share that SetFullScreen has put off will post, and its win streak or level.
@@ -71,6 +73,7 @@ private:
     void AspectSetup();
     void ReSizeObjectsTable();
     double FittingTableWidth() const;
+    void FillUnderCloseUp(const Rect& closeUp);
     void LayOutChat();
     void PlaceFullScreenIcon();
     void OnFullScreenClick();

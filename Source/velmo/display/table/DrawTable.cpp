@@ -21,6 +21,7 @@
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/physics/Table.h"
 #include "velmo/uI/MouseCtrl.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
@@ -35,8 +36,11 @@ constexpr double NAME_INSET = 0.155, TURN_ARROW_INSET = 0.35; // Shares of the t
 // From the table's edge on the seat's side to the button's centre, and the button's size, at a height scale of 1.
 constexpr double STAND_INSET = 120, SIT_1_INSET = 125, SIT_2_INSET = 124;
 constexpr double SEAT_BUTTON_WIDTH = 75, SEAT_BUTTON_HEIGHT = 26;
-constexpr double SEAT_LABEL_ROOM = 4; // At least, in stage pixels, between each end of the label and of its plate.
-constexpr int HOP_INTERVAL = 200;     // Frames.
+/// At least, as a share of the plate's width, between each end of a seat button's label and the plate's.
+constexpr double SEAT_LABEL_ROOM = 0.1;
+/// At least, at a height scale of 1, between a seat's name and its STAND.
+constexpr double NAME_ROOM = 8;
+constexpr int HOP_INTERVAL = 200; // Frames.
 
 const User& Me() {
     return Main::clientShell->m_users.Me();
@@ -110,8 +114,8 @@ void DrawTable::CreateSitStandButtons() {
         const double scale = Main::gameScaleY;
         auto button = std::make_unique<CButtonRender>(label, SEAT_BUTTON_WIDTH * scale, SEAT_BUTTON_HEIGHT * scale,
                                                       ToInt(15 * scale), 4);
-        // A window narrower than 4:3 draws the plate smaller but not its label, and the word must not fill the plate
-        // up to the seat's name beside it.
+        // A low window draws the plate smaller but not its label, and the word must not fill the plate from end to
+        // end.
         button->SetLabelRoom(SEAT_LABEL_ROOM);
         button->Show(false);
         return button;
@@ -204,6 +208,17 @@ void DrawTable::UpdateTableButtons() {
     UpdateTableName(1, table->seat2P_uid);
 }
 
+Rect DrawTable::TopMiddlePocket() {
+    // The picture's hole is 52 around the pocket's centre, and its leather lines it 7 further out, in table units.
+    constexpr double DRAWN_RADIUS = 52 + 7;
+    const CVector centre = physics::POCKETS[1].m_pos;
+    const double perUnitX = Main::_tableWidth / physics::TABLE_WIDTH,
+                 perUnitY = Main::_tableHeight / physics::TABLE_HEIGHT;
+    const Point origin = TableOrigin();
+    return {origin.x + (centre.x - DRAWN_RADIUS) * perUnitX, origin.y + (centre.y - DRAWN_RADIUS) * perUnitY,
+            2 * DRAWN_RADIUS * perUnitX, 2 * DRAWN_RADIUS * perUnitY};
+}
+
 double DrawTable::SecondSeatButtonsRight() {
     const double nearest = std::min(STAND_INSET, SIT_2_INSET) - SEAT_BUTTON_WIDTH / 2;
     return SeatSideX(1, nearest * Main::gameScaleY, 0);
@@ -223,7 +238,11 @@ void DrawTable::UpdateTableName(int seat, const std::optional<std::string>& uid)
     const double scale = 0.75 * Main::gameScaleY;
     const std::string text = uid ? utf8::Left(Main::clientShell->m_users.GetUserFromUID(*uid), MAX_NAME_LENGTH) : "";
     CRenderText& name = playerNames[seat].emplace(text, 0, 0, scale, scale, 5, ALIGN_LEFT, FONT_SET_MEDIUM);
-    name.SetPosition(SeatSideX(seat, NAME_INSET * Main::_tableWidth, name.tw), TableBottom() - name.th - 3);
+    // On a table narrow for the height scale the seat's STAND reaches the name's place: the name then keeps clear of
+    // it.
+    const double inset =
+        std::max(NAME_INSET * Main::_tableWidth, (STAND_INSET + SEAT_BUTTON_WIDTH / 2 + NAME_ROOM) * Main::gameScaleY);
+    name.SetPosition(SeatSideX(seat, inset, name.tw), TableBottom() - name.th - 3);
     (seat == 0 ? _namePlayer1Xpos : _namePlayer2Xpos) = name.x;
     (seat == 0 ? _namePlayer1Ypos : _namePlayer2Ypos) = name.y;
     if (uid)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Geometry.h"
 #include "velmo/display/render/CRenderSprite.h"
 #include "velmo/display/render/CRenderText.h"
 
@@ -60,6 +61,8 @@ public:
     void Resize();
     /// Where the second seat's "SIT" and "STAND" end towards the table's right edge, on the stage.
     static double SecondSeatButtonsRight();
+    /// The hole of the top middle pocket, its leather included, as the table's picture draws it on the stage.
+    static Rect TopMiddlePocket();
     void Process();
 
     /// Places the shot clock and shows the arrow of the player whose turn it is.

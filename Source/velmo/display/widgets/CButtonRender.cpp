@@ -95,8 +95,8 @@ void CButtonRender::SetSize(double newWidth, double newHeight) {
     CentreLabel();
 }
 
-void CButtonRender::SetLabelRoom(double room) {
-    m_labelRoom = room;
+void CButtonRender::SetLabelRoom(double share) {
+    m_labelRoom = share;
     CentreLabel();
 }
 
@@ -114,7 +114,7 @@ void CButtonRender::CentreLabel() {
     }();
     double most = inkBottom > inkTop ? plate.height / (inkBottom - inkTop) : LABEL_SCALE;
     if (naturalWidth > 0)
-        most = std::min(most, (plate.width - 2 * m_labelRoom) / naturalWidth);
+        most = std::min(most, plate.width * (1 - 2 * m_labelRoom) / naturalWidth);
     constexpr double STEP = 1.0 / 64; // So that a window's every size does not paint the label again.
     const double scale = LABEL_SCALE <= most ? LABEL_SCALE : std::max(STEP, std::floor(most / STEP) * STEP);
     text.SetScaleEx(scale);

@@ -25,8 +25,9 @@ public:
     void InvalidatePosition();
     /// Ignored while hidden.
     void SetSize(double newWidth, double newHeight);
-    /// Draws the label as much smaller as keeps at least `room` between each of its ends and the plate's.
-    void SetLabelRoom(double room);
+    /// Draws the label as much smaller as keeps at least this share of the plate's width between each of its ends
+    /// and the plate's, at every size that the plate takes.
+    void SetLabelRoom(double share);
     void SetActive(bool active);
     bool IsActive() const { return _bActive; }
     /// Hides the button and makes it ignore the pointer for good.

@@ -8,7 +8,9 @@
 #include "velmo/display/dialogs/CProposeBetDlg.h"
 #include "velmo/display/render/CRenderEngine.h"
 #include "velmo/display/widgets/CButtonImage.h"
+#include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/display/widgets/CNewFeature.h"
+#include "velmo/general/CGameCtrl.h"
 
 namespace brisq {
 namespace {
@@ -145,11 +147,12 @@ TEST_F(Bets, TheTablesButtonsTakeTheirSizesAndTheNewBadgeItsPlace) {
         const CButtonRender& button = *Widget()._betButton;
         const CRenderText& amount = *Widget().betAgreedText;
         EXPECT_EQ(button.width, 70) << shape;
-        EXPECT_DOUBLE_EQ(button.height, (Main::_tableWidth < 1100 ? 26 : 28) * Main::gameScaleBaseY) << shape;
+        EXPECT_DOUBLE_EQ(button.height, Main::gameCtrl->shopButton->height) << shape; // One row, one height.
         EXPECT_DOUBLE_EQ(button.x, amount.x + amount.tw + 5 * gY) << shape;
         EXPECT_EQ(button.y, 0) << shape;
-        // Whatever font size their owners name, the labels are lettered at the text objects' own size.
-        for (const char* label : {"BET", "SHOP", "CUE", "STAND"})
+        // Whatever font size their owners name, the labels are lettered at the text objects' own size. (STAND's is
+        // drawn smaller where its plate leaves it too little room at the ends.)
+        for (const char* label : {"BET", "SHOP", "CUE"})
             EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, 1) << label << " at " << shape;
         Common().CreateExitTableDlg();
         for (const char* label : {"Yes", "No"})

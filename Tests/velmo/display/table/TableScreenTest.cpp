@@ -4,6 +4,8 @@
 #include "support/Peer.h"
 #include "support/Practice.h"
 #include "velmo/comms/Shell.h"
+#include "velmo/display/bet/CBet.h"
+#include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/chalkLines/CChalkLines.h"
 #include "velmo/display/helpers/CControlsHelper.h"
 #include "velmo/display/hud/CGameButtons.h"
@@ -15,6 +17,7 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/gui/CChatField.h"
+#include "velmo/physics/Table.h"
 
 #include <fmt/format.h>
 
@@ -125,6 +128,22 @@ TEST_F(TableScreen, TheCloseUpLeavesTheChatRoomInATallWindow) {
     client.Capture("close-up-tall");
 
     player.Strike(EasyRed()); // On the smaller close-up.
+}
+
+TEST_F(TableScreen, UnderACloseUpThatLeavesRoomBelowItTheChatsBackdropCarriesOnToTheWindowsBottom) {
+    for (const auto& [width, height] : {std::pair{800, 1000}, {768, 1024}, {900, 1200}}) {
+        client.Resize(width, height);
+        client.Settle();
+        const Rect closeUp = client.FindTile("minicam.jpg").value();
+        const Rect below{closeUp.x, closeUp.Bottom(), closeUp.width, height - closeUp.Bottom()};
+        ASSERT_GE(below.height, 1) << width << 'x' << height;
+        const auto backdrop = client.FindTile("greybox_mo.png", below);
+        ASSERT_TRUE(backdrop) << width << 'x' << height;
+        EXPECT_TRUE(backdrop->Inflated(0.01, 0.01).Contains(below.x, below.y) &&
+                    backdrop->Inflated(0.01, 0.01).Contains(below.Right(), below.Bottom()))
+            << width << 'x' << height;
+    }
+    client.Capture("under-close-up");
 }
 
 TEST_F(TableScreen, TheMarkerIsAHandThenAnArrowAndLeavesWhileTheShotIsMade) {
@@ -312,6 +331,69 @@ TEST(TableSeats, TheLettersOfTheTopRowAndOfStandLieOnTheirPlatesAndStandLeavesTh
         // The player's name on the second seat ends left of the STAND there, with room between the words.
         const Rect name = table.playerNames[1].value().Bounds(), stand = client.FindLetters("STAND").value();
         EXPECT_GE(stand.x - name.Right(), stand.height / 3) << shape;
+    }
+}
+
+/// A seated player after a shot, with BET, SHOP, CUE and UNDO in the top row, in the window sizes that draw it
+/// unscaled.
+class TopRow : public testing::Test {
+protected:
+    TopRow() {
+        client.LogIn();
+        client.AddPeer("Wolfgang", "wolfgang").Join(3, 0);
+        client.JoinTable(3, 1);
+        client.Settle();
+        Main::gameCtrl->ShowUndoButton(true);
+    }
+
+    static constexpr std::pair<int, int> WINDOWS[] = {{800, 600}, {800, 1000}, {1024, 600}, {1200, 800}};
+
+    Rect PlateOf(const CButtonRender& button) const { return client.FindTile("buttonbg.png", BoxOf(button)).value(); }
+
+    Client client;
+};
+
+TEST_F(TopRow, ItsPlatesAreAlikeInHeightAndTop) {
+    for (const auto& [width, height] : WINDOWS) {
+        client.Resize(width, height); // From the window that the game started in, whose scale BET once kept.
+        client.Settle();
+        const std::string shape = fmt::format("{}x{}", width, height);
+        const CGameCtrl& game = *Main::gameCtrl;
+        const Rect shop = PlateOf(*game.shopButton);
+        for (const auto& [label, button] : {std::pair{"BET", &*game.betDlg->_betDisp->_betButton},
+                                            {"CUE", game.cueChangerExButton.get()},
+                                            {"UNDO", game.undoButton.get()}}) {
+            const Rect plate = PlateOf(*button);
+            EXPECT_NEAR(plate.y, shop.y, 0.01) << shape << ' ' << label;
+            EXPECT_NEAR(plate.height, shop.height, 0.01) << shape << ' ' << label;
+        }
+    }
+}
+
+TEST_F(TopRow, UndoEndsBeforeTheTopMiddlePocket) {
+    for (const auto& [width, height] : WINDOWS) {
+        client.Resize(width, height);
+        client.Settle();
+        // The picture's hole, with its leather, reaches 59 from the pocket's centre in table units.
+        const double holeLeft =
+            Main::gameCtrl->x + (physics::POCKETS[1].m_pos.x - 59) * Main::_tableWidth / physics::TABLE_WIDTH;
+        const Rect undo = PlateOf(*Main::gameCtrl->undoButton), cue = PlateOf(*Main::gameCtrl->cueChangerExButton);
+        EXPECT_LE(undo.Right() + 5, holeLeft) << width << 'x' << height;
+        EXPECT_GE(undo.x - cue.Right(), 10) << width << 'x' << height;
+    }
+}
+
+TEST_F(TopRow, StandKeepsItsLabelOffThePlatesEndsAndTheNameOffThePlate) {
+    for (const auto& [width, height] : WINDOWS) {
+        client.Resize(width, height);
+        client.Settle();
+        const std::string shape = fmt::format("{}x{}", width, height);
+        const DrawTable& table = *Player::Table().drawTable;
+        const Rect plate = PlateOf(*table.standButton), letters = client.FindLetters("STAND").value();
+        // At 1200 x 800, where the label has its own size, it leaves a seventh of the plate at each end.
+        EXPECT_GE(letters.x - plate.x, plate.width / 10) << shape;
+        EXPECT_GE(plate.Right() - letters.Right(), plate.width / 10) << shape;
+        EXPECT_GE(plate.x - table.playerNames[1].value().Bounds().Right(), 6) << shape;
     }
 }
 
