@@ -130,9 +130,11 @@ void PlaceExitDialog(CExitTableDlg& dialog) {
     dialog.SetPosition((Main::_screenWidth - dialog.width) / 2, (Main::_tableHeight - dialog.height) / 2);
 }
 
-/// Its width stays as it is.
-double CommunityTabHeight() {
-    return TAB_HEIGHT * Main::gameScaleY;
+/// Both tabs', whose width stays as it is. They stand on the header, which grows with the window's width: in a
+/// window narrow for its height, the vertical scale would give them a third of its height and leave the tournament
+/// box above them a sliver.
+double TabHeight() {
+    return TAB_HEIGHT * CLobbyCtrl::HeaderScale();
 }
 
 /// On the header's lower edge.
@@ -170,9 +172,9 @@ void CCommonCtrl::ProcessPopUps(bool wholeSecond) {
 }
 
 void CCommonCtrl::PlaceLobbyTabs() {
-    if (communityTab && communityTab->m_height != CommunityTabHeight())
+    if (communityTab && communityTab->m_height != TabHeight())
         CreateCommunityTab();
-    if (gatewayListTab && gatewayListTab->m_height != TAB_HEIGHT * CLobbyCtrl::HeaderScale())
+    if (gatewayListTab && gatewayListTab->m_height != TabHeight())
         CreateGatewayListTab();
     if (communityTab)
         PlaceTab(*communityTab, 0);
@@ -279,7 +281,7 @@ void CCommonCtrl::ChallengeLoaderBoardUpdateProfileImage(const std::optional<std
 
 void CCommonCtrl::CreateCommunityTab() {
     DestroyCommunityTab();
-    communityTab = std::make_unique<CCommunityTab>(TAB_WIDTH, CommunityTabHeight());
+    communityTab = std::make_unique<CCommunityTab>(TAB_WIDTH, TabHeight());
     PlaceLobbyTabs();
 }
 
@@ -289,7 +291,7 @@ void CCommonCtrl::DestroyCommunityTab() {
 
 void CCommonCtrl::CreateGatewayListTab() {
     DestroyGatewayListTab();
-    gatewayListTab = std::make_unique<CGatewayListTab>(TAB_WIDTH, TAB_HEIGHT * CLobbyCtrl::HeaderScale());
+    gatewayListTab = std::make_unique<CGatewayListTab>(TAB_WIDTH, TabHeight());
     PlaceLobbyTabs();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "velmo/comms/Shell.h"
+#include "velmo/display/adverts/CDailyRunoutsBoard.h"
 #include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/table/Console.h"
@@ -11,6 +12,7 @@
 #include "velmo/general/CLobbyCtrl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -41,12 +43,7 @@ CGameSearch::CGameSearch()
 
 void CGameSearch::StartSearch() {
     Destroy();
-    const double height = HEIGHT * Main::gameScaleY;
-    // The width is that of the window the game started in, while the cross grows with this one: in a window grown
-    // since, the banner grows too, just enough to keep the cross off the dots.
-    const double label = CRenderText(SearchText(MOST_DOTS), 0, 0, 1, 1, LAYER + 1, ALIGN_LEFT, FONT_SET_SMALL).tw;
-    background.SetSize(std::max(m_width, LABEL_INSET.x + label + height), height);
-    cross.SetSize(height, height);
+    SizeBanner(1);
     Resize();
     background.AddToRender();
     cross.AddToRender();
@@ -77,8 +74,9 @@ void CGameSearch::OnOneSecondTimer() {
     searchcycle = (searchcycle + 1) % (MOST_DOTS + 1);
     if (MyStatus() != IDLE && MyStatus() != SEARCHING)
         return;
-    SearchInfoText.Create(SearchText(searchcycle), background.x + LABEL_INSET.x, background.y + LABEL_INSET.y,
-                          LAYER + 1);
+    SearchInfoText.Create(SearchText(searchcycle), background.x + LABEL_INSET.x * m_labelScale,
+                          background.y + LABEL_INSET.y * m_labelScale, LAYER + 1, ALIGN_LEFT, -1, m_labelScale,
+                          m_labelScale);
     if (searchcycle != MOST_DOTS)
         return;
     if (!std::exchange(m_statusSent, true))
@@ -88,21 +86,57 @@ void CGameSearch::OnOneSecondTimer() {
         Main::clientShell->SendServerFindGame();
 }
 
+void CGameSearch::SizeBanner(double share) {
+    // In the lobby the banner lies on the header, which grows with the window's width: in a window narrow for its
+    // height it takes the header's scale, as the header's board and tabs do, rather than cover most of the header.
+    const bool lobby = Main::commonCtrl->InLobby();
+    const double scale = lobby ? CLobbyCtrl::HeaderScale() : Main::gameScaleY;
+    const double height = HEIGHT * scale * share;
+    // The width is that of the window the game started in, while the cross grows with this one: in a window grown
+    // since, the banner grows too, just enough to keep the cross off the dots.
+    const double width = lobby ? std::min(m_width, WIDTH * scale) * share : m_width;
+    const CRenderText label(SearchText(MOST_DOTS), 0, 0, 1, 1, LAYER + 1, ALIGN_LEFT, FONT_SET_SMALL);
+    // The label keeps its size, unless the banner is too low for its letters: then it is drawn as much smaller.
+    const double inkBottom = label.InkRows().second;
+    m_labelScale = inkBottom > 0 ? std::min(1.0, height / (LABEL_INSET.y + inkBottom + 1)) : 1;
+    background.SetSize(std::max(width, (LABEL_INSET.x + label.tw) * m_labelScale + height), height);
+    cross.SetSize(height, height);
+}
+
 void CGameSearch::Resize() {
     if (Main::commonCtrl->InLobby()) {
-        Rect place{Main::_screenWidth - LOBBY_RIGHT_ROOM, Main::lobbyCtrl->GetHeaderHeight() - 55 * Main::gameScaleY,
-                   background.width, background.height};
         // The header grows with the window's width, and "Weekly Ranks" above the banner with its height: in a window
-        // low for its width the button comes down over the banner and its cross, which then stand left of it.
-        const CButtonRender* ranks = Main::lobbyCtrl->WeeklyRanksButton();
-        if (ranks && ranks->IsShown() && place.Intersects({ranks->x, ranks->y, ranks->width, ranks->height}))
-            place.x = ranks->x - place.width;
+        // low for its width the button comes down over the banner and its cross, which then stand left of it. In a
+        // small window the tournament box reaches that far, and its Tourney Room button with it, or the lobby's name
+        // reaches up to the banner: there the banner stands under Weekly Ranks and before the name, on the header's
+        // lower edge, drawn as much smaller as the room there needs.
+        const CLobbyCtrl& lobby = *Main::lobbyCtrl;
+        const CButtonRender* ranks = lobby.WeeklyRanksButton();
+        const Rect button = ranks && ranks->IsShown() ? Rect{ranks->x, ranks->y, ranks->width, ranks->height} : Rect{};
+        const Rect box = lobby.dailyRunoutsBoard->TourneyBoxArea(), name = lobby.dailyRunoutsBoard->LobbyNameArea();
+        const auto clear = [&](const Rect& place) {
+            return !place.Intersects(button) && !place.Intersects(box) && !place.Intersects(name);
+        };
+        SizeBanner(1);
+        Rect place{Main::_screenWidth - LOBBY_RIGHT_ROOM, lobby.GetHeaderHeight() - 55 * CLobbyCtrl::HeaderScale(),
+                   background.width, background.height};
+        if (!button.Empty() && place.Intersects(button))
+            place.x = button.x - place.width;
+        if (!clear(place) && !button.Empty()) {
+            constexpr double NAME_GAP = 4;
+            const double top = button.Bottom() + 1, room = std::trunc(lobby.GetHeaderHeight()) - top;
+            if (room < background.height)
+                SizeBanner(std::max(room, 1.0) / background.height);
+            place = {std::min(button.Right(), name.x - NAME_GAP) - background.width, top, background.width,
+                     background.height};
+        }
         background.SetPosition(place.x, place.y);
     } else {
         background.SetPosition(370 * Main::gameScaleY + Main::gameCtrl->x, 0);
     }
     cross.SetPosition(background.x + background.width - cross.width, background.y);
-    SearchInfoText.SetPosition(background.x + LABEL_INSET.x, background.y + LABEL_INSET.y);
+    SearchInfoText.SetPosition(background.x + LABEL_INSET.x * m_labelScale,
+                               background.y + LABEL_INSET.y * m_labelScale);
 }
 
 void CGameSearch::Destroy() {

@@ -10,7 +10,7 @@ class CGameSearch {
 public:
     CGameSearch();
 
-    /// Sizes the banner for the window as it is now; Resize only moves it.
+    /// Sizes the banner for the window as it is now; at the table Resize only moves it.
     void StartSearch();
     /// Tells the server even when no search is running.
     void StopSearch();
@@ -25,6 +25,8 @@ public:
     bool Covers(double px, double py) const;
 
 private:
+    /// `share` of its size, with its label drawn that much smaller.
+    void SizeBanner(double share);
     void OnOneSecondTimer();
     void OnCrossClick();
 
@@ -36,6 +38,7 @@ private:
     int searchcycle = 0; ///< Dots shown.
     int checkServer = 0; ///< Rounds of dots since the last request.
     double m_width;      ///< Of the banner, for the window that the game started in.
+    double m_labelScale = 1;
 };
 
 } // namespace brisq

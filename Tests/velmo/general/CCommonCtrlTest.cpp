@@ -3,6 +3,7 @@
 #include "support/Client.h"
 #include "support/Crowd.h"
 #include "support/Placement.h"
+#include "velmo/display/adverts/CDailyRunoutsBoard.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/table/Console.h"
@@ -123,7 +124,7 @@ TEST_F(CommonCtrl, TheLobbysBannersStandWhereTheyAreSet) {
         client.Resize(screen.width, screen.height);
         client.Step();
         const auto where = testing::Message() << screen.width << "x" << screen.height;
-        const double scale = screen.height / 768.0;
+        const double scale = std::min(screen.width / 1024.0, screen.height / 768.0); // The header's.
 
         Common().UpdateConnectStatus("Connecting to Lobby");
         client.Step();
@@ -140,23 +141,36 @@ TEST_F(CommonCtrl, TheLobbysBannersStandWhereTheyAreSet) {
         const auto banner = client.FindTile("chatbg.png"), cross = client.FindTile("cross.png");
         const auto finding = client.FindText("Finding Game...");
         ASSERT_TRUE(banner && cross) << where;
-        // Where "Weekly Ranks" would cover the banner and its cross, they stand just left of the button.
+        // Where "Weekly Ranks" would cover the banner and its cross, they stand just left of the button; where the
+        // lobby's name reaches up to them there, they stand under the button and before the name.
         const CButtonRender& ranks = *Main::lobbyCtrl->WeeklyRanksButton();
         const Rect button{ranks.x, ranks.y, ranks.width, ranks.height};
-        if (button.Intersects({screen.width - 190.0, banner->y, banner->width, banner->height}))
-            EXPECT_NEAR(banner->Right(), button.x, 1e-9) << where;
-        else
-            EXPECT_EQ(banner->x, screen.width - 190) << where;
+        const Rect name = Main::lobbyCtrl->dailyRunoutsBoard->LobbyNameArea();
+        const Rect place{screen.width - 190.0, Main::lobbyCtrl->GetHeaderHeight() - 55 * scale, banner->width,
+                         banner->height};
+        Rect expected = place;
+        if (expected.Intersects(button))
+            expected.x = button.x - expected.width;
+        if (expected.Intersects(button) || expected.Intersects(name)) {
+            EXPECT_NEAR(banner->Right(), std::min(button.Right(), name.x - 4), 1e-9) << where;
+            EXPECT_NEAR(banner->y, button.Bottom() + 1, 1e-9) << where;
+        } else {
+            EXPECT_NEAR(banner->x, expected.x, 1e-9) << where;
+            EXPECT_NEAR(banner->y, expected.y, 1e-9) << where;
+        }
         EXPECT_FALSE(banner->Intersects(button)) << where;
-        EXPECT_NEAR(banner->y, Main::lobbyCtrl->GetHeaderHeight() - 55 * scale, 1e-9) << where;
+        EXPECT_FALSE(banner->Intersects(name)) << where;
         EXPECT_NEAR(banner->height, 30 * scale, 1e-9) << where;
         EXPECT_TRUE(DrawnAt(cross, {banner->Right() - 30 * scale, banner->y, 30 * scale, 30 * scale})) << where;
-        EXPECT_NEAR(finding->x, banner->x + 10, 1e-9) << where;
-        EXPECT_NEAR(finding->y, banner->y + 4, 1e-9) << where;
-        // The width stays that of the window the game started in, unless the cross, which grows with the window,
-        // would then cover the dots: the banner is then just wide enough.
+        // The label starts 10 in and 4 down, or as much less as it is drawn smaller in a banner too low for it.
+        const double labelScale = client.FindDrawnText("Finding Game...")->sy;
+        EXPECT_NEAR(finding->x, banner->x + 10 * labelScale, 1e-9) << where;
+        EXPECT_NEAR(finding->y, banner->y + 4 * labelScale, 1e-9) << where;
+        // The width stays that of the window the game started in, or of the header's scale where that is less,
+        // unless the cross, which grows with the window, would then cover the dots: the banner is then just wide
+        // enough.
         EXPECT_LE(finding->Right(), cross->x + 1e-9) << where;
-        const double width = 165 * startScale;
+        const double width = 165 * std::min(startScale, scale);
         if (screen.width <= 1200)
             EXPECT_NEAR(banner->width, width, 1e-9) << where;
         else

@@ -4,8 +4,8 @@
 #include "support/Client.h"
 #include "support/Crowd.h"
 #include "support/Placement.h"
+#include "velmo/comms/Shell.h"
 #include "velmo/display/adverts/CDailyRunoutsBoard.h"
-#include "velmo/display/cTabExt/CCommunityTab.h"
 #include "velmo/display/dialogs/CJoinTableDlg.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CPlayerList.h"
@@ -15,6 +15,7 @@
 #include "velmo/display/widgets/Label.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameSearch.h"
 #include "velmo/gui/CChatField.h"
 
 #include <fmt/format.h>
@@ -223,19 +224,64 @@ TEST_P(FirstLobby, TheHeadersPartsStayApartAndInsideIt) {
     ExpectHeaderPartsApart(client, GetParam().width, GetParam().height);
 }
 
-TEST_F(LobbyCtrl, TheCommunityTabStandsOnTheHeaderAsHighAsTheVerticalScale) {
-    // At 800 x 800 the stage is narrower for its height than the base size, and the horizontal scale the lower.
-    for (const auto& [width, height] : {std::pair{1200, 800}, {800, 800}}) {
+TEST_F(LobbyCtrl, BothTabsStandOnTheHeaderAsHighAsItsScale) {
+    // At 800 x 800 and 800 x 1000 the stage is narrower for its height than the base size, and the header, which
+    // grows with the width, is low for the vertical scale.
+    for (const auto& [width, height] : {std::pair{1200, 800}, {800, 800}, {800, 1000}, {800, 600}, {1024, 600}}) {
         client.Resize(width, height);
-        const CCommunityTab& tab = *Main::commonCtrl->communityTab;
-        const double tabHeight = 25 * Main::gameScaleY;
-        const Rect expected{0, Main::lobbyCtrl->GetHeaderHeight() - tabHeight, 150, tabHeight};
-        EXPECT_TRUE(DrawnAt(Rect{tab.x, tab.y, tab.Width(), tab.m_height}, expected)) << width << " x " << height;
-        const std::optional<Rect> label = client.FindText("Community");
-        ASSERT_TRUE(label);
-        const std::optional<Rect> background = client.FindTile("buttonbg.png", *label);
-        ASSERT_TRUE(background);
-        EXPECT_TRUE(DrawnAt(background->Inflated(1, 1), expected)) << width << " x " << height;
+        const std::string shape = fmt::format("{}x{}", width, height);
+        const double tabHeight = 25 * std::min(Main::gameScaleX, Main::gameScaleY);
+        for (const auto& [label, left] : {std::pair{"Community", 0.0}, {"Lobby Select", 160.0}}) {
+            const Rect expected{left, Main::lobbyCtrl->GetHeaderHeight() - tabHeight, 150, tabHeight};
+            const std::optional<Rect> background = client.FindTile("buttonbg.png", client.FindText(label).value());
+            ASSERT_TRUE(background) << shape << ' ' << label;
+            EXPECT_TRUE(DrawnAt(background->Inflated(1, 1), expected)) << shape << ' ' << label;
+        }
+    }
+}
+
+TEST_F(LobbyCtrl, TheFindMatchBannerKeepsOffTheHeadersButtonsAndInsideTheHeader) {
+    Announce(1000);
+    Main::commonCtrl->gameSearch->StartSearch();
+    const auto bannerLetters = [&]() -> std::optional<Rect> {
+        for (const char* text : {"Finding Game", "Finding Game.", "Finding Game..", "Finding Game..."})
+            if (auto letters = client.FindLetters(text))
+                return letters;
+        return std::nullopt;
+    };
+    for (const auto& [width, height] : {std::pair{800, 600}, {800, 1000}, {1024, 600}, {1200, 800}, {1920, 1080}}) {
+        client.Resize(width, height);
+        client.Step(61); // The label is written again each second.
+        const std::string shape = fmt::format("{}x{}", width, height);
+        const Rect banner = client.FindTile("chatbg.png").value(), letters = bannerLetters().value();
+        for (const char* label : {"Tourney Room", "Weekly Ranks"}) {
+            const Rect button = client.FindTile("buttonbg.png", client.FindText(label).value()).value();
+            EXPECT_FALSE(Overlap(banner, button))
+                << shape << ' ' << label << ' ' << Describe(banner) << " and " << Describe(button);
+        }
+        EXPECT_FALSE(Overlap(banner, Main::lobbyCtrl->dailyRunoutsBoard->LobbyNameArea())) << shape;
+        EXPECT_LE(banner.Bottom(), Main::lobbyCtrl->GetHeaderHeight() + 1) << shape << ' ' << Describe(banner);
+        EXPECT_TRUE(Inside(letters, banner)) << shape << ' ' << Describe(letters) << " on " << Describe(banner);
+        EXPECT_GE(letters.height, 9) << shape;
+    }
+    client.Capture("find-match-banner");
+}
+
+TEST_F(LobbyCtrl, ThePlayersOwnLinesUnderTheLevelKeepTheirSizeWhereThePanelHasRoomForThem) {
+    Main::clientShell->m_users.Me().expirationts = 9e12F; // A member, whose lines begin with the average break.
+    CLobbyProfileDisp& panel = *Main::lobbyCtrl->lobbyProfileDisp;
+    const Label& lines = *panel.bioStats;
+    client.Resize(1200, 800);
+    panel.UpdateStats();
+    ASSERT_THAT(lines.Text(), HasSubstr("Av Break:"));
+    const double size = lines.scaleY; // The membership's line is as wide as the box there.
+    for (const auto& [width, height] : {std::pair{1024, 600}, {800, 600}, {800, 1000}}) {
+        client.Resize(width, height);
+        panel.UpdateStats();
+        const std::string shape = fmt::format("{}x{}", width, height);
+        EXPECT_NEAR(lines.scaleY, size, 0.02) << shape;
+        EXPECT_LE(lines.y + lines.Height(), panel.m_height) << shape;
+        EXPECT_GE(lines.y, panel.statsLevel->y + panel.statsLevel->Height()) << shape;
     }
 }
 

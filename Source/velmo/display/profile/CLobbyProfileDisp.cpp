@@ -203,6 +203,13 @@ void CLobbyProfileDisp::Layout() {
     constexpr double ANY_WIDTH = std::numeric_limits<double>::infinity();
     statsTitles->ShrinkToFit(ANY_WIDTH, room(*statsTitles));
     statsValues->SetScale(statsTitles->scaleY);
+    // Chat and Block are only for another player, and the player's own lines are the most: where the panel is too
+    // low for them under that gap, they rise into it as far as keeps them at their size, up to the level's box.
+    if (const auto& shown = Main::commonCtrl->profileData.friendUID; shown && *shown == Main::fbProfileData->fbUID) {
+        bioStats->SetScale(1);
+        const double fullSizeTop = m_height - 4 * scale - bioStats->Height();
+        bioStats->y = std::max(std::min(bioStats->y, fullSizeTop), statsLevel->y + statsLevel->Height() + 4 * scale);
+    }
     const double bioWidth = statsTitles->x - bioStats->x - 7;
     bioStats->ShrinkToFit(bioWidth, room(*bioStats));
 }
