@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace brisq {
@@ -72,7 +73,10 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-/// Writes the text to standard error and, where there is a display, shows it in a box titled "Error".
+/// Writes the text to standard error and, where there is a display, shows it in a box titled "Error", wrapped to fit
+/// the screen. While the box is up, SIGINT and SIGTERM end the process at once, with 128 and the signal's number.
 void ShowErrorBox(std::string_view text);
+/// The text with line breaks, at spaces where it has them, that keep the error box within a screen this wide.
+std::string WrapForErrorBox(std::string_view text, int screenWidth);
 
 } // namespace brisq

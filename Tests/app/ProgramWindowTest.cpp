@@ -28,20 +28,54 @@ TEST(ProgramWindowTest, OpensAtTheSizeAskedForAndExitsCleanlyWhenClosed) {
     }
 }
 
-TEST(ProgramWindowTest, NamesAMissingFileInTheErrorBoxAndFails) {
+/// The program and its assets, as links to those that were built.
+void Install(const ScratchFolder& folder) {
     using enum std::filesystem::copy_options;
+    for (const char* name : {"brisq-snooker", "assets"})
+        std::filesystem::copy(AssetLibrary::ApplicationDirectory() + name, folder.Path(name),
+                              recursive | create_hard_links);
+}
+
+TEST(ProgramWindowTest, NamesAMissingFileInTheErrorBoxAndFails) {
     const VirtualDisplay display;
     for (const std::string missing : {"assets/manifest/default.json", "assets/img/tilesets/tileset_lobby.plist"}) {
         const ScratchFolder installed;
-        for (const char* name : {"brisq-snooker", "assets"})
-            std::filesystem::copy(AssetLibrary::ApplicationDirectory() + name, installed.Path(name),
-                                  recursive | create_hard_links);
+        Install(installed);
         ASSERT_TRUE(std::filesystem::remove(installed.Path(missing)));
 
         ChildProcess game(GameCommand(installed.Path(), fmt::format("2>'{}'", installed.Path("errors"))));
         ASSERT_TRUE(display.Eventually(R"(wmctrl -F -c Error)")) << installed.Read("errors");
         EXPECT_EQ(game.Wait(), 255);
         EXPECT_THAT(installed.Read("errors"), testing::HasSubstr(missing));
+    }
+}
+
+TEST(ProgramWindowTest, TheErrorBoxFitsTheScreenAndASignalEndsIt) {
+    constexpr int SCREEN_WIDTH = 1600;
+    const VirtualDisplay display;
+    const ScratchFolder installed;
+    Install(installed);
+    const std::string manifest = "assets/manifest/default.json";
+    const std::string whole = installed.Read(manifest);
+    // The file is a link to the one that was built: a new one takes its place.
+    ASSERT_TRUE(std::filesystem::remove(installed.Path(manifest)));
+    installed.Write(manifest, whole.substr(0, whole.size() / 2));
+
+    for (const int signal : {SIGTERM, SIGINT}) {
+        ChildProcess game(GameCommand(installed.Path(), "2>/dev/null"));
+        ASSERT_TRUE(display.Eventually(fmt::format(R"(wmctrl -lG | grep " Error$" > {})", installed.Path("box"))));
+        int x = 0, width = 0;
+        const std::string box = installed.Read("box");
+        ASSERT_EQ(std::sscanf(box.c_str(), "%*s %*d %d %*d %d", &x, &width), 2) << box;
+        EXPECT_GE(x, 0) << box;
+        EXPECT_LE(x + width, SCREEN_WIDTH) << box;
+
+        game.Signal(signal);
+        const bool closed = display.Eventually(R"(! wmctrl -l | grep -q " Error$")");
+        if (!closed)
+            game.Signal(SIGKILL);
+        EXPECT_TRUE(closed) << strsignal(signal);
+        EXPECT_EQ(game.Wait(), 128 + signal) << strsignal(signal);
     }
 }
 

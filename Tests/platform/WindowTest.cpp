@@ -81,5 +81,31 @@ TEST(NoDisplayTest, AWindowIsAnError) {
     EXPECT_THROW(Application({}), std::runtime_error);
 }
 
+TEST(ErrorBoxTest, TheMessageIsWrappedToFitTheScreen) {
+    const auto accents = [](int count) {
+        std::string letters;
+        for (int i = 0; i < count; ++i)
+            letters += "\u00e9";
+        return letters;
+    };
+    const struct {
+        std::string text;
+        int screenWidth;
+        std::string shown;
+    } cases[] = {
+        // 20 letters to a line at 240 pixels, and at most 100 on any screen
+        {"Cannot open a display", 240, "Cannot open a\ndisplay"},
+        {"The asset manifest is not valid JSON at line 12", 240, "The asset manifest\nis not valid JSON at\nline 12"},
+        {"The asset manifest is not valid JSON at line 12", 1200, "The asset manifest is not valid JSON at line 12"},
+        {"/opt/brisq/assets/manifest/default.json is broken", 240,
+         "/opt/brisq/assets/ma\nnifest/default.json\nis broken"},
+        {"First line\nsecond  line\n", 240, "First line\nsecond  line\n"},
+        {accents(22), 0, accents(20) + "\n" + accents(2)},
+        {std::string(150, 'x'), 3440, std::string(100, 'x') + "\n" + std::string(50, 'x')},
+    };
+    for (const auto& [text, screenWidth, shown] : cases)
+        EXPECT_EQ(WrapForErrorBox(text, screenWidth), shown) << screenWidth << " wide";
+}
+
 } // namespace
 } // namespace brisq

@@ -33,6 +33,8 @@ public:
         }
     }
 
+    void Signal(int number) const { kill(m_id, number); }
+
     /// The exit code, or -1 if a signal ended it.
     int Wait() {
         int status = 0;

@@ -9,8 +9,16 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
+
+#if defined(__linux__)
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
 
 namespace brisq {
 namespace backend {
@@ -215,11 +223,121 @@ void SetClipboardText(const std::string& text) {
 
 } // namespace backend
 
+namespace {
+
+// The box's font is the system's, and cannot be asked for its size. Its letters average under 8 pixels, and the
+// message takes at most two thirds of the screen, which leaves room for wide letters and the box's margins.
+constexpr int BOX_LETTER_WIDTH = 8;
+constexpr int MIN_BOX_COLUMNS = 20, MAX_BOX_COLUMNS = 100;
+
+bool BeginsLetter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+size_t Letters(std::string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), BeginsLetter));
+}
+
+/// As many bytes as the first `count` letters take.
+size_t LeadingBytes(std::string_view text, size_t count) {
+    size_t end = 0;
+    for (size_t letters = 0; end < text.size(); ++end)
+        if (BeginsLetter(text[end]) && letters++ == count)
+            break;
+    return end;
+}
+
+volatile std::sig_atomic_t errorBoxShown = 0;
+
+void EndAtOnce(int signal) {
+    std::_Exit(128 + signal);
+}
+
+/// While it lives, SIGINT and SIGTERM end the process with 128 and the signal's number, as a shell reports a process
+/// that a signal ended. A modal box would keep them waiting, and nothing would close it but its button.
+class SignalsEndTheBox {
+public:
+    SignalsEndTheBox() {
+        for (size_t i = 0; i < SIGNALS.size(); ++i)
+            m_previous[i] = std::signal(SIGNALS[i], EndAtOnce);
+        errorBoxShown = 1;
+    }
+    SignalsEndTheBox(const SignalsEndTheBox&) = delete;
+    ~SignalsEndTheBox() {
+        errorBoxShown = 0;
+        for (size_t i = 0; i < SIGNALS.size(); ++i)
+            std::signal(SIGNALS[i], m_previous[i]);
+    }
+
+private:
+    static constexpr std::array SIGNALS{SIGINT, SIGTERM};
+    std::array<void (*)(int), SIGNALS.size()> m_previous{};
+};
+
+#if defined(__linux__)
+pid_t boxParent = 0;
+
+void NoteBoxParent() {
+    boxParent = getpid();
+}
+
+void FollowBoxParent() {
+    if (errorBoxShown && (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != boxParent))
+        _exit(EXIT_FAILURE);
+}
+#endif
+
+} // namespace
+
+std::string WrapForErrorBox(std::string_view text, int screenWidth) {
+    const auto columns = size_t(std::clamp(screenWidth * 2 / 3 / BOX_LETTER_WIDTH, MIN_BOX_COLUMNS, MAX_BOX_COLUMNS));
+    std::string wrapped;
+    size_t column = 0;
+    const auto newLine = [&] {
+        wrapped += '\n';
+        column = 0;
+    };
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        if (column > 0 && column + 1 + Letters(word) > columns) {
+            newLine();
+        } else if (column > 0) {
+            wrapped += ' ';
+            ++column;
+        }
+        // A word longer than a line, such as a path, is cut where the line ends.
+        while (Letters(word) > columns - column) {
+            const size_t head = LeadingBytes(word, columns - column);
+            wrapped += word.substr(0, head);
+            word.remove_prefix(head);
+            newLine();
+        }
+        wrapped += word;
+        column += Letters(word);
+        if (end < text.size() && text[end] == '\n')
+            newLine();
+        start = end + 1;
+    }
+    return wrapped;
+}
+
 void ShowErrorBox(std::string_view text) {
     fmt::print(stderr, "{}\n", text);
     const bool startedHere = !SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (backend::HasDisplay())
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", std::string(text).c_str(), nullptr);
+    if (backend::HasDisplay()) {
+        // A screen that cannot be measured gets the narrowest box.
+        SDL_Rect screen{};
+        SDL_GetDisplayUsableBounds(0, &screen);
+        const std::string message = WrapForErrorBox(text, screen.w);
+#if defined(__linux__)
+        // SDL draws the box in a child process under X11. Ending the parent would leave the box on the screen, so
+        // the child ends with it.
+        [[maybe_unused]] static const int followed = pthread_atfork(NoteBoxParent, nullptr, FollowBoxParent);
+#endif
+        const SignalsEndTheBox ending;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", message.c_str(), nullptr);
+    }
     if (startedHere)
         SDL_Quit();
 }
