@@ -3,10 +3,12 @@
 #include "platform/Browser.h"
 #include "velmo/display/render/CRenderEngine.h"
 #include "velmo/display/render/GlyphSets.h"
+#include "velmo/display/render/TextureLayout.h"
 #include "velmo/util/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace brisq {
@@ -226,8 +228,9 @@ std::optional<double> CRenderText::CapHeight() const {
 }
 
 void CRenderText::ReleaseSlot() {
-    if (m_slot)
-        Engine()->m_textSurface->Release(*std::exchange(m_slot, nullptr));
+    for (const TextSurface::Strip& strip : m_strips)
+        Engine()->m_textSurface->Release(*strip.slot);
+    m_strips.clear();
 }
 
 void CRenderText::Emit(std::vector<TileBatch::Quad>& quads) {
@@ -272,18 +275,39 @@ void CRenderText::EmitGlyphs(std::vector<TileBatch::Quad>& quads) const {
 }
 
 void CRenderText::EmitPicture(std::vector<TileBatch::Quad>& quads, double scale) {
-    if (!m_slot) {
-        const int charMap = m_textObject ? m_charMap : CHARMAP_WHITE;
-        m_slot =
-            Engine()->m_textSurface->Acquire({str, charMap, sx * scale, sy * scale, Lettering()}, m_textObjectType);
-        if (!m_slot)
-            return;
+    // Of a clipped text only what the clip shows is painted, and of any text no more than a window could show, in as
+    // many slots as that takes: a long one keeps the shape of its letters.
+    constexpr double MOST_SHOWN = 2 * TextureLayout::TEXT.width;
+    const double zoom = sx * scale;
+    double from = 0, to = std::numeric_limits<double>::infinity();
+    if (const auto& clip = Clip(); clip && m_angle == 0) {
+        const double left = Place(0, 0).x;
+        from = std::max(0.0, (clip->x - left) / zoom);
+        to = (clip->Right() - left) / zoom;
     }
-    const Rect& source = m_slot->painted;
-    const Point corner = Place(0, 0);
-    quads.push_back(MakeQuad(source,
-                             {corner.x, corner.y, source.width / m_slot->squeezeX, source.height / m_slot->squeezeY},
-                             m_angle, m_alpha));
+    to = std::min(to, from + MOST_SHOWN / zoom);
+    if (!Painted(from, to)) {
+        ReleaseSlot();
+        const int charMap = m_textObject ? m_charMap : CHARMAP_WHITE;
+        m_strips = Engine()->m_textSurface->AcquireText({str, charMap, zoom, sy * scale, Lettering()}, m_textObjectType,
+                                                        from, to);
+    }
+    for (const TextSurface::Strip& strip : m_strips) {
+        const TextSurface::Slot& slot = *strip.slot;
+        const Rect& source = slot.painted;
+        // Each strip starts on a whole pixel, as the text does, which keeps it sharp.
+        const Point corner = Place(std::round(zoom * strip.offset), 0);
+        quads.push_back(MakeQuad(source,
+                                 {corner.x, corner.y, source.width / slot.squeezeX, source.height / slot.squeezeY},
+                                 m_angle, m_alpha));
+    }
+}
+
+bool CRenderText::Painted(double from, double to) const {
+    if (m_strips.empty())
+        return false;
+    const TextSurface::Strip &first = m_strips.front(), &last = m_strips.back();
+    return (first.begin == 0 || first.offset <= from) && (last.end == str.size() || last.offset + last.width >= to);
 }
 
 Point CRenderText::Place(double along, double down) const {

@@ -73,6 +73,8 @@ private:
     void EmitGlyphs(std::vector<TileBatch::Quad>& quads) const;
     void EmitUnderline(std::vector<TileBatch::Quad>& quads, std::pair<double, double> span) const;
     void EmitPicture(std::vector<TileBatch::Quad>& quads, double scale);
+    /// Whether the strips hold the text from `from` to `to` along it, before scaling.
+    bool Painted(double from, double to) const;
     /// Where a point of the unrotated line, measured from its top-left corner, lies on the stage.
     Point Place(double along, double down) const;
     void Show(bool asTextObject);
@@ -105,7 +107,7 @@ private:
         std::vector<std::pair<double, double>> spans;
     };
     mutable MeasuredLinks m_measuredLinks;
-    TextSurface::Slot* m_slot = nullptr;
+    std::vector<TextSurface::Strip> m_strips; ///< Where the text is painted, while it is.
 };
 
 } // namespace brisq

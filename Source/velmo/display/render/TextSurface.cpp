@@ -18,6 +18,7 @@ struct SlotType {
     int width, count;
 };
 constexpr SlotType SLOT_TYPES[] = {{170, 300}, {256, 80}, {1024, 30}};
+constexpr int WIDEST_SLOT = std::ranges::max(SLOT_TYPES, {}, &SlotType::width).width;
 constexpr int SLOT_HEIGHT = 40;
 constexpr int MARGIN = 2; // Room for the rim and for the last glyph's overhang.
 
@@ -89,18 +90,95 @@ double TextSurface::Baseline(Lettering lettering) {
 }
 
 double TextSurface::Measure(std::string_view text, Lettering lettering) const {
-    auto& widths = m_latinWidths[lettering == CHAT];
     double width = 0;
     for (std::string_view rest = text; !rest.empty();) {
         const char32_t character = utf8::Next(rest);
-        if (character >= widths.size())
+        if (character >= m_latinWidths[0].size())
             return TextLine::Measure(text, Format(lettering)); // Other scripts may join their letters.
-        std::optional<double>& known = widths[character];
-        if (!known)
-            known = TextLine::Measure(utf8::Encode(character), Format(lettering));
-        width += *known;
+        width += CharacterWidth(character, lettering);
     }
     return width;
+}
+
+double TextSurface::CharacterWidth(char32_t character, Lettering lettering) const {
+    if (character < m_latinWidths[0].size()) {
+        std::optional<double>& known = m_latinWidths[lettering == CHAT][character];
+        if (!known)
+            known = TextLine::Measure(utf8::Encode(character), Format(lettering));
+        return *known;
+    }
+    auto& others = m_otherWidths[lettering == CHAT];
+    const auto known = others.find(character);
+    return known != others.end() ? known->second
+                                 : others[character] = TextLine::Measure(utf8::Encode(character), Format(lettering));
+}
+
+double TextSurface::CharacterWidths(std::string_view text, Lettering lettering) const {
+    double width = 0;
+    for (std::string_view rest = text; !rest.empty();)
+        width += CharacterWidth(utf8::Next(rest), lettering);
+    return width;
+}
+
+std::vector<TextSurface::Strip> TextSurface::AcquireText(const Picture& picture, int type, double from, double to) {
+    const std::string_view text = picture.text;
+    const double scale = std::max(picture.scaleX, 1e-9);
+    if (const double whole = Measure(text, picture.lettering); whole * scale + 2 * MARGIN <= WIDEST_SLOT) {
+        Slot* slot = Acquire(picture, type);
+        return slot ? std::vector<Strip>{{slot, 0, text.size(), 0, whole}} : std::vector<Strip>{};
+    }
+
+    // Characters are measured one by one, as the strips are painted: letters that another script joins may be cut
+    // apart where a strip ends.
+    const auto width = [&](std::string_view rest) { return CharacterWidth(utf8::Next(rest), picture.lettering); };
+    const auto after = [](std::string_view rest) {
+        utf8::Next(rest);
+        return rest;
+    };
+    std::string_view rest = text;
+    double pen = 0;
+    for (; !rest.empty() && pen + width(rest) <= from; rest = after(rest))
+        pen += width(rest);
+
+    std::vector<Strip> strips;
+    while (!rest.empty() && pen < to) {
+        Strip strip{nullptr, text.size() - rest.size(), 0, pen, 0};
+        if ((strip.slot = FindKeptStrip(picture, rest))) {
+            const std::string_view kept = strip.slot->picture->text;
+            strip.width = CharacterWidths(kept, picture.lettering);
+            rest.remove_prefix(kept.size());
+        } else if ((strip.slot = FindFree(type, (to - pen) * scale))) {
+            const double room = (strip.slot->area.width - 2 * MARGIN) / scale;
+            const std::string_view start = rest;
+            do {
+                strip.width += width(rest);
+                rest = after(rest);
+            } while (!rest.empty() && strip.width + width(rest) <= room);
+            Picture piece = picture;
+            piece.text = start.substr(0, start.size() - rest.size());
+            Paint(*strip.slot, piece, strip.width * scale);
+        } else {
+            break;
+        }
+        strip.slot->inUse = true;
+        strip.end = text.size() - rest.size();
+        pen += strip.width;
+        strips.push_back(strip);
+    }
+    return strips;
+}
+
+TextSurface::Slot* TextSurface::FindKeptStrip(const Picture& picture, std::string_view text) {
+    Slot* best = nullptr;
+    for (Slot& slot : m_slots) {
+        const std::optional<Picture>& kept = slot.picture;
+        if (!slot.inUse && kept && slot.squeezeX == 1 && !kept->text.empty() && text.starts_with(kept->text) &&
+            std::tie(kept->charMap, kept->scaleX, kept->scaleY, kept->lettering) ==
+                std::tie(picture.charMap, picture.scaleX, picture.scaleY, picture.lettering) &&
+            (!best || kept->text.size() > best->picture->text.size()))
+            best = &slot;
+    }
+    return best;
 }
 
 TextSurface::Slot* TextSurface::Acquire(const Picture& picture, int type) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace brisq {
@@ -53,6 +54,18 @@ public:
     /// At scale 1.
     double Measure(std::string_view text, Lettering lettering = PLAIN) const;
 
+    /// One slot's share of a text that is painted in several: bytes `begin` to `end`, which begin `offset` from the
+    /// text's start and are `width` wide, at scale 1.
+    struct Strip {
+        Slot* slot = nullptr;
+        size_t begin = 0, end = 0;
+        double offset = 0, width = 0;
+    };
+    /// Slots that hold the picture's text at its full size from `from` to `to` along it, at scale 1: one that holds
+    /// all of it where there is one, and otherwise strips side by side, the first beginning at or before `from`, as
+    /// many as are free. Empty when none is free or nothing lies between the two.
+    std::vector<Strip> AcquireText(const Picture& picture, int type, double from, double to);
+
     /// A slot with the picture in it: of the given type or a wider one if possible. Null when all are in use.
     Slot* Acquire(const Picture& picture, int type);
     void Release(Slot& slot);
@@ -62,13 +75,19 @@ public:
     int CountPainted(int type) const;
 
 private:
+    double CharacterWidth(char32_t character, Lettering lettering) const;
+    /// Those of its characters together, which is how strips are cut.
+    double CharacterWidths(std::string_view text, Lettering lettering) const;
     Slot* FindFree(int type, double width);
+    /// A free slot that holds the beginning of `text` painted as `picture` is: the longest such beginning.
+    Slot* FindKeptStrip(const Picture& picture, std::string_view text);
     void Paint(Slot& slot, const Picture& picture, double width);
 
     TileBatch& m_texture;
     std::vector<Slot> m_slots;
     uint64_t m_releases = 0;
     mutable std::array<std::array<std::optional<double>, 256>, 2> m_latinWidths;
+    mutable std::array<std::unordered_map<char32_t, double>, 2> m_otherWidths;
 };
 
 } // namespace brisq

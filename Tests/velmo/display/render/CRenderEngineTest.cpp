@@ -5,11 +5,14 @@
 #include "platform/AssetLibrary.h"
 #include "platform/Browser.h"
 #include "platform/Stage.h"
+#include "platform/TileBatch.h"
 #include "support/Allocations.h"
 #include "velmo/display/render/CRenderSprite.h"
 #include "velmo/display/render/CRenderText.h"
 #include "velmo/display/render/FontEngineEx.h"
 #include "velmo/display/render/HueColorMatrixFilter.h"
+#include "velmo/display/render/TextSurface.h"
+#include "velmo/display/render/TextureLayout.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/util/Utf8.h"
 
@@ -282,16 +285,103 @@ TEST_F(RenderEngine, TextSlotsAreRecycledAndAnOverWideTextStaysInItsOwn) {
     const auto span = InkSpan();
 
     for (int i = 0; i < 500; ++i) {
-        CRenderText line(std::string(i % 50 == 0 ? 400 : 3, 'W') + std::to_string(i), 0, 200, 1, 1, 0);
-        line.AddToRenderEx(CHARMAP_WHITE, TEXT_OBJECT_LARGE);
-        engine->Process();
-        ASSERT_EQ(engine->GetTotalTextObjectsActive(TEXT_OBJECT_LARGE), 2);
+        {
+            // A line wider than any slot takes several of its own.
+            const bool wide = i % 50 == 0;
+            CRenderText line(std::string(wide ? 400 : 3, 'W') + std::to_string(i), 0, 200, 1, 1, 0);
+            line.AddToRenderEx(CHARMAP_WHITE, TEXT_OBJECT_LARGE);
+            engine->Process();
+            const int inUse = engine->GetTotalTextObjectsActive(TEXT_OBJECT_LARGE);
+            ASSERT_TRUE(wide ? inUse > 2 : inUse == 2) << i << ": " << inUse;
+        }
+        ASSERT_EQ(engine->GetTotalTextObjectsActive(TEXT_OBJECT_LARGE), 1) << i;
     }
     EXPECT_EQ(InkSpan(), span);
 
     engine->InitAllTextObjects();
     EXPECT_FALSE(neighbour.IsDrawn());
     EXPECT_EQ(engine->GetTotalTextObjectsActive(TEXT_OBJECT_LARGE), 0);
+}
+
+TEST_F(RenderEngine, AWordWiderThanAnySlotShowsTheLettersOfAShortOneAsFarAsItsClipReaches) {
+    // The first letters of the line are the same whether it ends just past the clip or far beyond any slot.
+    const Rect clip{10, 0, 370, 100};
+    const auto shown = [&](const std::string& text) {
+        CRenderText line(text, clip.x + 3, 30, 1, 1, 1, ALIGN_LEFT, FONT_SET_CHAT);
+        line.SetClip(clip);
+        line.AddToRenderEx();
+        engine->Process();
+        return app.Screenshot();
+    };
+    for (const char letter : {'A', 'W', 'x'}) {
+        SCOPED_TRACE(letter);
+        const int reaching = int(clip.width / engine->GetCharWidth(std::string(1, letter))) + 2;
+        const auto expected = shown(std::string(reaching, letter));
+        const auto whole = shown(std::string(200, letter));
+        // Painted in one piece or in another, letters may differ in a level of their smoothing.
+        const auto apart = [](uint32_t a, uint32_t b) {
+            int most = 0;
+            for (int shift = 0; shift < 24; shift += 8)
+                most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+            return most > 8;
+        };
+        int differing = 0;
+        for (int y = 0; y < expected->Height(); ++y)
+            for (int x = 0; x < expected->Width(); ++x)
+                differing += apart(whole->GetPixel(x, y), expected->GetPixel(x, y));
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_F(RenderEngine, ATextWiderThanAnySlotIsPaintedInStripsAtItsFullSize) {
+    TileBatch texture(TextureLayout::WIDTH, TextureLayout::HEIGHT);
+    TextSurface surface(texture);
+    const std::string word(600, 'W');
+    const struct {
+        double scale, from, to;
+    } cases[] = {{1, 0, 560}, {1, 0, 2800}, {1, 900, 2300}, {2.5, 0, 1300}, {0.5, 3000, 7000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale << " " << c.from << " " << c.to);
+        const auto strips = surface.AcquireText({word, CHARMAP_WHITE, c.scale, c.scale, TextSurface::CHAT},
+                                                TEXT_OBJECT_SMALL, c.from, c.to);
+        ASSERT_FALSE(strips.empty());
+        EXPECT_LE(strips.front().offset, c.from);
+        EXPECT_GE(strips.back().offset + strips.back().width, c.to);
+        for (size_t i = 0; i < strips.size(); ++i) {
+            const TextSurface::Strip& strip = strips[i];
+            EXPECT_EQ(strip.slot->squeezeX, 1) << i;
+            EXPECT_EQ(strip.slot->picture->text, word.substr(strip.begin, strip.end - strip.begin)) << i;
+            EXPECT_NEAR(strip.width, surface.Measure(strip.slot->picture->text, TextSurface::CHAT), 1e-6) << i;
+            if (i > 0) {
+                EXPECT_EQ(strip.begin, strips[i - 1].end) << i;
+                EXPECT_NEAR(strip.offset, strips[i - 1].offset + strips[i - 1].width, 1e-9) << i;
+            }
+        }
+        for (const TextSurface::Strip& strip : strips)
+            surface.Release(*strip.slot);
+        // The strips are kept and found again, unpainted.
+        const auto again = surface.AcquireText({word, CHARMAP_WHITE, c.scale, c.scale, TextSurface::CHAT},
+                                               TEXT_OBJECT_SMALL, c.from, c.to);
+        ASSERT_EQ(again.size(), strips.size());
+        for (size_t i = 0; i < strips.size(); ++i)
+            EXPECT_EQ(again[i].slot, strips[i].slot) << i;
+        for (const TextSurface::Strip& strip : again)
+            surface.Release(*strip.slot);
+    }
+
+    // Once the widest slots are taken, narrower ones hold the strips.
+    std::vector<TextSurface::Strip> taken;
+    for (int line = 0; line < 20; ++line) {
+        const std::string text = std::to_string(line) + word;
+        const auto strips =
+            surface.AcquireText({text, CHARMAP_WHITE, 1, 1, TextSurface::CHAT}, TEXT_OBJECT_SMALL, 0, 2800);
+        ASSERT_FALSE(strips.empty()) << line;
+        EXPECT_GE(strips.back().offset + strips.back().width, 2800) << line;
+        for (const TextSurface::Strip& strip : strips)
+            EXPECT_EQ(strip.slot->squeezeX, 1) << line;
+        taken.insert(taken.end(), strips.begin(), strips.end());
+    }
+    EXPECT_EQ(surface.CountInUse(TEXT_OBJECT_LARGE), TextSurface::Capacity(TEXT_OBJECT_LARGE));
 }
 
 TEST_F(RenderEngine, LinksAreCountedInCharactersAndTimedTextsLeave) {
