@@ -74,6 +74,10 @@ Rect Graphics::Bounds() const {
     return m_drawing ? m_drawing->Bounds() : Rect{};
 }
 
+bool Graphics::Shows(Point point) const {
+    return m_drawing && m_drawing->Shows(point);
+}
+
 const backend::Artwork* Graphics::GetArtwork() const {
     return Bounds() == Rect{} ? nullptr : m_drawing.get();
 }

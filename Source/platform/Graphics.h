@@ -47,6 +47,9 @@ public:
     void DrawCircle(double x, double y, double radius);
 
     Rect Bounds() const;
+    /// Whether something that can be seen is drawn at this point: a transparent fill takes the pointer but shows
+    /// nothing.
+    bool Shows(Point point) const;
     /// Null while nothing is drawn.
     const backend::Artwork* GetArtwork() const;
 

@@ -138,6 +138,10 @@ Rect TextField::InkBounds() const {
     return m_box->GlyphInk();
 }
 
+std::vector<Rect> TextField::LetterInks() const {
+    return m_box->GlyphInks();
+}
+
 std::optional<double> TextField::CapHeight() const {
     return m_box->CapHeight();
 }

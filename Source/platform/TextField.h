@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brisq {
 
@@ -65,6 +66,8 @@ public:
     /// Where the letters of the visible lines lie, in this object's coordinates: their glyphs' ink as laid out,
     /// which may reach past the box. Empty without text.
     Rect InkBounds() const;
+    /// The same for each letter.
+    std::vector<Rect> LetterInks() const;
     /// The height of the least high capital letter in the visible lines, in this object's coordinates; none if
     /// they have no capitals.
     std::optional<double> CapHeight() const;

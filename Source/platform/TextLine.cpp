@@ -36,6 +36,32 @@ double Baseline(const TextFormat& format, double lineHeight) {
     return (lineHeight - pango_units_to_double(box.height)) / 2 - pango_units_to_double(box.y);
 }
 
+std::vector<Letter> Letters(std::string_view text, const TextFormat& format, double lineHeight) {
+    const std::string valid = ValidUtf8(text);
+    const Layout layout = LayOut(valid, format);
+    const double baseline = Baseline(format, lineHeight);
+    std::vector<Letter> letters;
+    double x = 0;
+    for (const GSList* item = pango_layout_get_line_readonly(layout.get(), 0)->runs; item; item = item->next) {
+        const auto& run = *static_cast<const PangoGlyphItem*>(item->data);
+        for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& glyph = run.glyphs->glyphs[i];
+            PangoRectangle ink{};
+            if (run.item->analysis.font)
+                pango_font_get_glyph_extents(run.item->analysis.font, glyph.glyph, &ink, nullptr);
+            if (ink.width > 0 && ink.height > 0) {
+                const char* character = valid.c_str() + run.item->offset + run.glyphs->log_clusters[i];
+                letters.push_back({g_utf8_get_char(character),
+                                   {x + pango_units_to_double(glyph.geometry.x_offset + ink.x),
+                                    baseline + pango_units_to_double(glyph.geometry.y_offset + ink.y),
+                                    pango_units_to_double(ink.width), pango_units_to_double(ink.height)}});
+            }
+            x += pango_units_to_double(glyph.geometry.width);
+        }
+    }
+    return letters;
+}
+
 void Paint(BitmapData& target, std::string_view text, const TextFormat& format, double lineHeight, double scaleX,
            double scaleY, uint32_t outline) {
     const auto matrix = Matrix::Scaling(scaleX, scaleY);

@@ -1,6 +1,7 @@
 #include "platform/StageFixture.h"
 
 #include "platform/Bitmap.h"
+#include "platform/Graphics.h"
 #include "platform/TextField.h"
 #include "platform/TextLine.h"
 
@@ -125,6 +126,27 @@ TEST_F(PointerTest, HolesAndMasksLetThePointerThrough) {
     EXPECT_EQ(TargetAt(25, 25), button.get());
     EXPECT_EQ(TargetAt(35, 25), panel.get());
     EXPECT_EQ(TargetAt(25, 55), panel.get());
+}
+
+// A transparent fill is a hit area: it takes the pointer, but nothing is seen of it, nor of a shape's hole.
+TEST_F(PointerTest, AnInvisibleHitAreaTakesThePointerButShowsNothing) {
+    Graphics& drawing = panel->graphics;
+    drawing.Clear();
+    drawing.BeginFill(0x000000, 0);
+    drawing.DrawRect(0, 0, 100, 50);
+    drawing.BeginFill(0xFF0000, 0.5);
+    drawing.DrawRoundRect(0, 50, 100, 50, 10);
+    drawing.DrawRect(40, 60, 20, 20);
+    EXPECT_EQ(TargetAt(80, 30), panel.get());
+    EXPECT_FALSE(drawing.Shows({70, 20}));
+    EXPECT_TRUE(drawing.Shows({10, 70}));
+    EXPECT_FALSE(drawing.Shows({50, 70})) << "the hole";
+    EXPECT_FALSE(drawing.Shows({1, 99})) << "the rounded corner";
+    drawing.LineStyle(2, 0x000000, 1);
+    drawing.MoveTo(0, 25);
+    drawing.LineTo(100, 25);
+    EXPECT_TRUE(drawing.Shows({50, 25}));
+    EXPECT_FALSE(drawing.Shows({50, 30}));
 }
 
 TEST_F(PointerTest, OneSpriteAtATimeFollowsThePointerWithinItsBounds) {

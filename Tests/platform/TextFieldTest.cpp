@@ -181,6 +181,10 @@ TEST_F(TextFieldTest, InkIsWhereTheLettersAreAndCapitalsHaveTheirOwnHeight) {
     ASSERT_TRUE(field->CapHeight());
     EXPECT_NEAR(*field->CapHeight(), 0.72 * 20, 1);
     EXPECT_NEAR(ink.height, *field->CapHeight(), 0.5);
+    const std::vector<Rect> letters = field->LetterInks();
+    ASSERT_EQ(letters.size(), 2U);
+    EXPECT_LT(letters[0].Right(), letters[1].x) << "H before x";
+    EXPECT_EQ(letters[0].Union(letters[1]), ink);
 
     field->SetText("xyz");
     EXPECT_FALSE(field->CapHeight());

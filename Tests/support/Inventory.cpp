@@ -54,23 +54,28 @@ const InteractiveObject* PressTarget(const std::vector<const DisplayObject*>& ow
     return nullptr;
 }
 
-bool TakesPresses(const std::vector<const DisplayObject*>& owners) {
+/// The object that a press on something drawn by `owners.back()` acts on; null if none does.
+const DisplayObject* PressedObject(const std::vector<const DisplayObject*>& owners) {
     const InteractiveObject* target = PressTarget(owners);
     // A press passes through a label that ignores the pointer, to its button beneath.
     while (target && !target->mouseEnabled)
         target = target->Parent();
     if (!target)
-        return false;
+        return nullptr;
     if (const auto* field = dynamic_cast<const TextField*>(target); field && field->input)
-        return true;
+        return target;
     // Owners listen on their button, whose plate is the target.
-    if (ListensForPresses(*target) || (target->Parent() && ListensForPresses(*target->Parent())))
-        return true;
-    const auto at = std::ranges::find(owners, target);
-    return std::any_of(owners.begin(), at + (at != owners.end()), [](const DisplayObject* owner) {
+    if (target->Parent() && ListensForPresses(*target->Parent()) && !ListensForPresses(*target))
+        return target->Parent();
+    if (ListensForPresses(*target))
+        return target;
+    // Or the highest sprite from the target up that shows the hand.
+    const auto last = std::ranges::find(owners, target) + 1;
+    const auto shown = std::find_if(owners.begin(), last, [](const DisplayObject* owner) {
         const auto* sprite = dynamic_cast<const Sprite*>(owner);
         return sprite && sprite->buttonMode;
     });
+    return shown == last ? nullptr : *shown;
 }
 
 class Walk {
@@ -93,7 +98,8 @@ public:
             Drawn thing{.kind = kind, .bounds = toStage.Apply(local), .clip = clip, .path = path, .alpha = alpha};
             thing.object = &object;
             thing.owners = m_owners;
-            thing.pressable = TakesPresses(m_owners);
+            thing.control = PressedObject(m_owners);
+            thing.pressable = thing.control != nullptr;
             if (thing.Visible().Empty())
                 return static_cast<Drawn*>(nullptr);
             found.push_back(std::move(thing));
@@ -105,6 +111,8 @@ public:
                 text->text = field->Text();
                 const Rect ink = field->InkBounds();
                 text->ink = ink.Empty() ? Rect{} : toStage.Apply(ink);
+                for (const Rect& letter : field->LetterInks())
+                    text->letters.push_back(toStage.Apply(letter));
                 if (const auto caps = field->CapHeight())
                     text->capHeight = *caps * std::abs(toStage.d);
             }
@@ -151,9 +159,10 @@ private:
                 thing.bounds = text->Bounds();
                 thing.alpha = alpha * text->Alpha();
                 thing.text = text->str;
-                const auto [top, bottom] = text->InkRows();
-                if (bottom > top)
-                    thing.ink = {thing.bounds.x, thing.bounds.y + top, thing.bounds.width, bottom - top};
+                for (const auto& letter : text->Letters()) {
+                    thing.letters.push_back(letter.ink);
+                    thing.ink = thing.ink.Union(letter.ink);
+                }
                 thing.capHeight = text->CapHeight();
                 thing.pressable = !text->urlData.empty();
                 thing.path = fmt::format("engine[{}]/\"{}\"", thing.layer, text->str);
@@ -172,6 +181,20 @@ private:
 
 Rect Drawn::Visible() const {
     return clip ? Within(bounds, *clip) : bounds;
+}
+
+bool Drawn::Shows(Point point) const {
+    if (clip && !clip->Contains(point.x, point.y))
+        return false;
+    switch (kind) {
+    case Kind::VECTOR:
+        return static_cast<const Sprite*>(object)->graphics.Shows(object->GlobalToLocal(point));
+    case Kind::TEXT:
+    case Kind::ENGINE_TEXT:
+        return std::ranges::any_of(letters, [&](const Rect& letter) { return letter.Contains(point.x, point.y); });
+    default:
+        return bounds.Contains(point.x, point.y);
+    }
 }
 
 std::string Drawn::Describe() const {

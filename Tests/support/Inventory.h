@@ -31,6 +31,8 @@ struct Drawn {
     /// For texts, on the stage: where the letters' ink lies as laid out, which may reach past `bounds`. Empty for a
     /// text without letters.
     Rect ink;
+    /// For texts, on the stage: each letter's ink.
+    std::vector<Rect> letters;
     /// For texts, on the stage: the height of the least high capital letter; none without capitals.
     std::optional<double> capHeight;
     std::string text;
@@ -43,6 +45,8 @@ struct Drawn {
     /// Whether a press on it reaches something that acts: a text field for typing, a sprite that listens for presses
     /// or shows the hand, an engine tile with a hover or off image.
     bool pressable = false;
+    /// For the display list: what a press on it acts on, such as the button that it is a part of.
+    const DisplayObject* control = nullptr;
     /// The engine's layer, or -1 for the display list.
     int layer = -1;
     /// Exactly one of the two is set.
@@ -53,6 +57,9 @@ struct Drawn {
 
     /// What is seen of it: `bounds` within `clip`.
     Rect Visible() const;
+    /// Whether it paints this point of the stage: a drawing's shapes other than transparent ones, a text's letters,
+    /// or the area of a picture or tile.
+    bool Shows(Point point) const;
     /// A line for a failure message: the kind, the path, the text and the bounds.
     std::string Describe() const;
 };

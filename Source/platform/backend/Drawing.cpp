@@ -176,19 +176,35 @@ void Drawing::Paint(Canvas& canvas, bool asMask) const {
 }
 
 bool Drawing::Covers(Point point) const {
+    return Hits(point, false);
+}
+
+bool Drawing::Shows(Point point) const {
+    return Hits(point, true);
+}
+
+bool Drawing::Hits(Point point, bool seenOnly) const {
     if (!m_bounds.Contains(point.x, point.y))
         return false;
     if (m_onlyRects)
-        return std::ranges::any_of(m_rects, [&](const SolidRect& r) { return r.rect.Contains(point.x, point.y); });
+        return std::ranges::any_of(m_rects, [&](const SolidRect& r) {
+            return r.rect.Contains(point.x, point.y) && (!seenOnly || r.alpha > 0);
+        });
 
+    const auto seenFill = [&](const Layer& layer) {
+        return !seenOnly || (layer.fill &&
+                             std::ranges::any_of(layer.fill->stops, [](const GradientStop& s) { return s.alpha > 0; }));
+    };
     BitmapData unused(1, 1);
     Canvas canvas(unused);
     cairo_set_fill_rule(canvas.Cairo(), CAIRO_FILL_RULE_EVEN_ODD);
     for (const Layer& layer : m_layers) {
         Trace(canvas, layer.path);
-        if (cairo_in_fill(canvas.Cairo(), point.x, point.y))
+        if (seenFill(layer) && cairo_in_fill(canvas.Cairo(), point.x, point.y))
             return true;
         for (const Stroke& stroke : layer.strokes) {
+            if (seenOnly && !(stroke.pen.alpha > 0))
+                continue;
             Trace(canvas, stroke.path);
             cairo_set_line_width(canvas.Cairo(), std::max(stroke.pen.thickness, 1.0));
             if (cairo_in_stroke(canvas.Cairo(), point.x, point.y))

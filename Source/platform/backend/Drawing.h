@@ -37,6 +37,8 @@ public:
     Rect InkBounds() const override { return m_bounds; }
     void Paint(Canvas& canvas, bool asMask) const override;
     bool Covers(Point point) const override;
+    /// Whether a fill or outline that can be seen lies at this point; Covers counts transparent ones too.
+    bool Shows(Point point) const;
     std::span<const SolidRect> AsSolidRects() const override;
 
 private:
@@ -59,6 +61,7 @@ private:
         std::vector<Stroke> strokes;
     };
 
+    bool Hits(Point point, bool seenOnly) const;
     void Append(const Segment& segment);
     static void Trace(Canvas& canvas, const Path& path);
     static void PaintFill(Canvas& canvas, const Layer& layer, bool asMask);

@@ -124,6 +124,19 @@ Rect TextBox::GlyphInk() const {
     return ink;
 }
 
+std::vector<Rect> TextBox::GlyphInks() const {
+    std::vector<Rect> inks;
+    if (m_text.Size() == 0)
+        return inks;
+    const auto& lines = GetLayout().Lines();
+    for (int i = TopLine(), last = BottomLine(); i <= last; ++i) {
+        const Point origin = Origin(lines[i]);
+        for (const Rect& glyph : lines[i].GlyphInks())
+            inks.push_back({origin.x + glyph.x, origin.y + glyph.y, glyph.width, glyph.height});
+    }
+    return inks;
+}
+
 std::optional<double> TextBox::CapHeight() const {
     std::optional<double> least;
     if (m_text.Size() == 0)

@@ -53,6 +53,7 @@ public:
     Rect InkBounds() const override;
     /// Where the glyphs of the visible lines put ink; empty for no text.
     Rect GlyphInk() const;
+    std::vector<Rect> GlyphInks() const;
     std::optional<double> CapHeight() const;
     void Paint(Canvas& canvas, bool asMask) const override;
     bool Covers(Point point) const override { return Box().Contains(point.x, point.y); }

@@ -151,6 +151,27 @@ Rect TextLayout::Line::Ink() const {
             pango_units_to_double(ink.height)};
 }
 
+std::vector<Rect> TextLayout::Line::GlyphInks() const {
+    std::vector<Rect> inks;
+    double left = 0;
+    for (const GSList* item = glyphs->runs; item; item = item->next) {
+        const auto& run = *static_cast<const PangoGlyphItem*>(item->data);
+        for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& glyph = run.glyphs->glyphs[i];
+            if (run.item->analysis.font) {
+                PangoRectangle ink;
+                pango_font_get_glyph_extents(run.item->analysis.font, glyph.glyph, &ink, nullptr);
+                if (ink.width > 0 && ink.height > 0)
+                    inks.push_back({left + pango_units_to_double(glyph.geometry.x_offset + ink.x),
+                                    ascent + pango_units_to_double(glyph.geometry.y_offset + ink.y),
+                                    pango_units_to_double(ink.width), pango_units_to_double(ink.height)});
+            }
+            left += pango_units_to_double(glyph.geometry.width);
+        }
+    }
+    return inks;
+}
+
 std::optional<double> TextLayout::Line::CapHeight() const {
     const std::string& text = paragraph->text.Text();
     std::optional<double> least;

@@ -5,6 +5,7 @@
 #include "platform/backend/StyledText.h"
 
 #include <optional>
+#include <vector>
 
 namespace brisq::backend {
 
@@ -27,6 +28,8 @@ public:
         void Paint(Canvas& canvas, double left, double lineTop) const;
         /// Where its glyphs put ink, from the line's left end and top.
         Rect Ink() const;
+        /// The same for each glyph.
+        std::vector<Rect> GlyphInks() const;
         /// The ink height of its least high capital letter; none for a line without capitals.
         std::optional<double> CapHeight() const;
 

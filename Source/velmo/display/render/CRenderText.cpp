@@ -216,15 +216,51 @@ std::pair<double, double> CRenderText::InkRows() const {
     return {sy * top, sy * bottom};
 }
 
+std::vector<CRenderText::Letter> CRenderText::Letters() const {
+    std::vector<Letter> letters;
+    if (str.empty() || !(sx > 0 && sy > 0))
+        return letters;
+    if (m_angle != 0) {
+        const auto [top, bottom] = InkRows();
+        const Point corners[] = {Place(0, top), Place(tw, top), Place(0, bottom), Place(tw, bottom)};
+        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const auto [high, low] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        letters.push_back({0, {left, high, right - left, low - high}});
+        return letters;
+    }
+    const Point corner = Place(0, 0);
+    if (m_pictureScale) {
+        // The rim reaches a pixel of the painted picture past the letters.
+        const double scaleX = sx * *m_pictureScale, scaleY = sy * *m_pictureScale;
+        for (const auto& [character, ink] : TextSurface::Letters(str, Lettering()))
+            letters.push_back({character, Rect{corner.x + ink.x * scaleX, corner.y + ink.y * scaleY, ink.width * scaleX,
+                                               ink.height * scaleY}
+                                              .Inflated(scaleX, scaleY)});
+        return letters;
+    }
+    // As EmitGlyphs places them, less the clear pixel about each glyph's picture.
+    const GlyphSet& set = CRenderEngine::Current().m_glyphs->Get(m_fontSet);
+    const GlyphSet::Strike& strike = set.StrikeFor(std::max(sx, sy));
+    const double zoomX = sx / strike.scale, zoomY = sy / strike.scale;
+    double pen = 0;
+    for (std::string_view rest = str; !rest.empty();) {
+        const char32_t character = set.Shown(utf8::Next(rest));
+        const GlyphSet::Glyph& glyph = strike.glyphs[character];
+        if (glyph.width > 2 && glyph.height > 2)
+            letters.push_back({character,
+                               {corner.x + pen + (glyph.offsetX + 1) * zoomX, corner.y + (glyph.offsetY + 1) * zoomY,
+                                (glyph.width - 2) * zoomX, (glyph.height - 2) * zoomY}});
+        pen += sx * set.advances[character].value_or(0);
+    }
+    return letters;
+}
+
 std::optional<double> CRenderText::CapHeight() const {
-    const GlyphSet& glyphs = CRenderEngine::Current().m_glyphs->Get(m_fontSet);
     std::optional<double> least;
-    for (const char c : str)
-        if (c >= 'A' && c <= 'Z') {
-            const auto [top, bottom] = glyphs.InkRows(std::string_view(&c, 1));
-            least = std::min(least.value_or(bottom - top), bottom - top);
-        }
-    return least ? std::optional(sy * *least) : std::nullopt;
+    for (const auto& [character, ink] : Letters())
+        if (character >= 'A' && character <= 'Z')
+            least = std::min(least.value_or(ink.height), ink.height);
+    return least;
 }
 
 void CRenderText::ReleaseSlot() {

@@ -54,7 +54,14 @@ public:
     Rect Bounds() const { return {x - AlignmentShare(m_align) * tw, y, tw, th}; }
     /// How far below its top its letters begin and end, as the glyphs of its font set draw them.
     std::pair<double, double> InkRows() const;
-    /// The height of its least high capital letter, as the glyphs of its font set draw it; none without capitals.
+    struct Letter {
+        char32_t character; ///< 0 for a rotated line, which gives one box for all.
+        Rect ink;
+    };
+    /// Where each of its letters lies on the stage, rims included, as it is drawn: in its font set's glyphs, or
+    /// painted as a picture.
+    std::vector<Letter> Letters() const;
+    /// The height of its least high capital letter, as drawn; none without capitals.
     std::optional<double> CapHeight() const;
     double Alpha() const { return m_alpha; }
 

@@ -89,6 +89,10 @@ double TextSurface::Baseline(Lettering lettering) {
     return baselines[&Look(lettering) - LETTERINGS];
 }
 
+std::vector<TextLine::Letter> TextSurface::Letters(std::string_view text, Lettering lettering) {
+    return TextLine::Letters(text, Format(lettering), Look(lettering).line);
+}
+
 double TextSurface::Measure(std::string_view text, Lettering lettering) const {
     double width = 0;
     for (std::string_view rest = text; !rest.empty();) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TextLine.h"
 #include "platform/TileBatch.h"
 
 #include <array>
@@ -50,6 +51,9 @@ public:
     };
 
     explicit TextSurface(TileBatch& texture);
+
+    /// Each character's ink in a picture, at scale 1 from its top-left corner, without the rim.
+    static std::vector<TextLine::Letter> Letters(std::string_view text, Lettering lettering);
 
     /// At scale 1.
     double Measure(std::string_view text, Lettering lettering = PLAIN) const;
