@@ -2,6 +2,7 @@
 
 #include "support/Client.h"
 #include "support/Peer.h"
+#include "support/PopUps.h"
 #include "velmo/comms/wire/ShopMessages.h"
 #include "velmo/display/adverts/ChallengeLeaderBaord.h"
 #include "velmo/display/adverts/ProvisRankings.h"
@@ -50,128 +51,8 @@ std::string WindowName(const testing::TestParamInfo<Window>& info) {
     return name;
 }
 
-std::optional<Rect> Shown(const DisplayObject* popUp) {
-    if (!popUp || !popUp->visible || !popUp->OnStage())
-        return std::nullopt;
-    return Client::BoundsOf(*popUp);
-}
-
-/// The first visible object of this class in the pop-up, that passes the test.
-template <class T>
-const T* FindIn(const DisplayObject& object, const std::function<bool(const T&)>& test = {}) {
-    if (!object.visible)
-        return nullptr;
-    if (const auto* match = dynamic_cast<const T*>(&object); match && (!test || test(*match)))
-        return match;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
-        for (const auto& child : sprite->Children())
-            if (const T* found = FindIn<T>(*child, test))
-                return found;
-    return nullptr;
-}
-
-std::optional<Rect> CrossOf(const DisplayObject* popUp) {
-    const CButtonImage* cross = popUp ? FindIn<CButtonImage>(*popUp) : nullptr;
-    return cross ? std::optional(Client::BoundsOf(*cross)) : std::nullopt;
-}
-
-std::optional<Rect> ButtonOf(const DisplayObject* popUp, const std::string& label) {
-    const CButton* button =
-        popUp ? FindIn<CButton>(*popUp, [&](const CButton& b) { return b.LabelText() == label; }) : nullptr;
-    return button ? std::optional(Client::BoundsOf(*button)) : std::nullopt;
-}
-
-struct PopUp {
-    const char* name;
-    bool atTable;
-    std::function<void(Client&)> open;
-    std::function<std::optional<Rect>()> area;  ///< Where it stands on the stage; none once it is closed.
-    std::function<std::optional<Rect>()> close; ///< The control that closes it.
-    int framesToClose = 8;
-    int framesToOpen = 8;
-};
-
-wire::RankList FullPage(int myRank) {
-    wire::RankList page{0, myRank, {}};
-    for (int row = 0; row < 20; ++row)
-        page.rows.push_back({fmt::format("Player {}", row + 1), (2200 - 40 * row) * 256 + 100});
-    return page;
-}
-
 CCommonCtrl& Common() {
     return *Main::commonCtrl;
-}
-
-CGameCtrl& Game() {
-    return *Main::gameCtrl;
-}
-
-const std::vector<PopUp>& PopUps() {
-    static const std::vector<PopUp> popUps = {
-        {"weekly rankings", false, [](Client& c) { c.Receive(wire::WeeklyRanks{FullPage(345)}); },
-         [] { return Shown(Common().provisionalRankingsDlg.get()); },
-         [] { return CrossOf(Common().provisionalRankingsDlg.get()); }},
-        {"rankings", false, [](Client& c) { c.Receive(wire::AllTimeRanks{FullPage(3)}); },
-         [] { return Shown(Common().rankingsDlg.get()); }, [] { return CrossOf(Common().rankingsDlg.get()); }},
-        {"lobby selection", false, [](Client&) { Common().CreateGatewayLayer(false); },
-         [] { return Shown(Common().gatewaylayer.get()); }, [] { return CrossOf(Common().gatewaylayer.get()); }},
-        {"leader board", false, [](Client&) { Common().CreateChallengeLeaderBoard(); },
-         [] { return Shown(Common().challengeLeaderBoardDlg.get()); },
-         [] { return CrossOf(Common().challengeLeaderBoardDlg.get()); }},
-        {"promotion", false, [](Client&) { Common().CreatePromoDlg("img/promo/membershippromo_bq.jpg"); },
-         [] { return Shown(Common().promoDlg.get()); }, [] { return CrossOf(Common().promoDlg.get()); }},
-        {"avatar chooser", false, [](Client&) { Main::lobbyCtrl->ShowAvatarChanger(true); },
-         [] { return Shown(Main::lobbyCtrl->avatarChanger.get()); },
-         [] { return CrossOf(Main::lobbyCtrl->avatarChanger.get()); }},
-        {"join", false, [](Client&) { Common().CreateJoinTableDlg(0, 0, "Join table 1?", 0); },
-         [] { return Shown(Common().joinTableDlg.get()); }, [] { return ButtonOf(Common().joinTableDlg.get(), "No"); }},
-        {"notice", false, [](Client&) { Common().CreateNoticeDlg("A notice"); },
-         [] { return Shown(Common().noticeDlg.get()); }, [] { return ButtonOf(Common().noticeDlg.get(), "Close"); }},
-        {"third invitation", false,
-         [](Client&) {
-             for (const char* inviter : {"a", "b", "c"})
-                 Common().CreateInvitelDlg(fmt::format("{} invites you", inviter), inviter, 1, 0);
-         },
-         [] { return Shown(Common().inviteDlg.size() > 2 ? Common().inviteDlg[2].get() : nullptr); },
-         [] { return ButtonOf(Common().inviteDlg[2].get(), "No"); }},
-        {"prize chest", false, [](Client&) { Common().CreateAward(PRIZE_VIRTUAL_CASH, 500, "A test", 1); },
-         [] { return Common().awardDlg ? std::optional(Common().awardDlg->WaitingChest()) : std::nullopt; },
-         [] { return Common().awardDlg ? std::optional(Common().awardDlg->WaitingChest()) : std::nullopt; }, 400},
-
-        {"table setup", true, [](Client&) { Game().OnTableSetupPressed(); },
-         [] { return Shown(Game().tableSetupDlg.get()); }, [] { return CrossOf(Game().tableSetupDlg.get()); }},
-        {"exit", true, [](Client&) { Common().CreateExitTableDlg(); },
-         [] {
-             const CExitTableDlg* dialog = Common().exitTableDlg.get();
-             return dialog ? std::optional(Rect{dialog->x, dialog->y, dialog->width, dialog->height}) : std::nullopt;
-         },
-         [] { return std::optional<Rect>(); }},
-        {"bet amount", true, [](Client&) { Game().betDlg->CreateBetSetDlg(); },
-         [] { return Shown(Game().betDlg->_betSetDlg.get()); },
-         [] { return CrossOf(Game().betDlg->_betSetDlg.get()); }},
-        {"bet answer", true, [](Client&) { Common().CreateProposeBetDlg("Bet $1.00?", 100); },
-         [] { return Shown(Common().proposeBetDlg.get()); },
-         [] { return ButtonOf(Common().proposeBetDlg.get(), "No"); }},
-        {"notice at a table", true, [](Client&) { Common().CreateNoticeDlg("A notice"); },
-         [] { return Shown(Common().noticeDlg.get()); }, [] { return ButtonOf(Common().noticeDlg.get(), "Close"); }},
-        {"shop", true, [](Client&) { Game().ShowShop(true); }, [] { return Shown(Game().shopDlg.get()); },
-         [] {
-             return Main::gameCtrl->shopButton
-                        ? std::optional(Rect{Game().shopButton->x, Game().shopButton->y, Game().shopButton->width,
-                                             Game().shopButton->height})
-                        : std::nullopt;
-         },
-         60, 60},
-        {"cue chooser", true, [](Client&) { Game().CreateCueChangerEx(); },
-         [] { return Shown(Game().cueChangerEx.get()); }, [] { return CrossOf(Game().cueChangerEx.get()); }},
-        {"profile pop-up", true, [](Client& c) { c.ClickText("Alice"); },
-         [] { return Shown(Common().listProfileDisp.get()); },
-         [] {
-             // Any press away from it.
-             return std::optional(Rect{Game().x + Main::_tableWidth / 2, Main::_tableHeight / 2, 1, 1});
-         }},
-    };
-    return popUps;
 }
 
 class PopUpsInWindow : public testing::TestWithParam<Window> {};
