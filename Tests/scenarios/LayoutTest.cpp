@@ -1,0 +1,657 @@
+// Every screen and pop-up, at every window size that draws the layout unscaled, measured for what a player would see
+// as a fault: something cut off at the window's edge, a label that leaves or touches its plate, texts on top of each
+// other, a control that something hides, and a row of buttons that do not line up.
+
+#include "Main.h"
+#include "support/Client.h"
+#include "support/Inventory.h"
+#include "support/Peer.h"
+#include "support/PopUps.h"
+#include "velmo/comms/wire/GameMessages.h"
+#include "velmo/display/dialogs/CFoulDlg.h"
+#include "velmo/display/dialogs/CFoulMissDlg.h"
+#include "velmo/display/dialogs/CNoticeDlg.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CGameSearch.h"
+#include "velmo/general/CTableCtrl.h"
+#include "velmo/physics/Table.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brisq::test {
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+constexpr Size SIZES[] = {{800, 600}, {1024, 600}, {1280, 720}, {1366, 768}, {800, 1000}, {768, 1024}, {1200, 800}};
+
+std::string SizeName(const Size& size) {
+    return fmt::format("{}x{}", size.width, size.height);
+}
+
+std::string Text(const Rect& r) {
+    return fmt::format("({:.1f}, {:.1f}) {:.1f} x {:.1f}", r.x, r.y, r.width, r.height);
+}
+
+Rect Overlap(const Rect& a, const Rect& b) {
+    const double left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    return {left, top, std::min(a.Right(), b.Right()) - left, std::min(a.Bottom(), b.Bottom()) - top};
+}
+
+bool IsText(const Drawn& d) {
+    return d.kind == Drawn::Kind::TEXT || d.kind == Drawn::Kind::ENGINE_TEXT;
+}
+
+/// What a player would call it: its text, its tile's image, or the class that draws it.
+std::string NameOf(const Drawn& d) {
+    if (IsText(d))
+        return fmt::format("\"{}\"", d.text);
+    if (d.kind == Drawn::Kind::TILE)
+        return d.path.substr(d.path.find('/') + 1);
+    // The last part of the path that is not a plain container, without its index.
+    std::string name = d.path.substr(d.path.rfind('/') + 1);
+    for (size_t end = d.path.size(); end != std::string::npos && end > 0;) {
+        const size_t begin = d.path.rfind('/', end - 1);
+        std::string part = d.path.substr(begin + 1, end - begin - 1);
+        if (!part.starts_with("Sprite#") && !part.starts_with("Bitmap#") && !part.starts_with("Label#")) {
+            name = part;
+            break;
+        }
+        end = begin;
+    }
+    if (const size_t hash = name.find('#'); hash != std::string::npos)
+        name.erase(hash, name.find('[') == std::string::npos ? std::string::npos : name.find('[') - hash);
+    return d.kind == Drawn::Kind::BITMAP ? name + " picture" : name;
+}
+
+/// What is seen of it: a text's letters, or the thing's own area.
+Rect SeenOf(const Drawn& d) {
+    const Rect area = IsText(d) && !d.ink.Empty() ? d.ink : d.bounds;
+    return d.clip ? Overlap(area, *d.clip) : area;
+}
+
+struct Finding {
+    std::string rule, what;
+};
+
+/// The plate or box that a label lies on: of the things drawn beneath the middle of its letters, the one that shares
+/// the most owners with it, and of those the last drawn. Engine texts lie on engine tiles.
+const Drawn* PlateOf(const std::vector<Drawn>& drawn, size_t label) {
+    const Drawn& text = drawn[label];
+    const Point middle = Client::Centre(text.ink);
+    const Drawn* plate = nullptr;
+    size_t plateShares = 0;
+    for (size_t i = 0; i < label; ++i) {
+        const Drawn& d = drawn[i];
+        if (IsText(d) || (d.handle == nullptr) != (text.handle == nullptr) || !d.Visible().Contains(middle.x, middle.y))
+            continue;
+        const size_t shares = std::ranges::mismatch(d.owners, text.owners).in1 - d.owners.begin();
+        if (!plate || shares >= plateShares)
+            plate = &d, plateShares = shares;
+    }
+    return plate;
+}
+
+/// The labelled controls: the plates of the texts that lie on something that takes presses, or that take them.
+std::vector<const Drawn*> ButtonPlates(const std::vector<Drawn>& drawn) {
+    std::vector<const Drawn*> plates;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (IsText(drawn[i]) && !drawn[i].ink.Empty())
+            if (const Drawn* plate = PlateOf(drawn, i);
+                plate && plate->pressable && std::ranges::find(plates, plate) == plates.end())
+                plates.push_back(plate);
+    return plates;
+}
+
+/// A letter without the rim of a pixel that outlines it: rims that touch leave the letters apart.
+Rect Body(const Rect& letter) {
+    return letter.Inflated(-1, -1);
+}
+
+/// Where a letter of one lies on a letter of the other, by more than a sliver.
+std::optional<Rect> LettersOverlap(const Drawn& a, const Drawn& b) {
+    constexpr double SLIVER = 0.5;
+    for (const Rect& x : a.letters)
+        for (const Rect& y : b.letters) {
+            const Rect both =
+                Overlap(a.clip ? Overlap(Body(x), *a.clip) : Body(x), b.clip ? Overlap(Body(y), *b.clip) : Body(y));
+            if (both.width > SLIVER && both.height > SLIVER)
+                return both;
+        }
+    return std::nullopt;
+}
+
+/// Whether something drawn between the two, other than a text, paints over the middle of this area.
+bool HiddenBetween(const std::vector<Drawn>& drawn, size_t below, size_t above, const Rect& area) {
+    const Point middle = Client::Centre(area);
+    for (size_t k = below + 1; k < above; ++k)
+        if (!IsText(drawn[k]) && drawn[k].Shows(middle))
+            return true;
+    return false;
+}
+
+/// The holes of the table's pockets where its picture is drawn, each as its radius and centre: as wide as a ball
+/// that drops at the edge of the hole.
+std::vector<std::pair<double, Point>> PocketsOnScreen(const std::vector<Drawn>& drawn) {
+    std::vector<std::pair<double, Point>> holes;
+    const auto table =
+        std::ranges::find_if(drawn, [](const Drawn& d) { return d.path.ends_with("/table1699x900.png"); });
+    if (table == drawn.end())
+        return holes;
+    const Rect& picture = table->bounds;
+    const double scale = picture.width / physics::TABLE_WIDTH;
+    for (const physics::Pocket& pocket : physics::POCKETS)
+        holes.push_back({(pocket.m_radius + physics::BALL_RADIUS) * scale,
+                         {picture.x + pocket.m_pos.x * scale,
+                          picture.y + pocket.m_pos.y * picture.height / physics::TABLE_HEIGHT}});
+    return holes;
+}
+
+/// Whether it paints some of this area, tried at points a pixel or more apart; a text by its letters' bodies.
+bool ShowsWithin(const Drawn& d, const Rect& area) {
+    if (IsText(d))
+        return std::ranges::any_of(d.letters, [&](const Rect& letter) {
+            const Rect both = Overlap(Body(letter), d.clip ? Overlap(area, *d.clip) : area);
+            return both.width >= 1 && both.height >= 1;
+        });
+    const int across = std::clamp(static_cast<int>(area.width), 1, 12),
+              down = std::clamp(static_cast<int>(area.height), 1, 12);
+    for (int i = 0; i < across; ++i)
+        for (int j = 0; j < down; ++j)
+            if (d.Shows({area.x + (i + 0.5) * area.width / across, area.y + (j + 0.5) * area.height / down}))
+                return true;
+    return false;
+}
+
+/// Where a pop-up begins in the drawing order: at its backdrop, the last thing within its area that fills most of
+/// it, or else with the earliest of the things drawn last that lie within its area. The end if there is none.
+size_t PopUpStart(const std::vector<Drawn>& drawn, const std::optional<Rect>& popUp) {
+    if (!popUp)
+        return drawn.size();
+    const Rect area = popUp->Inflated(1, 1);
+    const auto within = [&](const Rect& seen) {
+        return seen.x >= area.x && seen.Right() <= area.Right() && seen.y >= area.y && seen.Bottom() <= area.Bottom();
+    };
+    for (size_t k = drawn.size(); k-- > 0;) {
+        const Rect seen = drawn[k].Visible();
+        if (within(seen) && seen.width * seen.height >= popUp->width * popUp->height / 2)
+            return k;
+    }
+    size_t start = drawn.size();
+    for (size_t k = drawn.size(); k-- > 0;) {
+        const Rect seen = drawn[k].Visible();
+        if (!seen.Intersects(area))
+            continue;
+        if (!within(seen))
+            break;
+        start = k;
+    }
+    return start;
+}
+
+std::vector<Finding> Check(const std::vector<Drawn>& drawn, const Size& size, const std::optional<Rect>& popUp) {
+    std::vector<Finding> findings;
+    // A plate is named by its label as well.
+    std::map<const Drawn*, std::string> labels;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (IsText(drawn[i]) && !drawn[i].ink.Empty())
+            if (const Drawn* plate = PlateOf(drawn, i); plate && !labels.contains(plate))
+                labels[plate] = NameOf(drawn[i]);
+    const auto nameOf = [&](const Drawn& d) {
+        const auto label = labels.find(&d);
+        return label == labels.end() ? NameOf(d) : NameOf(d) + " " + label->second;
+    };
+    const Rect stage{0, 0, double(size.width), double(size.height)};
+    constexpr double SLACK = 0.5; // Of a pixel, for edges that fall between pixels.
+
+    // 1. Partly outside the stage.
+    for (const Drawn& d : drawn) {
+        const Rect seen = SeenOf(d);
+        if (!seen.Intersects(stage))
+            continue;
+        if (seen.x < -SLACK || seen.y < -SLACK || seen.Right() > stage.Right() + SLACK ||
+            seen.Bottom() > stage.Bottom() + SLACK)
+            findings.push_back({"outside", fmt::format("{} at {}", NameOf(d), Text(seen))});
+    }
+
+    // 2. A label's letters leave its plate or come within a pixel of its edge, or its own box cuts them.
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& text = drawn[i];
+        if (!IsText(text) || text.ink.Empty())
+            continue;
+        const Rect& ink = text.ink;
+        if (text.kind == Drawn::Kind::TEXT &&
+            (ink.x < text.bounds.x - SLACK || ink.Right() > text.bounds.Right() + SLACK ||
+             ink.y < text.bounds.y - SLACK || ink.Bottom() > text.bounds.Bottom() + SLACK))
+            findings.push_back(
+                {"label", fmt::format("{} letters {} cut by its box {}", NameOf(text), Text(ink), Text(text.bounds))});
+        // A list's window cuts its rows and their labels alike.
+        const Rect seen = SeenOf(text);
+        const Drawn* plate = PlateOf(drawn, i);
+        if (!plate || seen.Empty())
+            continue;
+        const Rect p = plate->bounds;
+        const double room =
+            std::min({seen.x - p.x, p.Right() - seen.Right(), seen.y - p.y, p.Bottom() - seen.Bottom()});
+        if (room < 1)
+            findings.push_back({"label", fmt::format("{} letters {} {} {} {}", NameOf(text), Text(seen),
+                                                     room < 0 ? "leave" : "touch", nameOf(*plate), Text(p))});
+    }
+
+    // 3. Texts whose letters overlap, where nothing drawn between them hides the lower.
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            if (!IsText(drawn[i]) || !IsText(drawn[j]) || !SeenOf(drawn[i]).Intersects(SeenOf(drawn[j])))
+                continue;
+            const std::optional<Rect> both = LettersOverlap(drawn[i], drawn[j]);
+            if (!both || HiddenBetween(drawn, i, j, *both))
+                continue;
+            findings.push_back(
+                {"texts", fmt::format("{} {} and {} {}, letters on letters at {}", NameOf(drawn[i]),
+                                      Text(SeenOf(drawn[i])), NameOf(drawn[j]), Text(SeenOf(drawn[j])), Text(*both))});
+        }
+
+    // 4. A control that something drawn above it covers, other than its own parts: what belongs to the same
+    //    control or is drawn within it. What a pop-up covers beneath it, it covers on purpose.
+    const size_t popUpFrom = PopUpStart(drawn, popUp);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& control = drawn[i];
+        if (!control.pressable)
+            continue;
+        const Rect area = control.Visible();
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            const Drawn& above = drawn[j];
+            const Rect seen = SeenOf(above);
+            const Rect both = Overlap(area, seen);
+            if (!(both.width >= 1 && both.height >= 1))
+                continue;
+            const bool within = seen.x >= area.x - SLACK && seen.Right() <= area.Right() + SLACK &&
+                                seen.y >= area.y - SLACK && seen.Bottom() <= area.Bottom() + SLACK;
+            const bool sameControl =
+                control.control && (above.control == control.control || IsPartOf(above, control.control));
+            const bool ofPopUp = popUp && popUp->Inflated(1, 1).Contains(seen.x, seen.y) &&
+                                 popUp->Inflated(1, 1).Contains(seen.Right(), seen.Bottom());
+            if (within || sameControl || (i < popUpFrom && ofPopUp) || !ShowsWithin(above, both))
+                continue;
+            findings.push_back(
+                {"covered", fmt::format("{} {} under {} {}", nameOf(control), Text(area), nameOf(above), Text(both))});
+        }
+    }
+
+    // The pockets lie in the table's picture, beneath the buttons, but a button over a pocket hides the hole that
+    // the balls drop into, and the hole crowds the button's label.
+    const std::vector<const Drawn*> plates = ButtonPlates(drawn);
+    for (const auto& [pocket, hole] : PocketsOnScreen(drawn))
+        for (const Drawn* plate : plates) {
+            if (static_cast<size_t>(plate - drawn.data()) >= popUpFrom)
+                continue; // A pop-up's own buttons lie over the table as a whole.
+            const Rect area = plate->Visible();
+            const double nearestX = std::clamp(hole.x, area.x, area.Right());
+            const double nearestY = std::clamp(hole.y, area.y, area.Bottom());
+            if (std::hypot(hole.x - nearestX, hole.y - nearestY) < pocket - 1)
+                findings.push_back({"covered", fmt::format("{} {} under the pocket at ({:.1f}, {:.1f}), {:.1f} across",
+                                                           nameOf(*plate), Text(area), hole.x, hole.y, 2 * pocket)});
+        }
+
+    // 5. The plates of one row of buttons differ in height or top.
+    std::vector<size_t> row(plates.size());
+    std::iota(row.begin(), row.end(), 0);
+    const auto rowOf = [&](size_t i) {
+        while (row[i] != i)
+            i = row[i] = row[row[i]];
+        return i;
+    };
+    for (size_t i = 0; i < plates.size(); ++i)
+        for (size_t j = i + 1; j < plates.size(); ++j) {
+            const Rect a = plates[i]->Visible(), b = plates[j]->Visible();
+            const double down = std::min(a.Bottom(), b.Bottom()) - std::max(a.y, b.y);
+            const double gap = std::max(a.x, b.x) - std::min(a.Right(), b.Right());
+            if (NameOf(*plates[i]) == NameOf(*plates[j]) && down >= 0.5 * std::min(a.height, b.height) && gap >= 0 &&
+                gap <= 3 * std::max(a.height, b.height))
+                row[rowOf(j)] = rowOf(i);
+        }
+    for (size_t i = 0; i < plates.size(); ++i) {
+        if (rowOf(i) != i)
+            continue;
+        std::vector<const Drawn*> members;
+        for (size_t j = 0; j < plates.size(); ++j)
+            if (rowOf(j) == i)
+                members.push_back(plates[j]);
+        const auto differs = [&](const Drawn* d) {
+            return std::abs(d->bounds.y - members[0]->bounds.y) > SLACK ||
+                   std::abs(d->bounds.height - members[0]->bounds.height) > SLACK;
+        };
+        if (std::ranges::any_of(members, differs)) {
+            std::string what;
+            for (const Drawn* d : members)
+                what += fmt::format("{}{} {}", what.empty() ? "" : ", ", nameOf(*d), Text(d->Visible()));
+            findings.push_back({"row", what});
+        }
+    }
+    return findings;
+}
+
+/// A finding is matched by its rule, its screen (empty for any), the window sizes (none for every size) and the parts
+/// of what it says, separated by "|".
+struct Match {
+    const char* rule;
+    const char* screen;
+    std::vector<Size> sizes;
+    const char* what;
+
+    bool operator()(const Finding& finding, const std::string& screenName, const Size& at) const {
+        if (finding.rule != rule || (*screen && screenName != screen))
+            return false;
+        if (!sizes.empty() &&
+            std::ranges::none_of(sizes, [&](const Size& s) { return s.width == at.width && s.height == at.height; }))
+            return false;
+        for (std::string_view rest = what; !rest.empty();) {
+            const size_t bar = rest.find('|');
+            if (finding.what.find(rest.substr(0, bar)) == std::string::npos)
+                return false;
+            rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+        }
+        return true;
+    }
+};
+
+const std::vector<Size> LOW = {{800, 600}, {1024, 600}};
+const std::vector<Size> TALL = {{800, 1000}, {768, 1024}};
+
+/// Faults that are found and not mended yet. A row goes when its mend lands, so that the check then holds the mend.
+struct Known {
+    Match match;
+    const char* fault;
+};
+
+const Known KNOWN[] = {
+    {{"covered", "", {{800, 600}, {800, 1000}, {768, 1024}}, "\"UNDO\"|under the pocket"},
+     "UNDO's plate lies over the top middle pocket"},
+    {{"label", "", {{800, 600}, {1024, 600}, {800, 1000}, {768, 1024}}, "\"UNDO\" letters|leave"},
+     "UNDO's letters reach past its plate's right end"},
+    {{"covered", "", {{800, 600}, {800, 1000}, {768, 1024}}, "\"UNDO\" (|under \"UNDO\""},
+     "UNDO's letters reach past its plate's right end"},
+    {{"row", "", {{800, 600}, {1024, 600}, {1280, 720}, {800, 1000}, {768, 1024}}, "\"BET\"|\"CUE\""},
+     "BET's plate differs from SHOP's and CUE's"},
+    {{"label", "", LOW, "\"BET\" letters|touch"}, "BET's letters touch its plate's top"},
+    {{"label", "", {{768, 1024}}, "\"SHOP\" letters|touch"}, "SHOP's letters touch its plate"},
+    {{"covered", "find-match banner", {{800, 600}}, "\"Tourney Room\"|under \"Finding Game...\""},
+     "the Find Match banner covers Tourney Room's right end"},
+    {{"row", "", TALL, "\"Lobby Select\"|\"Community\""}, "the lobby tabs differ in height"},
+    {{"label", "", {{800, 1000}}, "\"Tourney Room\" letters|leave"}, "Tourney Room is a sliver"},
+
+    {{"label", "find-match banner", {{800, 600}, {1024, 600}, {1280, 720}, {1366, 768}}, "\"Finding Game...\" letters"},
+     "the banner's dots reach past its right end"},
+    {{"texts", "find-match banner", {{768, 1024}}, "\"No Scheduled Tournaments\"|\"Finding Game...\""},
+     "the banner lies on the tournament board's first line"},
+    {{"covered", "find-match banner", TALL, "cross.png"}, "the banner's cross lies under the lobby's buttons"},
+    {{"label", "", LOW, "\"Snooker, Bet: $0.10 - PUBLIC\" letters|touch tablebg.png"},
+     "a table row's second line sits on the row's lower edge"},
+    {{"label", "", TALL, "letters|greybox_mo.png"}, "the chat's lines reach the edges of its narrow column"},
+    {{"covered", "", TALL, "CLobbyProfileDisp picture|under"}, "the profile pane's picture lies under its stats"},
+    {{"texts",
+      "",
+      {{800, 600}, {1024, 600}, {800, 1000}, {768, 1024}},
+      "\"Guest has just clicked Start\"|\"Game Starting\""},
+     "the two lines of the start notice touch"},
+    {{"label", "", {{1366, 768}}, "\"lvl 5\" letters|touch"}, "a player row's level sits on the row's lower edge"},
+    {{"label", "match result", {}, "letters|touch greybox_mo.png"}, "a long result line reaches the chat's edge"},
+};
+
+/// Findings that are what the game means to draw, each with its reason.
+struct Accepted {
+    Match match;
+    const char* reason;
+};
+
+const Accepted ACCEPTED[] = {
+    {{"outside", "title page", {}, "title.jpg"},
+     "the title picture covers the window at its own shape, so a window of another shape cuts two of its edges"},
+    {{"outside", "profile pop-up", {}, "CListProfileDisp at"},
+     "the pop-up's outline reaches a pixel past the box that is kept in the window"},
+    {{"label", "", {}, "\"Brisq Snooker v1.9"}, "the ticker runs through its box and is cut at both ends"},
+    {{"label", "", {}, "\"Lobby Select\" letters|touch"}, "the tab's label is as high as its plate at every size"},
+    {{"label", "", {}, "\"Community\" letters|touch"}, "the tab's label is as high as its plate at every size"},
+    {{"label", "", {}, "\"Tourney Room\" letters|touch"}, "the button's label is as high as its plate at every size"},
+    {{"row", "", {}, "\"Idx\"|\"Nme\"|\"Rtn\"|\"Tbl\""}, "the chosen sort tab stands taller than the others"},
+    {{"label", "", {}, "\"tbl |touch"}, "a player row's table stands at the row's top right corner"},
+    {{"label", "", {}, "letters|touch table1699x900.png"},
+     "the shot clock stands at the table picture's lower corner, a scale's pixel in from its side"},
+    {{"covered", "shop", {}, "under CNewFeatureSprite"}, "the \"new\" badge sits on the corner of what it marks"},
+    {{"covered", "", {}, "cueballEx.png|under bih_hand.png"}, "the hand of ball in hand lies on the cue ball"},
+    {{"covered", "match result", {}, "gamehowtoplaybtn.png|\"Click again to Set Shot\""},
+     "the aiming hint follows the cue ball, wherever it lies"},
+};
+
+/// A screen, opened from where its group starts, and left again for the next.
+struct Screen {
+    std::string name;
+    std::function<void(Client&)> open;
+    std::function<std::optional<Rect>(Client&)> popUp; ///< Where it covers the screen beneath on purpose.
+    std::function<void(Client&)> close = [](Client&) {};
+    int framesToOpen = 8;
+};
+
+struct Group {
+    const char* name;
+    std::function<void(Client&)> enter;
+    std::vector<Screen> screens;
+};
+
+CCommonCtrl& Common() {
+    return *Main::commonCtrl;
+}
+
+CGameCtrl& Game() {
+    return *Main::gameCtrl;
+}
+
+constexpr int TABLE = 2;
+
+std::vector<Screen> PopUpScreens(bool atTable) {
+    std::vector<Screen> screens;
+    for (const PopUp& popUp : PopUps())
+        if (popUp.atTable == atTable)
+            screens.push_back({popUp.name, popUp.open,
+                               [&popUp](Client&) {
+                                   // Invitations stack, each over the one before: together they are the pop-up.
+                                   std::optional<Rect> area = popUp.area();
+                                   for (const auto& invitation : Common().inviteDlg)
+                                       if (const auto shown = Shown(invitation.get()); shown && area)
+                                           area = area->Union(*shown);
+                                   // A prize chest opens in a picture larger than the chest.
+                                   for (const Drawn& d : TakeInventory())
+                                       if (area && d.path.find("/Award#") != std::string::npos)
+                                           area = area->Union(d.Visible());
+                                   return area;
+                               },
+                               [&popUp](Client& client) {
+                                   std::optional<Rect> close = popUp.close();
+                                   if (!close && std::string(popUp.name) == "exit")
+                                       close = client.FindText("No", popUp.area().value_or(Rect{}));
+                                   if (close)
+                                       client.Click(Client::Centre(*close));
+                                   client.Step(popUp.framesToClose);
+                                   for (int slot = 0; slot < std::ssize(Common().inviteDlg); ++slot)
+                                       Common().DestroyInviteDlg(slot);
+                               },
+                               popUp.framesToOpen});
+    return screens;
+}
+
+wire::GameOver Result(int racksP1, int raceTo) {
+    wire::GameOver result{.tableIdx = TABLE, .winnerSeatIdx = 0, .racksP1 = racksP1, .racksP2 = 0, .raceTo = raceTo};
+    return result;
+}
+
+std::vector<Screen> MatchScreens() {
+    std::vector<Screen> screens = {
+        {"started match", [](Client&) {}},
+        {"after a shot",
+         [](Client&) { Game().ShowUndoButton(true); },
+         {},
+         [](Client&) { Game().ShowUndoButton(false); }},
+        {"foul", [](Client&) { Common().CreateFoulDlg(); }, [](Client&) { return Shown(Common().foulDlg.get()); },
+         [](Client&) { Common().DestroyFoulDlg(); }},
+        {"foul and a miss", [](Client&) { Common().CreateFoulMissDlg(); },
+         [](Client&) { return Shown(Common().foulMissDlg.get()); }, [](Client&) { Common().DestroyFoulMissDlg(); }},
+    };
+    for (Screen& popUp : PopUpScreens(true))
+        screens.push_back(std::move(popUp));
+    screens.push_back({"frame result", [](Client& c) { c.Receive(Result(1, 3)); }, {}, {}, 20});
+    screens.push_back({"match result", [](Client& c) { c.Receive(Result(1, 1)); }, {}, {}, 20});
+    return screens;
+}
+
+const std::vector<Group>& Groups() {
+    static const std::vector<Group> groups = {
+        {"title", [](Client&) {}, {{"title page", [](Client&) {}}}},
+        {"lobby",
+         [](Client& client) {
+             client.LogIn();
+             client.AddPeer("Alice");
+             client.AddPeer("Bob");
+         },
+         [] {
+             std::vector<Screen> screens = {
+                 {"table and player lists", [](Client&) {}},
+                 {"find-match banner",
+                  [](Client& client) {
+                      Common().gameSearch->StartSearch();
+                      client.RunUntil([&] { return client.FindText("Finding Game...").has_value(); }, 200);
+                  },
+                  {},
+                  [](Client& client) {
+                      Common().gameSearch->StopSearch();
+                      client.Step(70);
+                  }},
+                 {"connection banner", [](Client&) { Common().UpdateConnectStatus("Connecting to Lobby"); },
+                  [](Client&) {
+                      // The veil over the lists, the largest of the chat's backgrounds.
+                      std::optional<Rect> veil;
+                      for (const Drawn& d : TakeInventory())
+                          if (d.path.ends_with("/chatbg.png") && (!veil || d.bounds.width > veil->width))
+                              veil = d.bounds;
+                      return veil;
+                  },
+                  [](Client&) { Common().DestroyConnectStatus(); }},
+             };
+             for (Screen& popUp : PopUpScreens(false))
+                 screens.push_back(std::move(popUp));
+             return screens;
+         }()},
+        {"practice",
+         [](Client& client) {
+             client.LogIn();
+             client.Practise();
+         },
+         {{"practice", [](Client&) {}},
+          {"practice after a shot",
+           [](Client&) { Game().ShowUndoButton(true); },
+           {},
+           [](Client&) { Game().ShowUndoButton(false); }}}},
+        {"seated",
+         [](Client& client) {
+             client.LogIn();
+             Peer& ann = client.AddPeer("Ann");
+             client.AddPeer("Alice").Join(TABLE, -1);
+             client.JoinTable(TABLE, 0);
+             ann.Join(TABLE, 1);
+             client.Settle();
+             ann.Send(wire::StartRequest{TABLE, 1});
+             client.ClickTile("gamestartbtn.png");
+             client.Settle();
+         },
+         MatchScreens()},
+        {"watching",
+         [](Client& client) {
+             client.LogIn();
+             Peer& ann = client.AddPeer("Ann");
+             Peer& bob = client.AddPeer("Bob");
+             ann.Join(TABLE, 0);
+             bob.Join(TABLE, 1);
+             client.Settle();
+             ann.Send(wire::StartRequest{TABLE, 0});
+             bob.Send(wire::StartRequest{TABLE, 1});
+             client.JoinTable(TABLE, -1);
+         },
+         {{"watching a match", [](Client&) {}},
+          {"frame result", [](Client& c) { c.Receive(Result(1, 3)); }, {}, {}, 20}}},
+    };
+    return groups;
+}
+
+struct Case {
+    size_t group;
+    Size size;
+};
+
+class Layout : public testing::TestWithParam<Case> {};
+
+TEST_P(Layout, NothingIsCutOffCoveredOrOutOfLine) {
+    const Case param = GetParam();
+    const Size size = param.size;
+    const Group& group = Groups()[param.group];
+    Client client({.width = size.width, .height = size.height});
+    group.enter(client);
+    for (const Screen& screen : group.screens) {
+        SCOPED_TRACE(screen.name);
+        screen.open(client);
+        client.Step(screen.framesToOpen);
+        const std::vector<Drawn> drawn = TakeInventory();
+        client.Capture(fmt::format("layout-{}-{}", screen.name, SizeName(size)));
+
+        for (const Finding& finding : Check(drawn, size, screen.popUp ? screen.popUp(client) : std::nullopt)) {
+            const auto known = [&](const Known& k) { return k.match(finding, screen.name, size); };
+            const auto accepted = [&](const Accepted& a) { return a.match(finding, screen.name, size); };
+            if (std::ranges::none_of(KNOWN, known) && std::ranges::none_of(ACCEPTED, accepted))
+                ADD_FAILURE() << screen.name << " at " << SizeName(size) << ": " << finding.rule << ": "
+                              << finding.what;
+        }
+
+        std::optional<double> least;
+        std::string smallest;
+        for (const Drawn& d : drawn)
+            if (d.capHeight && SeenOf(d).Intersects({0, 0, double(size.width), double(size.height)}) &&
+                (!least || *d.capHeight < *least))
+                least = d.capHeight, smallest = d.text;
+        if (least)
+            std::printf("smallest capitals: %s at %s: %.1f px, \"%s\"\n", screen.name.c_str(), SizeName(size).c_str(),
+                        *least, smallest.c_str());
+        if (screen.close)
+            screen.close(client);
+    }
+}
+
+std::vector<Case> Cases() {
+    std::vector<Case> cases;
+    for (size_t group = 0; group < Groups().size(); ++group)
+        for (const Size& size : SIZES)
+            cases.push_back({group, size});
+    return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name = Groups()[info.param.group].name;
+    std::ranges::replace(name, ' ', '_');
+    return name + "_" + SizeName(info.param.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, Layout, testing::ValuesIn(Cases()), CaseName);
+
+} // namespace
+} // namespace brisq::test
