@@ -379,26 +379,12 @@ struct Known {
 };
 
 const Known KNOWN[] = {
-    {{"covered", "", {{800, 600}, {800, 1000}, {768, 1024}}, "\"UNDO\"|under the pocket"},
-     "UNDO's plate lies over the top middle pocket"},
     {{"label", "", {{800, 600}, {1024, 600}, {800, 1000}, {768, 1024}}, "\"UNDO\" letters|leave"},
      "UNDO's letters reach past its plate's right end"},
-    {{"covered", "", {{800, 600}, {800, 1000}, {768, 1024}}, "\"UNDO\" (|under \"UNDO\""},
-     "UNDO's letters reach past its plate's right end"},
-    {{"row", "", {{800, 600}, {1024, 600}, {1280, 720}, {800, 1000}, {768, 1024}}, "\"BET\"|\"CUE\""},
-     "BET's plate differs from SHOP's and CUE's"},
-    {{"label", "", LOW, "\"BET\" letters|touch"}, "BET's letters touch its plate's top"},
     {{"label", "", {{768, 1024}}, "\"SHOP\" letters|touch"}, "SHOP's letters touch its plate"},
-    {{"covered", "find-match banner", {{800, 600}}, "\"Tourney Room\"|under \"Finding Game...\""},
-     "the Find Match banner covers Tourney Room's right end"},
-    {{"row", "", TALL, "\"Lobby Select\"|\"Community\""}, "the lobby tabs differ in height"},
-    {{"label", "", {{800, 1000}}, "\"Tourney Room\" letters|leave"}, "Tourney Room is a sliver"},
-
-    {{"label", "find-match banner", {{800, 600}, {1024, 600}, {1280, 720}, {1366, 768}}, "\"Finding Game...\" letters"},
-     "the banner's dots reach past its right end"},
-    {{"texts", "find-match banner", {{768, 1024}}, "\"No Scheduled Tournaments\"|\"Finding Game...\""},
-     "the banner lies on the tournament board's first line"},
-    {{"covered", "find-match banner", TALL, "cross.png"}, "the banner's cross lies under the lobby's buttons"},
+    {{"label", "", {{800, 1000}}, "\"Tourney Room\" letters|leave"}, "Tourney Room's letters reach past its plate"},
+    {{"label", "find-match banner", {{1024, 600}, {1280, 720}, {1366, 768}}, "\"Finding Game...\" letters|touch"},
+     "the banner's dots touch its right end"},
     {{"label", "", LOW, "\"Snooker, Bet: $0.10 - PUBLIC\" letters|touch tablebg.png"},
      "a table row's second line sits on the row's lower edge"},
     {{"label", "", TALL, "letters|greybox_mo.png"}, "the chat's lines reach the edges of its narrow column"},
@@ -408,7 +394,6 @@ const Known KNOWN[] = {
       {{800, 600}, {1024, 600}, {800, 1000}, {768, 1024}},
       "\"Guest has just clicked Start\"|\"Game Starting\""},
      "the two lines of the start notice touch"},
-    {{"label", "", {{1366, 768}}, "\"lvl 5\" letters|touch"}, "a player row's level sits on the row's lower edge"},
     {{"label", "match result", {}, "letters|touch greybox_mo.png"}, "a long result line reaches the chat's edge"},
 };
 
@@ -623,12 +608,16 @@ TEST_P(Layout, NothingIsCutOffCoveredOrOutOfLine) {
                               << finding.what;
         }
 
+        // The smallest capitals that the player sees, for the notes on small windows: of the texts on the stage
+        // that nothing drawn above them hides.
         std::optional<double> least;
         std::string smallest;
-        for (const Drawn& d : drawn)
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const Drawn& d = drawn[i];
             if (d.capHeight && SeenOf(d).Intersects({0, 0, double(size.width), double(size.height)}) &&
-                (!least || *d.capHeight < *least))
-                least = d.capHeight, smallest = d.text;
+                !HiddenBetween(drawn, i, drawn.size(), SeenOf(d)) && (!least || *d.capHeight < *least))
+                least = d.capHeight, smallest = d.text.substr(0, d.text.find_first_of("\r\n"));
+        }
         if (least)
             std::printf("smallest capitals: %s at %s: %.1f px, \"%s\"\n", screen.name.c_str(), SizeName(size).c_str(),
                         *least, smallest.c_str());
