@@ -82,10 +82,10 @@ void Paint(BitmapData& target, std::string_view text, const TextFormat& format, 
         canvas.SetColor(outline, (outline >> 24) / 255.0);
         cairo_set_line_width(canvas.Cairo(), 2);
         cairo_set_line_join(canvas.Cairo(), CAIRO_LINE_JOIN_ROUND);
-        // Stroking is most of a line's cost, and a faint rim need not be as exact as the letters on it.
+        // Stroking is most of a line's cost, and a faint rim need not be as exact as the letters on it. Its
+        // smoothing stays the default: Cairo's fast one writes past the end of its own buffers on some outlines.
         cairo_save(canvas.Cairo());
         cairo_set_tolerance(canvas.Cairo(), 0.5);
-        cairo_set_antialias(canvas.Cairo(), CAIRO_ANTIALIAS_FAST);
         cairo_stroke_preserve(canvas.Cairo());
         cairo_restore(canvas.Cairo());
     }

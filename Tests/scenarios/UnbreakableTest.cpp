@@ -185,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(Found, Storm,
                                          StormRun{44041, 9, "TableScreenAtWorkInTheLobby_44041"},
                                          StormRun{200880, 30, "EndlessTextsFromTheServer_200880"},
                                          StormRun{300762, 4, "RestylingANameOfManyLines_300762"},
-                                         StormRun{901029, 30, "JoinAnsweredAfterTheLastLogIn_901029"}));
+                                         StormRun{901029, 30, "JoinAnsweredAfterTheLastLogIn_901029"},
+                                         StormRun{1100691, 13, "OverrunWhileStrokingATextRim_1100691"}));
 
 TEST_F(Unbreakable, LeavingFullScreenForAnExitOrAJoinNeverHoldsMessagesBackForGood) {
     const auto send = [&](const auto& message) { Deliver(wire::Encode(message)); };
