@@ -204,6 +204,7 @@ void Main::OnResize() {
     }
     if (commonCtrl->InLobby())
         lobbyCtrl->Resize();
+    commonCtrl->ReopenPopUps();
     commonCtrl->Resize();
 }
 

@@ -1,6 +1,10 @@
 #include "support/Client.h"
 #include "support/Inventory.h"
 #include "support/Peer.h"
+#include "velmo/comms/wire/ShopMessages.h"
+#include "velmo/display/adverts/ProvisRankings.h"
+#include "velmo/display/awards/AwardCtrl.h"
+#include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/general/CCommonCtrl.h"
@@ -23,25 +27,33 @@
 #include <string>
 #include <system_error>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace brisq::test {
 namespace {
 
-/// Runs `work` in a copy of this process, which gives it a client of its own, and hands back what it wrote. Make it
-/// before any client, thread or socket of the test's own.
+/// Runs `work` in a copy of this process, which gives it a client of its own, and hands back what it wrote. The work
+/// may wait for Go, so that both processes look at the clock at one moment. Make it before any client, thread or
+/// socket of the test's own.
 class Forked {
 public:
-    explicit Forked(const std::function<std::string()>& work) {
-        int ends[2];
+    using AwaitGo = std::function<void()>;
+
+    explicit Forked(const std::function<std::string(const AwaitGo&)>& work) {
+        int ends[2], go[2];
         std::fflush(nullptr);
-        if (pipe(ends) != 0 || (m_process = fork()) < 0)
+        if (pipe(ends) != 0 || pipe(go) != 0 || (m_process = fork()) < 0)
             throw std::system_error(errno, std::generic_category(), "No process for the fresh window");
         if (m_process == 0) {
             close(ends[0]);
+            close(go[1]);
             std::string text;
             try {
-                text = work();
+                text = work([&go] {
+                    char signal = 0;
+                    (void)TEMP_FAILURE_RETRY(read(go[0], &signal, 1));
+                });
             } catch (const std::exception& error) {
                 text = std::string("failed: ") + error.what();
             }
@@ -54,14 +66,22 @@ public:
             _exit(0); // Nothing of the copied test may run again.
         }
         close(ends[1]);
+        close(go[0]);
         m_pipe = ends[0];
+        m_go = go[1];
     }
     Forked(const Forked&) = delete;
     ~Forked() {
+        Go();
         if (m_pipe >= 0)
             close(m_pipe);
         if (m_process > 0)
             waitpid(m_process, nullptr, 0);
+    }
+
+    void Go() {
+        if (m_go >= 0)
+            close(std::exchange(m_go, -1));
     }
 
     std::string Result() {
@@ -74,7 +94,7 @@ public:
 
 private:
     pid_t m_process = 0;
-    int m_pipe = -1;
+    int m_pipe = -1, m_go = -1;
 };
 
 struct Size {
@@ -86,6 +106,17 @@ struct Screen {
     const char* name;
     std::function<void(Client&)> open;
 };
+
+wire::RankList FullPage(int myRank) {
+    wire::RankList page{0, myRank, {}};
+    for (int row = 0; row < 20; ++row)
+        page.rows.push_back({fmt::format("Player {}", row + 1), (2200 - 40 * row) * 256 + 100});
+    return page;
+}
+
+CCommonCtrl& Common() {
+    return *Main::commonCtrl;
+}
 
 CGameCtrl& Game() {
     return *Main::gameCtrl;
@@ -113,12 +144,57 @@ const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"TitlePage", [](Client&) {}},
         {"Lobby", InLobby},
+        {"WeeklyRankings",
+         [](Client& c) {
+             InLobby(c);
+             c.Receive(wire::WeeklyRanks{FullPage(345)});
+         }},
+        {"Rankings",
+         [](Client& c) {
+             InLobby(c);
+             c.Receive(wire::AllTimeRanks{FullPage(3)});
+         }},
+        {"LobbySelection",
+         [](Client& c) {
+             InLobby(c);
+             Common().CreateGatewayLayer(false);
+         }},
+        {"LeaderBoard",
+         [](Client& c) {
+             InLobby(c);
+             Common().CreateChallengeLeaderBoard();
+         }},
+        {"PrizeChest",
+         [](Client& c) {
+             InLobby(c);
+             Common().CreateAward(PRIZE_VIRTUAL_CASH, 500, "A test", 1);
+         }},
+        {"Promotion",
+         [](Client& c) {
+             InLobby(c);
+             Common().CreatePromoDlg("img/promo/membershippromo_bq.jpg");
+         }},
         {"Table", AtTable},
+        {"ProfilePopUp",
+         [](Client& c) {
+             AtTable(c);
+             c.ClickText("Alice");
+         }},
+        {"BetPanel",
+         [](Client& c) {
+             AtTable(c);
+             Game().betDlg->CreateBetSetDlg();
+         }},
         {"Practice", AtPractice},
         {"CueChooser",
          [](Client& c) {
              AtPractice(c);
              Game().CreateCueChangerEx();
+         }},
+        {"ExitDialog",
+         [](Client& c) {
+             AtPractice(c);
+             Common().CreateExitTableDlg();
          }},
     };
     return screens;
@@ -147,14 +223,22 @@ std::string Name(const testing::TestParamInfo<LiveResize::ParamType>& info) {
     return name;
 }
 
-/// What a resize changes on purpose, whatever the sizes: it closes the cue chooser, and the table's game buttons
-/// stand farther apart than when they were made.
+/// What a resize changes on purpose, whatever the sizes: it closes the cue chooser, the table's game buttons stand
+/// farther apart than when they were made, and the bet's amount dialog moves from where it opened.
 void AsAnyResizeLeavesIt() {
     if (Main::commonCtrl->InLobby())
         return;
     Game().DestroyCueChangeExDialog();
     if (const auto& buttons = Game().console->gameButtons)
         buttons->Resize();
+    Game().betDlg->Resize();
+}
+
+/// The pointer stays where the player left it while the window's parts move under it: both pictures are taken with
+/// it in the corner, over nothing that lights up.
+void PointerAside(Client& client) {
+    client.MoveTo({1, 1});
+    client.Step();
 }
 
 /// One thing drawn, as the comparison sees it: what it is, by whom, and where.
@@ -165,7 +249,7 @@ struct Part {
 
 /// On one line, without the time of day, since two clients do not show the same second.
 std::string OneLine(std::string text) {
-    static const std::regex clock(R"(\d\d?:\d\d(:\d\d)?|\d+ secs)");
+    static const std::regex clock(R"(\d\d?:\d\d(:\d\d)?)");
     text = std::regex_replace(text, clock, "hh:mm");
     std::ranges::replace(text, '\n', ' ');
     std::ranges::replace(text, '\t', ' ');
@@ -174,15 +258,16 @@ std::string OneLine(std::string text) {
 
 /// What is drawn, each part named by its kind, its owners' classes and its text. The places among siblings are left
 /// out of the name, since a resize may make a part again, after its siblings. The lobby's ticker runs along its line
-/// on a clock of its own, which a resize starts again, and a log-in takes the time that it takes: it is left out.
+/// on a clock of its own, which a resize starts again, and a log-in takes the time that it takes: it is left out, as
+/// is a count-down of seconds, whose letters change width from one second to the next.
 std::vector<Part> Inventory() {
-    static const std::regex places("#\\d+");
+    static const std::regex places("#\\d+"), countDown(R"(\d+ secs)");
     std::vector<Part> parts;
     for (const Drawn& thing : TakeInventory()) {
         Part part{OneLine(fmt::format("{} {} \"{}\"", int(thing.kind), std::regex_replace(thing.path, places, ""),
                                       thing.text)),
                   thing.Visible()};
-        if (!thing.text.starts_with("Brisq Snooker v"))
+        if (!thing.text.starts_with("Brisq Snooker v") && !std::regex_search(thing.text, countDown))
             parts.push_back(std::move(part));
     }
     return parts;
@@ -261,11 +346,13 @@ TEST_P(LiveResize, LeavesTheScreenAsAFreshWindowOfTheSameSize) {
     const std::vector<Size>& sizes = Resizes()[resizeIndex];
     const Size last = sizes.back();
 
-    Forked fresh([&] {
+    Forked fresh([&](const Forked::AwaitGo& awaitGo) {
         Client client({.width = last.width, .height = last.height});
         screen.open(client);
         AsAnyResizeLeavesIt();
         client.Step(int(sizes.size()) - 1 + SETTLE); // As many frames as the resized one has.
+        PointerAside(client);
+        awaitGo(); // The lobby's clock shows minutes, and the header's strip ends beside it.
         client.Capture(fmt::format("fresh-{}", Name({GetParam(), 0})));
         return Write(Inventory());
     });
@@ -275,6 +362,8 @@ TEST_P(LiveResize, LeavesTheScreenAsAFreshWindowOfTheSameSize) {
     for (size_t i = 1; i < sizes.size(); ++i)
         client.Resize(sizes[i].width, sizes[i].height);
     client.Step(SETTLE);
+    PointerAside(client);
+    fresh.Go();
     const std::vector<Part> resized = Inventory();
     client.Capture(fmt::format("resized-{}", Name({GetParam(), 0})));
 
@@ -285,6 +374,24 @@ TEST_P(LiveResize, LeavesTheScreenAsAFreshWindowOfTheSameSize) {
     for (const std::string& line : differences)
         lines += "\n  " + line;
     EXPECT_TRUE(differences.empty()) << differences.size() << " parts differ from a fresh window:" << lines;
+}
+
+// A pop-up that the player has dragged is laid out for the new window as well, but stays where it was put.
+TEST(LiveResize, LeavesADraggedPopUpWhereThePlayerPutIt) {
+    Client client;
+    client.LogIn();
+    client.Receive(wire::WeeklyRanks{FullPage(345)});
+    const Point grip{Common().provisionalRankingsDlg->x + 20, Common().provisionalRankingsDlg->y + 20};
+    client.Drag(grip, {grip.x - 60, grip.y + 40});
+    const Point put{Common().provisionalRankingsDlg->x, Common().provisionalRankingsDlg->y};
+    ASSERT_NE(put, (Point{grip.x - 20, grip.y - 20})) << "not dragged";
+
+    client.Resize(1920, 1080);
+    const DisplayObject& resized = *Common().provisionalRankingsDlg;
+    EXPECT_EQ((Point{resized.x, resized.y}), put);
+    const double width = resized.Width();
+    client.Receive(wire::WeeklyRanks{FullPage(345)});
+    EXPECT_NEAR(width, Common().provisionalRankingsDlg->Width(), 0.5) << "as large as one opened in this window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Main, LiveResize,

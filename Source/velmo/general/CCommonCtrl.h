@@ -227,6 +227,8 @@ public:
     /// What a fit took, and nothing has changed since, is given back first, so that in a window that grows again the
     /// pop-up has its own size and place.
     static void KeepInWindow(Panel& popUp);
+    /// Opens again each pop-up that was laid out for another stage and can be (Panel::reopen), once the screen is.
+    void ReopenPopUps();
 
 private:
     void ProcessPopUps(bool wholeSecond);

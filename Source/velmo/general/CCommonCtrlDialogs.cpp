@@ -207,6 +207,9 @@ void CCommonCtrl::KeepInWindow(Panel& popUp) {
             popUp.scaleY = fit->own.scaleY;
         }
     }
+    // Where the owner's rule puts it in this window, until the player moves it.
+    if (popUp.placeInWindow && !popUp.dragged)
+        popUp.placeInWindow(popUp);
     const Panel::Placement own{popUp.x, popUp.y, popUp.scaleX, popUp.scaleY};
     const Sprite* parent = popUp.Parent();
     const Point first = parent ? parent->GlobalToLocal({0, 0}) : Point{0, 0};
@@ -214,6 +217,23 @@ void CCommonCtrl::KeepInWindow(Panel& popUp) {
                               : Point{Main::_screenWidth, Main::_screenHeight};
     KeepInside(popUp, {first.x, first.y, last.x - first.x, last.y - first.y});
     popUp.windowFit = {own, {popUp.x, popUp.y, popUp.scaleX, popUp.scaleY}};
+}
+
+void CCommonCtrl::ReopenPopUps() {
+    std::vector<std::shared_ptr<Panel>> laidOut;
+    for (const auto& child : Main::_contentLayer->Children())
+        if (auto panel = std::dynamic_pointer_cast<Panel>(child);
+            panel && panel->visible && panel->reopen &&
+            (panel->madeOnStage.x != Main::_screenWidth || panel->madeOnStage.y != Main::_screenHeight))
+            laidOut.push_back(std::move(panel));
+    for (const auto& old : laidOut) {
+        const auto reopen = old->reopen; // Opening retires the old one.
+        Panel* popUp = reopen();
+        if (popUp && old->dragged) {
+            popUp->MoveTo(old->x, old->y);
+            popUp->dragged = true;
+        }
+    }
 }
 
 void CCommonCtrl::KeepPopUpsInWindow() const {
@@ -225,8 +245,8 @@ void CCommonCtrl::KeepPopUpsInWindow() const {
 }
 
 void CCommonCtrl::PlaceTableDialogs() {
-    if (exitTableDlg)
-        PlaceExitDialog(*exitTableDlg);
+    if (exitTableDlg) // Its parts are sized for the stage's scale.
+        CreateExitTableDlg();
     if (foulDlg)
         PlaceFoulDialog(*foulDlg);
     if (foulMissDlg)
@@ -236,7 +256,10 @@ void CCommonCtrl::PlaceTableDialogs() {
 void CCommonCtrl::CreateAward(int type, int amount, const std::string& message, int awardId) {
     Award& chest = Open(awardDlg, 500, 400, type, amount, message, awardId);
     // Chests open only in the lobby, where no game buttons lie under them.
-    chest.MoveTo(Main::_screenWidth / 2 - 250, Main::_screenHeight / 2 - 250);
+    chest.placeInWindow = [](Panel& popUp) {
+        popUp.MoveTo(Main::_screenWidth / 2 - 250, Main::_screenHeight / 2 - 250);
+    };
+    chest.placeInWindow(chest);
 }
 
 void CCommonCtrl::DestroyAward() {
@@ -264,8 +287,10 @@ void CCommonCtrl::DestroyBetAward() {
 void CCommonCtrl::CreateChallengeLeaderBoard() {
     constexpr int WIDTH = 600, HEIGHT = 730;
     ChallengeLeaderBaord& board = Open(challengeLeaderBoardDlg, WIDTH, HEIGHT);
-    board.SetScale(std::min(1.0, Main::_screenHeight / HEIGHT)); // Or a low window would cut off its cross.
-    CentreOnScreen(board);
+    board.placeInWindow = [](Panel& popUp) {
+        popUp.SetScale(std::min(1.0, Main::_screenHeight / HEIGHT)); // Or a low window would cut off its cross.
+        CentreOnScreen(popUp);
+    };
     KeepInWindow(board);
 }
 
@@ -300,7 +325,12 @@ void CCommonCtrl::DestroyGatewayListTab() {
 }
 
 void CCommonCtrl::CreateGatewayLayer(bool bForce) {
-    KeepInWindow(Open(gatewaylayer, bForce));
+    CGatewayLayer& layer = Open(gatewaylayer, bForce);
+    layer.reopen = [this, bForce]() -> Panel* {
+        CreateGatewayLayer(bForce);
+        return gatewaylayer.get();
+    };
+    KeepInWindow(layer);
 }
 
 void CCommonCtrl::DestroyGatewayLayer() {
@@ -415,6 +445,11 @@ void CCommonCtrl::CreateListProfileDisp(double x, double y, int socketIdx) {
 
     CListProfileDisp& popUp = Open(listProfileDisp);
     popUp.MoveTo(x, y);
+    popUp.reopen = [this, socketIdx]() -> Panel* {
+        const Point place = CListProfileDisp::BesideList(*playerList);
+        CreateListProfileDisp(place.x, place.y, socketIdx);
+        return listProfileDisp.get();
+    };
     popUp.UpdateProfileImage(slot);
     popUp.UpdateStats();
     popUp.UpdateBlockButton(row.m_uid);
@@ -438,7 +473,9 @@ void CCommonCtrl::DestroyNoticeDlg() {
 
 void CCommonCtrl::CreatePromoDlg(const std::string& picture) {
     CPromoDlg& dialog = Open(promoDlg, picture);
-    dialog.MoveTo(CentredX(dialog, Main::_screenWidth), 50 * Main::gameScale);
+    dialog.placeInWindow = [](Panel& popUp) {
+        popUp.MoveTo(CentredX(popUp, Main::_screenWidth), 50 * Main::gameScale);
+    };
     KeepInWindow(dialog);
 }
 

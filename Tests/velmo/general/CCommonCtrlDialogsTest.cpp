@@ -143,17 +143,20 @@ TEST(PopUpsInWindow, ComeBackWhenTheWindowGrowsAgain) {
     client.Receive(wire::AllTimeRanks{FullPage(3)});
     Main::lobbyCtrl->ShowAvatarChanger(true);
     client.Step(8);
-    const std::vector<const DisplayObject*> popUps = {Common().rankingsDlg.get(), Main::lobbyCtrl->avatarChanger.get()};
+    // The rankings are laid out for the window's scale, and made again for another window.
+    const std::vector<std::function<const DisplayObject*()>> popUps = {
+        [] { return static_cast<const DisplayObject*>(Common().rankingsDlg.get()); },
+        [] { return static_cast<const DisplayObject*>(Main::lobbyCtrl->avatarChanger.get()); }};
     std::vector<Rect> first;
-    for (const DisplayObject* popUp : popUps)
-        first.push_back(Shown(popUp).value());
+    for (const auto& popUp : popUps)
+        first.push_back(Shown(popUp()).value());
 
     client.Resize(800, 600);
     client.Step(8);
     client.Resize(1200, 800);
     client.Step(8);
     for (int i = 0; i < std::ssize(popUps); ++i) {
-        const Rect area = Shown(popUps[i]).value();
+        const Rect area = Shown(popUps[i]()).value();
         EXPECT_NEAR(area.x, first[i].x, 0.5) << i;
         EXPECT_NEAR(area.y, first[i].y, 0.5) << i;
         EXPECT_NEAR(area.width, first[i].width, 0.5) << i;

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "velmo/display/bet/CBet.h"
 #include "velmo/display/bet/CBetSetDlg.h"
+#include "velmo/display/bet/CVCashBox.h"
 #include "velmo/general/CGameCtrl.h"
 
 namespace brisq {
@@ -15,6 +16,14 @@ void CBetCtrl::CreateBetSetDlg() {
     DestroyBetSetDlg();
     _betSetDlg = Main::_contentLayer->Add<CBetSetDlg>();
     _betSetDlg->MoveTo(Main::gameCtrl->x + 80, Main::gameCtrl->y + 80);
+    // Its parts are sized for the stage's scale. Made again, it keeps the amount chosen and the place of a resize.
+    _betSetDlg->reopen = [this]() -> Panel* {
+        const int amount = _betSetDlg->betNumBox->Value();
+        CreateBetSetDlg();
+        _betSetDlg->betNumBox->Reset(amount);
+        PlaceBetSetDlg();
+        return _betSetDlg.get();
+    };
 }
 
 void CBetCtrl::DestroyBetSetDlg() {
@@ -39,9 +48,13 @@ void CBetCtrl::Process() {
 }
 
 void CBetCtrl::Resize() {
+    PlaceBetSetDlg();
+    _betDisp->Resize();
+}
+
+void CBetCtrl::PlaceBetSetDlg() {
     if (_betSetDlg)
         _betSetDlg->MoveTo(Main::gameCtrl->x + 100 * Main::gameScaleY, Main::gameCtrl->y + 200 * Main::gameScaleY);
-    _betDisp->Resize();
 }
 
 } // namespace brisq

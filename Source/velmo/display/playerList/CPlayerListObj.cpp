@@ -265,9 +265,8 @@ void CPlayerListObj::OpenProfile() const {
         Main::_fbSession->UpdateProfile(m_uid);
         return;
     }
-    const CPlayerList& list = *common.playerList;
-    common.CreateListProfileDisp(list.x - CListProfileDisp::pWidth(),
-                                 std::min(list.y, Main::stageHeight - CListProfileDisp::pHeight()), m_idx);
+    const Point place = CListProfileDisp::BesideList(*common.playerList);
+    common.CreateListProfileDisp(place.x, place.y, m_idx);
 }
 
 void CPlayerListObj::MouseMove(double px, double py) {

@@ -47,6 +47,10 @@ Rect PictureSquare(double scale) {
 
 } // namespace
 
+Point CListProfileDisp::BesideList(const CPlayerList& list) {
+    return {list.x - pWidth(), std::min(list.y, Main::stageHeight - pHeight())};
+}
+
 double CListProfileDisp::pWidth() {
     return WIDTH * Main::gameScaleY;
 }

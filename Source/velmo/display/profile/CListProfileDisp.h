@@ -10,6 +10,7 @@ namespace brisq {
 
 class Bitmap;
 class CButton;
+class CPlayerList;
 class CRankingsBtn;
 class Label;
 
@@ -18,6 +19,8 @@ class Label;
 class CListProfileDisp : public Panel {
 public:
     /// The size of a pop-up at the present scale.
+    /// Where it opens: beside the player list, left of it, and wholly above the stage's bottom edge.
+    static Point BesideList(const CPlayerList& list);
     static double pWidth();
     static double pHeight();
 

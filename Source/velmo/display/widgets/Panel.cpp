@@ -4,6 +4,8 @@
 
 namespace brisq {
 
+Panel::Panel() : madeOnStage{Main::_screenWidth, Main::_screenHeight} {}
+
 Panel::~Panel() {
     ReleasePointer();
 }
@@ -31,6 +33,7 @@ void Panel::ReleasePointer() {
 
 void Panel::MakeDraggable(Sprite* handle) {
     (handle ? handle : this)->AddEventListener(Event::MOUSE_DOWN, this, [this] {
+        m_dragStart = {x, y};
         StartDrag();
         Stage::Current().AddEventListener(Event::MOUSE_UP, this, &Panel::EndDrag);
     });
@@ -38,6 +41,7 @@ void Panel::MakeDraggable(Sprite* handle) {
 
 void Panel::EndDrag() {
     StopDrag();
+    dragged = dragged || x != m_dragStart.x || y != m_dragStart.y;
     Stage::Current().RemoveEventListener(Event::MOUSE_UP, this, &Panel::EndDrag);
 }
 

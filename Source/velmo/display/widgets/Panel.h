@@ -2,6 +2,7 @@
 
 #include "platform/Sprite.h"
 
+#include <functional>
 #include <optional>
 
 namespace brisq {
@@ -9,6 +10,7 @@ namespace brisq {
 /// Base of the display-list dialogs: their backing, dragging, and keeping presses from what lies beneath.
 class Panel : public Sprite {
 public:
+    Panel();
     ~Panel() override;
 
     bool bMouseOver = false; ///< Kept once ShieldPointer has been called.
@@ -35,8 +37,21 @@ public:
     };
     std::optional<WindowFit> windowFit;
 
+    /// Where its owner means it to stand in the window, and how large, for a pop-up whose place follows the window:
+    /// a resize places it so again (CCommonCtrl::KeepInWindow), until the player drags it.
+    std::function<void(Panel&)> placeInWindow;
+    /// For a pop-up that is laid out for the stage's scale: opens it again, as its owner first opened it, and
+    /// returns the new one, if any. A resize does so (CCommonCtrl::ReopenPopUps), and keeps it where it was dragged.
+    std::function<Panel*()> reopen;
+    /// The player has moved it.
+    bool dragged = false;
+    /// The stage's size when it was made.
+    const Point madeOnStage;
+
 private:
     void EndDrag();
+
+    Point m_dragStart;
 
     int m_shieldLayer = -1;
 };
