@@ -295,16 +295,23 @@ std::vector<Part> Read(const std::string& text) {
     return parts;
 }
 
-/// A line for each part that is not where a part of its name is expected, within `tolerance` on every edge. Parts of
-/// one name that match anywhere are set aside first; the rest are paired in order.
-std::vector<std::string> Differences(const std::vector<Part>& seen, const std::vector<Part>& expected,
-                                     double tolerance) {
+/// How far apart a part's edges may lie in the two pictures: half a stage pixel. The lobby's clock shows seconds,
+/// whose figures differ in width, and the board behind it and the header's button strip, which a narrow window ends
+/// beside it, follow its width whenever they are laid out: those may lie 2 apart.
+double Tolerance(const std::string& what) {
+    static const std::regex followsTheClock(R"(CDailyRunoutsBoard|CLobbyCtrl/(CButtonImage|CRankingsBtn|Sprite)[ /])");
+    return std::regex_search(what, followsTheClock) ? 2 : 0.5;
+}
+
+/// A line for each part that is not where a part of its name is expected, within its Tolerance on every edge. Parts
+/// of one name that match anywhere are set aside first; the rest are paired in order.
+std::vector<std::string> Differences(const std::vector<Part>& seen, const std::vector<Part>& expected) {
     std::map<std::string, std::pair<std::vector<Rect>, std::vector<Rect>>> byName;
     for (const Part& part : seen)
         byName[part.what].first.push_back(part.box);
     for (const Part& part : expected)
         byName[part.what].second.push_back(part.box);
-    const auto apart = [tolerance](const Rect& a, const Rect& b) {
+    const auto apart = [](const Rect& a, const Rect& b, double tolerance) {
         return std::abs(a.x - b.x) > tolerance || std::abs(a.y - b.y) > tolerance ||
                std::abs(a.width - b.width) > tolerance || std::abs(a.height - b.height) > tolerance;
     };
@@ -314,8 +321,10 @@ std::vector<std::string> Differences(const std::vector<Part>& seen, const std::v
     std::vector<std::string> lines;
     for (auto& [what, boxes] : byName) {
         auto& [got, wanted] = boxes;
+        const double tolerance = Tolerance(what);
         for (auto part = got.begin(); part != got.end();) {
-            const auto match = std::ranges::find_if(wanted, [&](const Rect& box) { return !apart(*part, box); });
+            const auto match =
+                std::ranges::find_if(wanted, [&](const Rect& box) { return !apart(*part, box, tolerance); });
             if (match == wanted.end()) {
                 ++part;
                 continue;
@@ -369,7 +378,7 @@ TEST_P(LiveResize, LeavesTheScreenAsAFreshWindowOfTheSameSize) {
 
     const std::string expected = fresh.Result();
     ASSERT_FALSE(expected.starts_with("failed") || expected.empty()) << expected;
-    const std::vector<std::string> differences = Differences(resized, Read(expected), 0.5);
+    const std::vector<std::string> differences = Differences(resized, Read(expected));
     std::string lines;
     for (const std::string& line : differences)
         lines += "\n  " + line;
