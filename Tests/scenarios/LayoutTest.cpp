@@ -382,7 +382,6 @@ const Known KNOWN[] = {
     {{"label", "", {{800, 600}, {1024, 600}, {800, 1000}, {768, 1024}}, "\"UNDO\" letters|leave"},
      "UNDO's letters reach past its plate's right end"},
     {{"label", "", {{768, 1024}}, "\"SHOP\" letters|touch"}, "SHOP's letters touch its plate"},
-    {{"label", "", {{800, 1000}}, "\"Tourney Room\" letters|leave"}, "Tourney Room's letters reach past its plate"},
     {{"label", "find-match banner", {{1024, 600}, {1280, 720}, {1366, 768}}, "\"Finding Game...\" letters|touch"},
      "the banner's dots touch its right end"},
     {{"label", "", LOW, "\"Snooker, Bet: $0.10 - PUBLIC\" letters|touch tablebg.png"},

@@ -35,6 +35,7 @@ constexpr double LEAST_SQUEEZE = 0.75;
 /// the box's place, and the box rises toward the clock.
 constexpr double LEAST_TOURNEY_BOX_HEIGHT = 48;
 constexpr double LEAST_TOURNEY_BUTTON_CUT = 0.55;
+constexpr double RAISED_BUTTON_LABEL_MARGIN = 1;
 
 /// The countdown, with its web address as a link word.
 CChatField::Link CountdownLine(int seconds) {
@@ -196,18 +197,6 @@ void CDailyRunoutsBoard::UpdateTourneyBox() {
     box->SetSize(area.width, area.height);
     box->SetPosition(area.x, area.y);
 
-    // What the box holds is drawn at its full size, unless the tabs cut the box short: then it shrinks with it, the
-    // button no further than its label can be read.
-    const double cut =
-        std::max(LEAST_TOURNEY_BUTTON_CUT, std::min(1.0, box->height / (TOURNEY_BOX_HEIGHT * Main::gameScaleY)));
-    if (lobby.ts_entrants >= 0) {
-        const double buttonWidth = TOURNEY_BUTTON_WIDTH * cut, buttonHeight = TOURNEY_BUTTON_HEIGHT * cut;
-        if (!gotoTourneyBtn || gotoTourneyBtn->width != buttonWidth || gotoTourneyBtn->height != buttonHeight)
-            gotoTourneyBtn.emplace("Tourney Room", buttonWidth, buttonHeight, TOURNEY_BUTTON_FONT_SIZE, TEXT_LAYER);
-        gotoTourneyBtn->SetPosition(box->x + box->width - gotoTourneyBtn->width - 10,
-                                    box->y + box->height - gotoTourneyBtn->height - 2);
-    }
-
     const double left = TOURNEY_BOX_LEFT * Main::gameScaleX,
                  top = area.y + (TOURNEY_LINES_TOP - TOURNEY_BOX_TOP) * Main::gameScaleY;
     const CChatField::Link countdown = CountdownLine(countDownToTourney);
@@ -219,23 +208,60 @@ void CDailyRunoutsBoard::UpdateTourneyBox() {
     tourneyStatsText.reset();
     if (lobby.ts_entrants >= 0)
         ShowLine(tourneyStatsText, left, top, fmt::format("Entrants: {}", lobby.ts_entrants));
-    FitLines(left, top);
+
+    // A box that has risen toward the clock is too low to hold the button under its second line. There the button
+    // stands beside the two lower lines, as large as the header's scale makes the tabs under it, its label clear of
+    // its edges. It gives those lines their room as far as a line may be narrowed, and they are narrowed beside it
+    // rather than all drawn smaller.
+    const bool raised = area.y < TOURNEY_BOX_TOP * Main::gameScaleY;
+    if (lobby.ts_entrants >= 0) {
+        double buttonWidth, buttonHeight;
+        if (raised) {
+            const double linesScale = LinesScale(area, top);
+            const double room = area.Bottom() - 2 - (top + linesScale * tourneyCountDownText->th) - 1;
+            const double cut =
+                std::max(LEAST_TOURNEY_BUTTON_CUT, std::min(CLobbyCtrl::HeaderShrink(), room / TOURNEY_BUTTON_HEIGHT));
+            double besideWidth = 0;
+            for (const auto* line : {&tourneyTitleText, &tourneyStatsText})
+                if (*line)
+                    besideWidth = std::max(besideWidth, linesScale * (*line)->tw);
+            const double lineRoom = area.Right() - 10 - (left + besideWidth + 5);
+            buttonWidth = std::clamp(lineRoom, LEAST_SQUEEZE * TOURNEY_BUTTON_WIDTH * cut, TOURNEY_BUTTON_WIDTH * cut);
+            buttonHeight = TOURNEY_BUTTON_HEIGHT * cut;
+        } else {
+            // What the box holds is drawn at its full size, unless the tabs cut the box short: then it shrinks with
+            // it, the button no further than its label can be read.
+            const double cut = std::max(LEAST_TOURNEY_BUTTON_CUT,
+                                        std::min(1.0, area.height / (TOURNEY_BOX_HEIGHT * Main::gameScaleY)));
+            buttonWidth = TOURNEY_BUTTON_WIDTH * cut;
+            buttonHeight = TOURNEY_BUTTON_HEIGHT * cut;
+        }
+        if (!gotoTourneyBtn || gotoTourneyBtn->width != buttonWidth || gotoTourneyBtn->height != buttonHeight)
+            gotoTourneyBtn.emplace("Tourney Room", buttonWidth, buttonHeight, TOURNEY_BUTTON_FONT_SIZE, TEXT_LAYER);
+        gotoTourneyBtn->SetLabelMargin(raised ? RAISED_BUTTON_LABEL_MARGIN : 0);
+        gotoTourneyBtn->SetPosition(box->x + box->width - gotoTourneyBtn->width - 10,
+                                    box->y + box->height - gotoTourneyBtn->height - 2);
+    }
+    FitLines(left, top, raised);
 }
 
-/// The lines stand 18 apart at their full size, as long as the box holds them, and the second ends above the button
-/// if it reaches over it: otherwise they close up and shrink together. A line is narrowed to end inside the box, and
-/// before the button where it meets it.
-void CDailyRunoutsBoard::FitLines(double left, double top) {
+double CDailyRunoutsBoard::LinesScale(const Rect& box, double top) const {
+    return std::clamp((box.Bottom() - top) / (2 * LINE_PITCH + tourneyCountDownText->th), 0.0, 1.0);
+}
+
+/// The lines stand 18 apart at their full size, as long as the box holds them: otherwise they close up and shrink
+/// together. In a box at its place, the second ends above the button if it reaches over it. A line is narrowed to
+/// end inside the box, and before the button where it meets it.
+void CDailyRunoutsBoard::FitLines(double left, double top, bool buttonBesideLines) {
     const Rect box{tourneyCountDownBGSprite->x, tourneyCountDownBGSprite->y, tourneyCountDownBGSprite->width,
                    tourneyCountDownBGSprite->height};
     std::optional<Rect> button;
     if (gotoTourneyBtn)
         button = Rect{gotoTourneyBtn->x, gotoTourneyBtn->y, gotoTourneyBtn->width, gotoTourneyBtn->height};
     const double lineHeight = tourneyCountDownText->th;
-    double scale = std::min(1.0, (box.Bottom() - top) / (2 * LINE_PITCH + lineHeight));
-    if (tourneyTitleText && button && left + tourneyTitleText->tw > button->x - 5)
-        scale = std::min(scale, (button->y + 1 - top) / (LINE_PITCH + lineHeight));
-    scale = std::max(scale, 0.0);
+    double scale = LinesScale(box, top);
+    if (!buttonBesideLines && tourneyTitleText && button && left + tourneyTitleText->tw > button->x - 5)
+        scale = std::max(0.0, std::min(scale, (button->y + 1 - top) / (LINE_PITCH + lineHeight)));
 
     const std::array rows{&tourneyCountDownText, &tourneyTitleText, &tourneyStatsText};
     for (size_t row = 0; row < rows.size(); ++row) {

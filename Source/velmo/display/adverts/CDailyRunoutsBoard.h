@@ -60,7 +60,9 @@ private:
     /// The first layout draws the clock's box otherwise than a resize does.
     void LayOut(bool first);
     void UpdateTourneyBox();
-    void FitLines(double left, double top);
+    /// The lines' scale that lets the three of them, from `top`, end inside the box.
+    double LinesScale(const Rect& box, double top) const;
+    void FitLines(double left, double top, bool buttonBesideLines);
     void FitRows();
     void PlaceLobbyName();
 

@@ -100,11 +100,16 @@ void CButtonRender::SetLabelRoom(double share) {
     CentreLabel();
 }
 
+void CButtonRender::SetLabelMargin(double pixels) {
+    m_labelMargin = pixels;
+    CentreLabel();
+}
+
 void CButtonRender::CentreLabel() {
     if (!buttonRSprite || !buttonText)
         return;
     // In a plate that is low or narrow for the font, the letters are drawn as much smaller as keeps them on it, and
-    // where they would reach past its upper or lower edge, they move in by as much.
+    // where they would reach past its upper or lower edge (or into the margin kept there), they move in by as much.
     const CRenderSprite& plate = *buttonRSprite;
     CRenderText& text = *buttonText;
     const double naturalWidth = text.tw / text.sx;
@@ -112,7 +117,7 @@ void CButtonRender::CentreLabel() {
         const auto [top, bottom] = text.InkRows();
         return std::pair(top / text.sy, bottom / text.sy);
     }();
-    double most = inkBottom > inkTop ? plate.height / (inkBottom - inkTop) : LABEL_SCALE;
+    double most = inkBottom > inkTop ? (plate.height - 2 * m_labelMargin) / (inkBottom - inkTop) : LABEL_SCALE;
     if (naturalWidth > 0)
         most = std::min(most, plate.width * (1 - 2 * m_labelRoom) / naturalWidth);
     constexpr double STEP = 1.0 / 64; // So that a window's every size does not paint the label again.
@@ -120,8 +125,8 @@ void CButtonRender::CentreLabel() {
     text.SetScaleEx(scale);
 
     const double top = plate.y + plate.height / 2 - LABEL_RISE * text.th;
-    const double low = std::max(0.0, top + scale * inkBottom - (plate.y + plate.height));
-    const double high = std::max(0.0, plate.y - (top + scale * inkTop));
+    const double low = std::max(0.0, top + scale * inkBottom - (plate.y + plate.height - m_labelMargin));
+    const double high = std::max(0.0, plate.y + m_labelMargin - (top + scale * inkTop));
     text.SetPosition(plate.x + plate.width / 2, top - low + high);
 }
 

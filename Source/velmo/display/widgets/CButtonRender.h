@@ -28,6 +28,9 @@ public:
     /// Draws the label as much smaller as keeps at least this share of the plate's width between each of its ends
     /// and the plate's, at every size that the plate takes.
     void SetLabelRoom(double share);
+    /// Draws the label as much smaller as keeps at least this many pixels between its letters and the plate's upper
+    /// and lower edges.
+    void SetLabelMargin(double pixels);
     void SetActive(bool active);
     bool IsActive() const { return _bActive; }
     /// Hides the button and makes it ignore the pointer for good.
@@ -46,6 +49,7 @@ private:
     int layer;
     int m_labelType = TEXT_OBJECT_TINY;
     double m_labelRoom = 0;
+    double m_labelMargin = 0;
     bool _bActive = true, bAddedToRender = true;
     std::optional<CRenderSprite> buttonRSprite;
     std::optional<CRenderText> buttonText;

@@ -122,9 +122,26 @@ TEST_P(TallTournamentBox, RisesTowardTheClockWithItsLinesAndButtonReadableAndThe
     const CDailyRunoutsBoard& board = Board();
     const CRenderSprite& box = *board.tourneyCountDownBGSprite;
     EXPECT_GE(box.y, Clock().Bottom()) << "below the clock";
-    for (const CRenderText* line : {&*board.tourneyCountDownText, &*board.tourneyTitleText, &*board.tourneyStatsText})
-        EXPECT_GE(client.FindLetters(line->str).value().height, 10) << line->str;
-    EXPECT_GE(client.FindLetters("Tourney Room").value().height, 10);
+
+    // The button's capitals are as large as the lines' least letters, and its plate holds them with a pixel to
+    // spare, clear of the lines.
+    const CButtonRender& button = *board.gotoTourneyBtn;
+    const Rect plate = client.FindTile("buttonbg.png", {button.x, button.y, button.width, button.height}).value();
+    const Rect label = client.FindLetters("Tourney Room").value();
+    EXPECT_GE(client.FindDrawnText("Tourney Room")->CapHeight().value(), 10);
+    const double room = 1 - 1e-9;
+    EXPECT_GE(label.x - plate.x, room);
+    EXPECT_GE(plate.Right() - label.Right(), room);
+    EXPECT_GE(label.y - plate.y, room);
+    EXPECT_GE(plate.Bottom() - label.Bottom(), room);
+    for (const CRenderText* line : {&*board.tourneyCountDownText, &*board.tourneyTitleText, &*board.tourneyStatsText}) {
+        const Rect letters = client.FindLetters(line->str).value();
+        EXPECT_GE(letters.height, 10) << line->str;
+        EXPECT_FALSE(letters.Intersects(plate)) << line->str;
+    }
+    // The button leaves the short lines beside it their width.
+    for (const CRenderText* line : {&*board.tourneyTitleText, &*board.tourneyStatsText})
+        EXPECT_EQ(line->sx, line->sy) << line->str << " is narrowed";
 
     // No strip is left between the header and the first table.
     const CLobbyCtrl& lobby = *Main::lobbyCtrl;
