@@ -406,7 +406,8 @@ const Accepted ACCEPTED[] = {
     {{"outside", "title page", {}, "title.jpg"},
      "the title picture covers the window at its own shape, so a window of another shape cuts two of its edges"},
     {{"outside", "profile pop-up", {}, "CListProfileDisp at"},
-     "the pop-up's outline reaches a pixel past the box that is kept in the window"},
+     "its border, drawn from (1, 1) on a panel placed by its drawn size, reaches a pixel past the box that is kept "
+     "in the window"},
     {{"label", "", {}, "\"Brisq Snooker v1.9"}, "the ticker runs through its box and is cut at both ends"},
     {{"label", "", {}, "\"Lobby Select\" letters|touch"}, "the tab's label is as high as its plate at every size"},
     {{"label", "", {}, "\"Community\" letters|touch"}, "the tab's label is as high as its plate at every size"},
