@@ -13,7 +13,8 @@ namespace brisq {
 struct CommandLine {
     explicit CommandLine(const std::vector<std::string>& arguments);
 
-    WindowAttributes window{.title = "brisq snooker game", .width = 1200, .height = 800};
+    WindowAttributes window{
+        .title = "brisq snooker game", .width = 1200, .height = 800, .designWidth = 1200, .designHeight = 800};
     LaunchParameters parameters;
 };
 

@@ -9,7 +9,9 @@
 #include "platform/backend/Services.h"
 #include "platform/backend/Window.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace brisq {
@@ -29,6 +31,11 @@ struct Application::Impl {
     backend::InputRouter input{*stage};
 
     double frameMs = 0;
+    int designWidth = 0, designHeight = 0;
+    /// In the window's own units, as the system measures it.
+    int windowWidth = 1, windowHeight = 1;
+    /// Window units to a stage pixel.
+    double scale = 1;
     DisplayState displayState = DisplayState::NORMAL; ///< The window's; the stage holds the one asked for.
     std::optional<int> exitCode;
     int turnDepth = 0;
@@ -51,8 +58,36 @@ struct Application::Impl {
 
     void TakeWindowSize() {
         const auto size = window->GetSize();
-        stage->m_width = size.width;
-        stage->m_height = size.height;
+        SetWindowSize(size.width, size.height);
+    }
+
+    /// Sizes the stage for a window of this size. A window without area changes nothing, since layouts divide by the
+    /// stage's size.
+    bool SetWindowSize(int width, int height) {
+        if (width < 1 || height < 1)
+            return false;
+        windowWidth = width;
+        windowHeight = height;
+        scale = 1;
+        if (designWidth > 0 && designHeight > 0)
+            scale = std::max(1.0, std::min(double(width) / designWidth, double(height) / designHeight));
+        // A hair below a whole pixel is taken as the whole one, so that 1080 / 1.35 comes to 800 and not 799.
+        constexpr double ROUNDING = 1e-6;
+        const auto side = [&](int window) {
+            return std::clamp(int(std::floor(window / scale + ROUNDING)), 1, BitmapData::MAX_SIDE);
+        };
+        stage->m_width = side(width);
+        stage->m_height = side(height);
+        stage->m_pixelScale = scale * DisplayRatio();
+        return true;
+    }
+
+    /// The display's own pixels to a unit of the window.
+    double DisplayRatio() const {
+        if (!OnScreen())
+            return 1;
+        const auto size = window->GetSize();
+        return size.width > 0 ? double(window->SizeInPixels().width) / size.width : 1;
     }
 
     void FollowDisplayState() {
@@ -70,9 +105,9 @@ struct Application::Impl {
     /// Returns whether the picture differs from the last one drawn.
     bool Compose() {
         if (!OnScreen())
-            return renderer->Compose(*stage, stage->StageWidth(), stage->StageHeight(), 1);
+            return renderer->Compose(*stage, windowWidth, windowHeight, scale);
         const auto pixels = window->SizeInPixels();
-        return renderer->Compose(*stage, pixels.width, pixels.height, double(pixels.width) / window->GetSize().width);
+        return renderer->Compose(*stage, pixels.width, pixels.height, scale * DisplayRatio());
     }
 
     void Show() {
@@ -87,11 +122,12 @@ Application::Application(const WindowAttributes& attributes, Mode mode) {
     m_impl = std::make_unique<Impl>();
     m_impl->frameMs = 1000.0 / std::max(attributes.frameRate, 1);
     m_impl->displayState = attributes.fullscreen ? DisplayState::FULL_SCREEN : DisplayState::NORMAL;
+    m_impl->designWidth = attributes.designWidth;
+    m_impl->designHeight = attributes.designHeight;
 
     Stage& stage = GetStage();
     stage.color = attributes.context.background.value_or(0x000000);
-    stage.m_width = attributes.width;
-    stage.m_height = attributes.height;
+    m_impl->SetWindowSize(std::max(attributes.width, 1), std::max(attributes.height, 1));
     stage.m_displayState = m_impl->displayState;
 
     if (mode != Mode::HEADLESS) {
@@ -200,6 +236,14 @@ std::shared_ptr<BitmapData> Application::Screenshot() {
     return picture;
 }
 
+std::shared_ptr<BitmapData> Application::StageScreenshot() {
+    BRISQ_ASSERT(m_impl->renderer);
+    const Stage& stage = GetStage();
+    m_impl->renderer->Compose(stage, stage.StageWidth(), stage.StageHeight(), 1);
+    m_impl->renderer->Draw();
+    return m_impl->renderer->ReadBack();
+}
+
 int Application::DrawCalls() const {
     return m_impl->renderer ? m_impl->renderer->DrawCalls() : 0;
 }
@@ -210,7 +254,7 @@ void Application::Post(std::weak_ptr<void> owner, std::function<void()> call) {
 
 void Application::MouseMove(double x, double y) {
     const Impl::Turn turn(*m_impl);
-    m_impl->input.MouseMove({x, y});
+    m_impl->input.MouseMove({x / m_impl->scale, y / m_impl->scale});
 }
 
 void Application::MouseDown(MouseButton button) {
@@ -245,13 +289,14 @@ void Application::KeyUp(int keyCode, int charCode) {
 }
 
 void Application::Resize(int width, int height) {
-    if (width < 1 || height < 1) // Layouts divide by the size, so a stage without area keeps its last one.
+    if (!m_impl->SetWindowSize(width, height))
         return;
     const Impl::Turn turn(*m_impl);
-    Stage& stage = GetStage();
-    stage.m_width = width;
-    stage.m_height = height;
-    stage.DispatchEvent({Event::RESIZE});
+    GetStage().DispatchEvent({Event::RESIZE});
+}
+
+double Application::StageScale() const {
+    return m_impl->scale;
 }
 
 void Application::SetActive(bool active) {

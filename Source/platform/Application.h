@@ -48,6 +48,8 @@ public:
     void DrawAndFinish();
     /// Draws, and reads the picture back.
     std::shared_ptr<BitmapData> Screenshot();
+    /// The same, one pixel to a stage pixel; the window is left as it was.
+    std::shared_ptr<BitmapData> StageScreenshot();
     /// How many draw calls the last picture took.
     int DrawCalls() const;
 
@@ -55,6 +57,7 @@ public:
     void Post(std::weak_ptr<void> owner, std::function<void()> call);
 
     // Input. The window's events take this path too.
+    /// In the window's own units, which are StageScale() stage pixels.
     void MouseMove(double x, double y);
     void MouseDown(MouseButton button = MouseButton::LEFT);
     void MouseUp(MouseButton button = MouseButton::LEFT);
@@ -63,7 +66,10 @@ public:
     void MouseLeave();
     void KeyDown(int keyCode, int charCode, bool ctrl = false, bool shift = false);
     void KeyUp(int keyCode, int charCode);
+    /// The window's new size, in its own units.
     void Resize(int width, int height);
+    /// Window units to a stage pixel: 1, unless the window exceeds the design size on both sides.
+    double StageScale() const;
     void SetActive(bool active);
     /// As the window shows it over what the pointer hovers.
     Cursor CursorShape() const;

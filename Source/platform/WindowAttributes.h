@@ -19,6 +19,10 @@ struct ContextAttributes {
 struct WindowAttributes {
     std::string title;
     int width = 800, height = 600;
+    /// A window larger than this on both sides draws its stage at one scale, the largest at which the stage still
+    /// covers this size, so that the stage's layout sees what a window of this size shows. 0 x 0 for a stage as
+    /// large as the window.
+    int designWidth = 0, designHeight = 0;
     std::optional<int> x, y;
     int frameRate = 60;
     bool allowHighDPI = false, alwaysOnTop = false, borderless = false, fullscreen = false;

@@ -199,8 +199,8 @@ TEST_P(ChestPlace, IsTheMiddleOfItsDialogOverThePromotionAndThereAgainAfterATabl
     CCommonCtrl& common = *Main::commonCtrl;
     const auto& chest = common.awardDlg;
     ASSERT_TRUE(client.RunUntil([&] { return chest != nullptr; }, 61));
-    const double width = GetParam().width, height = GetParam().height;
-    // The dialog's middle, where the chest stands, is 50 above the window's.
+    const double width = Stage::Current().StageWidth(), height = Stage::Current().StageHeight();
+    // The dialog's middle, where the chest stands, is 50 above the stage's.
     const auto middle = [&] { return Client::Centre(chest->WaitingChest()); };
     const auto expectInPlace = [&](const std::string& where) {
         EXPECT_NEAR(chest->x, width / 2 - 250, 1e-9) << where;

@@ -662,8 +662,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ShopLayout,
                          PrintWindow);
 
 TEST_P(ShopLayout, TheSheetTheClothChooserAndThePacksStandWhereTheDesignPutsThem) {
-    // The sheet and the chooser are made at start-up, with the scales of the window then.
-    const double width = GetParam().width, height = GetParam().height;
+    // The sheet and the chooser are made at start-up, with the scales of the stage then.
+    const double width = Stage::Current().StageWidth(), height = Stage::Current().StageHeight();
     const double scale = width / 1024, scaleY = height / 768;
     CShop& sheet = *Main::gameCtrl->shopDlg;
     const CClothChanger& cloths = *sheet._clothChanger;
@@ -739,7 +739,8 @@ TEST_P(ShopLayout, TheSheetTheClothChooserAndThePacksStandWhereTheDesignPutsThem
 }
 
 TEST_P(ShopLayout, TheClothsNameStandsUnderItsSwatchWhereTheDesignPutsItUnlessItWouldBeWrittenOverIt) {
-    const double width = GetParam().width, scale = width / 1024, scaleY = GetParam().height / 768.0;
+    const double width = Stage::Current().StageWidth(), scale = width / 1024;
+    const double scaleY = Stage::Current().StageHeight() / 768.0;
     CShop& sheet = *Main::gameCtrl->shopDlg;
     const ItemChooser& chooser = *sheet._clothChanger;
     Label& label = *chooser.info_tf;

@@ -180,7 +180,8 @@ void Client::ReceiveBody(wire::ByteView body) {
 }
 
 void Client::MoveTo(Point point) {
-    App().MouseMove(point.x, point.y);
+    const double scale = App().StageScale();
+    App().MouseMove(point.x * scale, point.y * scale);
     Step();
 }
 
@@ -319,6 +320,11 @@ void Client::ClickFound(const std::optional<Rect>& found, std::string_view name)
 }
 
 std::shared_ptr<BitmapData> Client::Screenshot() {
+    Step();
+    return App().StageScreenshot();
+}
+
+std::shared_ptr<BitmapData> Client::WindowPicture() {
     Step();
     return App().Screenshot();
 }

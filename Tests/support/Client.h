@@ -83,7 +83,7 @@ public:
     void ForgetSent() { m_sent.clear(); }
     std::vector<std::string> lobbyLog;
 
-    // Input. Each is followed by one frame.
+    // Input. Each is followed by one frame. Points are the stage's, which the window's own units may be larger than.
     void MoveTo(Point point);
     void Press(MouseButton button = MouseButton::LEFT);
     void Release(MouseButton button = MouseButton::LEFT);
@@ -92,6 +92,7 @@ public:
     void Wheel(int notches);
     void Type(std::string_view text);
     void Key(int keyCode, int charCode = 0);
+    /// The window's new size, in its own units.
     void Resize(int width, int height);
 
     // What is on the screen. The finders give the topmost match; the clickers throw when there is none.
@@ -119,7 +120,10 @@ public:
     void ClickPicture(std::string_view path) { ClickFound(FindPicture(path), path); }
     void Click(const DisplayObject& object) { Click(Centre(BoundsOf(object))); }
 
+    /// One pixel to a stage pixel, so that a point of the stage finds its pixel.
     std::shared_ptr<BitmapData> Screenshot();
+    /// In the window's own pixels, which are larger than the stage's in a large window.
+    std::shared_ptr<BitmapData> WindowPicture();
     /// Saves "<name>.png" if BRISQ_SHOTS is set.
     void Capture(const std::string& name);
     /// What was handed to the browser.

@@ -159,8 +159,9 @@ void Player::AimWithMouse(const CVector& target) {
     for (int attempt = 0; attempt < AIM_ATTEMPTS; ++attempt) {
         m_client.MoveTo(farSide);
         m_client.Step(10);
+        const double scale = m_client.App().StageScale();
         for (int move = 0; move < 200 * attempt; ++move)
-            m_client.App().MouseMove(farSide.x, farSide.y + 100 + move % 2);
+            m_client.App().MouseMove(farSide.x * scale, (farSide.y + 100 + move % 2) * scale);
         m_client.MoveTo(m_pointer);
         if (std::abs(TurnTo(target)) < AIM_TOLERANCE)
             return;

@@ -44,7 +44,8 @@ ColorTransform Combined(const ColorTransform& inner, const ColorTransform& outer
 
 Composer::Composer(DrawList& list, TextureCache& textures, double pixelScale)
     : m_list(list), m_textures(textures), m_root{.matrix = Matrix::Scaling(pixelScale, pixelScale),
-                                                 .clip = {0, 0, list.width, list.height}} {}
+                                                 .clip = {0, 0, list.width, list.height}},
+      m_smoothPictures(pixelScale != 1) {}
 
 void Composer::Add(const DisplayObject& root) {
     AddObject(root, m_root);
@@ -179,7 +180,7 @@ void Composer::AddPicture(const BitmapData& picture, bool smoothing, const Conte
 
     const bool onGrid = IsUpright(m) && m.a > 0 && m.d > 0;
     const bool oneToOne = onGrid && area.Width() == picture.Width() && area.Height() == picture.Height();
-    auto filter = smoothing && !oneToOne ? DrawList::LINEAR : DrawList::NEAREST;
+    auto filter = (smoothing || m_smoothPictures) && !oneToOne ? DrawList::LINEAR : DrawList::NEAREST;
     if (std::min(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) < MIPMAP_SCALE) {
         texture.EnsureMipmaps();
         filter = DrawList::MIPMAP;

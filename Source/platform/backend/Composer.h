@@ -57,6 +57,8 @@ private:
     DrawList& m_list;
     TextureCache& m_textures;
     Context m_root;
+    /// A stage drawn larger than its own pixels has every picture smoothed, whatever the picture asks for.
+    bool m_smoothPictures;
 };
 
 } // namespace brisq::backend

@@ -87,7 +87,8 @@ void RequestContext(const ContextAttributes& context) {
 void HandleButton(const SDL_MouseButtonEvent& event, Application& application) {
     if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT)
         return;
-    if (InputRouter::Current()->Pointer() != Point{double(event.x), double(event.y)})
+    const double scale = application.StageScale();
+    if (InputRouter::Current()->Pointer() != Point{event.x / scale, event.y / scale})
         application.MouseMove(event.x, event.y);
     const auto button = event.button == SDL_BUTTON_LEFT ? MouseButton::LEFT : MouseButton::RIGHT;
     if (event.state == SDL_PRESSED)

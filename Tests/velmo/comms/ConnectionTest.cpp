@@ -178,12 +178,12 @@ TEST(Connection, TheOverlaysLinesStandAboutX430OverOneVeilOnTheWholeStage) {
 
         // Over the lobby, at its first showing, everything but the words keeps 3 tenths of its light.
         overlay.visible = false;
-        const auto bare = client.App().Screenshot();
+        const auto bare = client.App().StageScreenshot();
         overlay.visible = true;
-        const auto veiled = client.App().Screenshot();
+        const auto veiled = client.App().StageScreenshot();
         int off = 0, sampled = 0;
-        for (int y = 1; y < screen.height; y += 13)
-            for (int x = 2; x < screen.width; x += 29) {
+        for (int y = 1; y < bare->Height(); y += 13)
+            for (int x = 2; x < bare->Width(); x += 29) {
                 if (std::ranges::any_of(texts, [&](const Rect& text) { return text.Contains(x, y); }))
                     continue;
                 ++sampled;

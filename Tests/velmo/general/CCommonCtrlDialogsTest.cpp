@@ -66,7 +66,7 @@ TEST_P(PopUpsInWindow, LieWholeInsideTheWindowAndClose) {
     Peer& alice = client.AddPeer("Alice");
     if (window.width != window.startWidth || window.height != window.startHeight)
         client.Resize(window.width, window.height);
-    const Rect stage{0, 0, double(window.width), double(window.height)};
+    const Rect stage{0, 0, double(Stage::Current().StageWidth()), double(Stage::Current().StageHeight())};
     const auto inside = [&](const Rect& r) {
         constexpr double SLACK = 1; // A border drawn from (1, 1) may reach a pixel over.
         return r.x >= stage.x - SLACK && r.y >= stage.y - SLACK && r.Right() <= stage.Right() + SLACK &&

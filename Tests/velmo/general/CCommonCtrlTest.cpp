@@ -124,7 +124,8 @@ TEST_F(CommonCtrl, TheLobbysBannersStandWhereTheyAreSet) {
         client.Resize(screen.width, screen.height);
         client.Step();
         const auto where = testing::Message() << screen.width << "x" << screen.height;
-        const double scale = std::min(screen.width / 1024.0, screen.height / 768.0); // The header's.
+        const int stageWidth = Stage::Current().StageWidth(), stageHeight = Stage::Current().StageHeight();
+        const double scale = std::min(stageWidth / 1024.0, stageHeight / 768.0); // The header's.
 
         Common().UpdateConnectStatus("Connecting to Lobby");
         client.Step();
@@ -146,7 +147,7 @@ TEST_F(CommonCtrl, TheLobbysBannersStandWhereTheyAreSet) {
         const CButtonRender& ranks = *Main::lobbyCtrl->WeeklyRanksButton();
         const Rect button{ranks.x, ranks.y, ranks.width, ranks.height};
         const Rect name = Main::lobbyCtrl->dailyRunoutsBoard->LobbyNameArea();
-        const Rect place{screen.width - 190.0, Main::lobbyCtrl->GetHeaderHeight() - 55 * scale, banner->width,
+        const Rect place{stageWidth - 190.0, Main::lobbyCtrl->GetHeaderHeight() - 55 * scale, banner->width,
                          banner->height};
         Rect expected = place;
         if (expected.Intersects(button))
@@ -171,7 +172,7 @@ TEST_F(CommonCtrl, TheLobbysBannersStandWhereTheyAreSet) {
         // enough.
         EXPECT_LE(finding->Right(), cross->x + 1e-9) << where;
         const double width = 165 * std::min(startScale, scale);
-        if (screen.width <= 1200)
+        if (scale <= startScale)
             EXPECT_NEAR(banner->width, width, 1e-9) << where;
         else
             EXPECT_TRUE(banner->width > width && std::abs(cross->x - finding->Right()) < 1e-9) << where;

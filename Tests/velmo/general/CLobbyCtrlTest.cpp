@@ -290,10 +290,11 @@ double TabLabelScale(int height) {
     return height >= 1080 ? 1 : 0;
 }
 
-void ExpectHeaderPlaces(Client& client, int width, int height) {
+void ExpectHeaderPlaces(Client& client, int windowWidth, int windowHeight) {
     client.Step();
+    const std::string shape = fmt::format("{}x{}", windowWidth, windowHeight);
+    const int width = Stage::Current().StageWidth(), height = Stage::Current().StageHeight();
     const double tabLabelScale = TabLabelScale(height);
-    const std::string shape = fmt::format("{}x{}", width, height);
     const double s = height / 768.0, right = width;
     const Rect rankings = client.FindPicture("img/rankings_btn.png").value();
     const Rect invite = client.FindPicture("img/invitebtn.png").value();

@@ -32,7 +32,8 @@ CRenderEngine::CRenderEngine()
     BRISQ_ASSERT(g_current == nullptr);
     g_current = this;
     mouseEnabled = mouseChildren = false;
-    Stage::Current().AddEventListener(Event::RESIZE, this, &CRenderEngine::PlaceInfoLines);
+    m_pixelScale = Stage::Current().PixelScale();
+    Stage::Current().AddEventListener(Event::RESIZE, this, &CRenderEngine::OnResize);
 }
 
 CRenderEngine::~CRenderEngine() {
@@ -198,6 +199,18 @@ void CRenderEngine::AddEngineInfo() {
 
 void CRenderEngine::AddCompanyInfo() {
     m_companyInfo = ShowInfoLine("Brisq Snooker");
+    PlaceInfoLines();
+}
+
+void CRenderEngine::OnResize() {
+    // Letters are painted for the picture's pixels, so that they stay sharp when the stage is drawn larger.
+    if (const double scale = Stage::Current().PixelScale(); scale != m_pixelScale) {
+        m_pixelScale = scale;
+        for (const auto& layer : m_layers)
+            for (RenderHandle* handle : layer)
+                handle->PixelScaleChanged();
+        m_changed = true;
+    }
     PlaceInfoLines();
 }
 

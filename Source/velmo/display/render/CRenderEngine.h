@@ -73,6 +73,8 @@ public:
 
     /// From the bottom up.
     std::vector<const RenderHandle*> DrawnHandles() const;
+    /// The picture's pixels to a stage pixel, which letters are chosen and painted for.
+    double PixelScale() const { return m_pixelScale; }
     /// The names that were asked for and not found.
     const std::set<std::string, std::less<>>& UnknownTiles() const { return m_unknownTiles; }
 
@@ -95,6 +97,7 @@ private:
     void NamesChanged();
     void TintCloth(const std::string& tile, std::string_view maskPath, const Tint& tint);
     void PlaceInfoLines();
+    void OnResize();
 
     std::shared_ptr<TileBatch> m_batch;
     std::unique_ptr<GlyphSets> m_glyphs;
@@ -109,6 +112,7 @@ private:
 
     std::array<std::vector<RenderHandle*>, MAX_LAYERS> m_layers;
     bool m_changed = false;
+    double m_pixelScale = 1;
 
     std::map<int, std::shared_ptr<CText>> m_labels;
     int m_nextLabelUid = 0;

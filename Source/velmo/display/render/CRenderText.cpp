@@ -294,7 +294,7 @@ void CRenderText::EmitUnderline(std::vector<TileBatch::Quad>& quads, std::pair<d
 
 void CRenderText::EmitGlyphs(std::vector<TileBatch::Quad>& quads) const {
     const GlyphSet& set = Engine()->m_glyphs->Get(m_fontSet);
-    const GlyphSet::Strike& strike = set.StrikeFor(std::max(sx, sy));
+    const GlyphSet::Strike& strike = set.StrikeFor(std::max(sx, sy) * Engine()->PixelScale());
     const double zoomX = sx / strike.scale, zoomY = sy / strike.scale;
     double pen = 0;
     for (std::string_view rest = str; !rest.empty();) {
@@ -313,29 +313,30 @@ void CRenderText::EmitGlyphs(std::vector<TileBatch::Quad>& quads) const {
 void CRenderText::EmitPicture(std::vector<TileBatch::Quad>& quads, double scale) {
     // Of a clipped text only what the clip shows is painted, and of any text no more than a window could show, in as
     // many slots as that takes: a long one keeps the shape of its letters.
+    // The picture is painted in the picture's pixels, which may be smaller than the stage's.
     constexpr double MOST_SHOWN = 2 * TextureLayout::TEXT.width;
-    const double zoom = sx * scale;
+    const double zoom = sx * scale, pixels = Engine()->PixelScale();
     double from = 0, to = std::numeric_limits<double>::infinity();
     if (const auto& clip = Clip(); clip && m_angle == 0) {
         const double left = Place(0, 0).x;
         from = std::max(0.0, (clip->x - left) / zoom);
         to = (clip->Right() - left) / zoom;
     }
-    to = std::min(to, from + MOST_SHOWN / zoom);
+    to = std::min(to, from + MOST_SHOWN / (zoom * pixels));
     if (!Painted(from, to)) {
         ReleaseSlot();
         const int charMap = m_textObject ? m_charMap : CHARMAP_WHITE;
-        m_strips = Engine()->m_textSurface->AcquireText({str, charMap, zoom, sy * scale, Lettering()}, m_textObjectType,
-                                                        from, to);
+        m_strips = Engine()->m_textSurface->AcquireText({str, charMap, zoom * pixels, sy * scale * pixels, Lettering()},
+                                                        m_textObjectType, from, to);
     }
     for (const TextSurface::Strip& strip : m_strips) {
         const TextSurface::Slot& slot = *strip.slot;
         const Rect& source = slot.painted;
         // Each strip starts on a whole pixel, as the text does, which keeps it sharp.
-        const Point corner = Place(std::round(zoom * strip.offset), 0);
-        quads.push_back(MakeQuad(source,
-                                 {corner.x, corner.y, source.width / slot.squeezeX, source.height / slot.squeezeY},
-                                 m_angle, m_alpha));
+        const Point corner = Place(std::round(zoom * pixels * strip.offset) / pixels, 0);
+        quads.push_back(MakeQuad(
+            source, {corner.x, corner.y, source.width / slot.squeezeX / pixels, source.height / slot.squeezeY / pixels},
+            m_angle, m_alpha));
     }
 }
 
@@ -348,8 +349,11 @@ bool CRenderText::Painted(double from, double to) const {
 
 Point CRenderText::Place(double along, double down) const {
     const double start = -AlignmentShare(m_align) * tw;
-    if (m_angle == 0) // Upright text starts on a whole pixel, which keeps it sharp.
-        return {std::round(m_position.x + start) + along, std::round(m_position.y) + down};
+    if (m_angle == 0) { // Upright text starts on a whole pixel of the picture, which keeps it sharp.
+        const double pixels = IsDrawn() ? Engine()->PixelScale() : 1;
+        const auto whole = [pixels](double at) { return std::round(at * pixels) / pixels; };
+        return {whole(m_position.x + start) + along, whole(m_position.y) + down};
+    }
     const double cos = std::cos(m_angle), sin = std::sin(m_angle);
     return {m_position.x + (start + along) * cos - down * sin, m_position.y + (start + along) * sin + down * cos};
 }

@@ -75,6 +75,7 @@ public:
 private:
     void Emit(std::vector<TileBatch::Quad>& quads) override;
     bool IsTextObject() const override { return m_textObject; }
+    void PixelScaleChanged() override { ReleaseSlot(); }
     void Evict() override { RemoveFromRender(); }
 
     void EmitGlyphs(std::vector<TileBatch::Quad>& quads) const;

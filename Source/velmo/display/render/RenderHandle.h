@@ -45,6 +45,8 @@ private:
     void EmitClipped(std::vector<TileBatch::Quad>& quads);
     virtual void Emit(std::vector<TileBatch::Quad>& quads) = 0;
     virtual bool IsTextObject() const { return false; }
+    /// What was painted for the picture's old pixel size is painted anew.
+    virtual void PixelScaleChanged() {}
     /// The engine takes the handle off the screen.
     virtual void Evict() = 0;
 

@@ -417,7 +417,7 @@ TEST_F(AdvanceAiming, TheReadOutTheCloseUpAndTheHelpStandWhereTheyBelongInWindow
         ASSERT_TRUE(client.RunUntil([&] { return help.visible && help.MouseIcon().Alpha() > 0.9; }, 700));
         client.Capture(fmt::format("help-{}x{}", width, height));
         const Rect icon = Client::BoundsOf(help.MouseIcon());
-        const double middle = width / 2.0 - 50 * Main::gameScaleY;
+        const double middle = Stage::Current().StageWidth() / 2.0 - 50 * Main::gameScaleY;
         EXPECT_NEAR(icon.x + icon.width / 2, middle, 1e-6);
         EXPECT_NEAR(icon.y + icon.height / 2, 16, 1e-6);
         EXPECT_GE(icon.y, 0) << "the whole mouse is on the stage";
@@ -433,13 +433,14 @@ TEST_F(AdvanceAiming, ATunerThatASmallerWindowWouldLeaveOffTheStageStaysOnItWith
     player.Arrange({{0, {3300, 1000}}, {1, {3500, 1600}}});
     player.SetShot(Player::BallAt(1)); // Near the right of the stage, beyond 1200.
     const CRenderSprite& track = table.drawAimFineTuner->finetuner_bg;
-    ASSERT_GT(track.x, 1200);
-    client.Resize(1200, 800);
+    ASSERT_GT(track.x, 1000);
+    ASSERT_GT(track.y + track.height, 560);
+    client.Resize(1000, 560);
     client.Settle();
-    EXPECT_NEAR(track.x + track.width, 1200, 1e-6);
-    EXPECT_NEAR(track.y + track.height, 800, 1e-6);
+    EXPECT_NEAR(track.x + track.width, 1000, 1e-6);
+    EXPECT_NEAR(track.y + track.height, 560, 1e-6);
     const Rect words = client.FindText("Adjust Shot").value();
-    EXPECT_LE(words.Right(), 1200 + 1e-6);
+    EXPECT_LE(words.Right(), 1000 + 1e-6);
     EXPECT_NEAR(words.y, track.y + track.height / 2 - 40, 1e-6) << "beside the tuner";
     const Point knob = CentreOf(table.drawAimFineTuner->finetuner);
     const double angle = cue.cueAngle;

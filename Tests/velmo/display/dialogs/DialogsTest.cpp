@@ -114,9 +114,9 @@ TEST_F(Dialogs, AQuestionCanBeDraggedAndANoticeOnlyClosed) {
 double ShowingThrough(test::Client& client, CNoticeDlg& dialog) {
     const double s = Main::gameScaleBaseY;
     dialog.visible = false;
-    const auto bare = client.App().Screenshot();
+    const auto bare = client.App().StageScreenshot();
     dialog.visible = true;
-    const auto covered = client.App().Screenshot();
+    const auto covered = client.App().StageScreenshot();
     int quarter = 0, none = 0, points = 0;
     for (double x = 10; x < 400; x += 7)
         for (double y = 76; y < 152; y += 5) {

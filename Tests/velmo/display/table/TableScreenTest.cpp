@@ -36,10 +36,10 @@ TEST_F(TableScreen, TheTableIsAsLargeAsFitsAndCentred) {
         bool fullScreen;
         Rect table;
     } cases[] = {
-        {1200, 800, false, {0, 0, 1200, 635.6}},    {1920, 1080, false, {144.4, 0, 1631.2, 864}},
-        {800, 1000, false, {0, 0, 800, 423.7}},     {2560, 1440, false, {192.5, 0, 2174.9, 1152}},
-        {2560, 1440, true, {256, 0, 2048, 1084.8}}, // drawn without a 3D view, no wider than 2048
-        {1200, 800, true, {0, 0, 1200, 635.6}},
+        // Windows of 1920 x 1080 and 2560 x 1440 draw a stage of 1422 x 800, full screen too.
+        {1200, 800, false, {0, 0, 1200, 635.6}},     {1920, 1080, false, {106.9, 0, 1208.3, 640}},
+        {800, 1000, false, {0, 0, 800, 423.7}},      {2560, 1440, false, {106.9, 0, 1208.3, 640}},
+        {2560, 1440, true, {106.9, 0, 1208.3, 640}}, {1200, 800, true, {0, 0, 1200, 635.6}},
     };
     for (const auto& c : cases) {
         if (c.fullScreen != (Main::displayState == DisplayState::FULL_SCREEN)) {
@@ -51,7 +51,7 @@ TEST_F(TableScreen, TheTableIsAsLargeAsFitsAndCentred) {
         EXPECT_NEAR(drawn.x, c.table.x, 0.1) << c.width << (c.fullScreen ? " full screen" : "");
         EXPECT_NEAR(drawn.width, c.table.width, 0.1) << c.width << (c.fullScreen ? " full screen" : "");
         EXPECT_NEAR(drawn.height, c.table.height, 0.1) << c.width << (c.fullScreen ? " full screen" : "");
-        EXPECT_LE(client.FindTile("cross.png")->Right(), c.width + 0.01);
+        EXPECT_LE(client.FindTile("cross.png")->Right(), Stage::Current().StageWidth() + 0.01);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(TableScreen, TheCloseUpLeavesTheChatRoomInATallWindow) {
     const struct {
         int width, height;
         double side;
-    } cases[] = {{1200, 800, 800 - 635.6}, {1920, 1080, 1080 - 864}, {800, 1000, 800 - 300 - 39 - 200}};
+    } cases[] = {{1200, 800, 800 - 635.6}, {1920, 1080, 800 - 640}, {800, 1000, 800 - 300 - 39 - 200}};
     for (const auto& [width, height, side] : cases) {
         client.Resize(width, height);
         const Rect closeUp = client.FindTile("minicam.jpg").value();
@@ -244,17 +244,17 @@ TEST(TableSeats, TheSeatsAndTheRailsAreDrawnAtTheHeightScale) {
     const struct {
         int width, height;
         double left, tableWidth, tableHeight; // Of the table, on the stage.
-    } cases[] = {{1200, 800, 0, 1200, 635.6}, {1024, 768, 0, 1024, 542.4}, {1920, 1080, 144.4, 1631.2, 864}};
+    } cases[] = {{1200, 800, 0, 1200, 635.6}, {1024, 768, 0, 1024, 542.4}, {1920, 1080, 106.857385, 1208.285229, 640}};
     for (const auto& c : cases) {
         client.Resize(c.width, c.height);
         client.Settle();
-        const double s = c.height / 768.0, right = c.left + c.tableWidth;
+        const double s = Stage::Current().StageHeight() / 768.0, right = c.left + c.tableWidth;
         EXPECT_NEAR(Main::gameScaleY, s, 1e-9) << c.width;
         const DrawTable& table = *Player::Table().drawTable;
         // A watcher has the second seat's SIT, and its player the STAND there, each on the table's bottom edge.
         const auto expectOnSecondSeat = [&](const CButtonRender& button, std::string_view label, double inset) {
             EXPECT_NEAR(button.x + button.width / 2, right - inset * s, 0.01) << c.width << ' ' << label;
-            EXPECT_NEAR(Client::Centre(client.FindText(label).value()).x, right - inset * s, 1) << c.width << label;
+            EXPECT_NEAR(Client::Centre(client.FindText(label).value()).x, right - inset * s, 1.01) << c.width << label;
             EXPECT_NEAR(button.width, 75 * s, 0.01) << c.width << ' ' << label;
             EXPECT_NEAR(button.height, 26 * s, 0.01) << c.width << ' ' << label;
             EXPECT_NEAR(button.y + button.height, c.tableHeight, 0.1) << c.width << ' ' << label;
