@@ -182,6 +182,16 @@ void CRenderEngine::UpdateText(int uid, std::string_view text) {
         label->second->Update(text);
 }
 
+void CRenderEngine::MoveText(int uid, double x, double y) {
+    if (const auto label = m_labels.find(uid); label != m_labels.end())
+        label->second->SetAnchor({x, y});
+}
+
+double CRenderEngine::TextHeight(int uid) const {
+    const auto label = m_labels.find(uid);
+    return label == m_labels.end() ? 0 : label->second->Height();
+}
+
 void CRenderEngine::RemoveText(int uid) {
     if (const auto label = m_labels.extract(uid))
         RemoveChild(label.mapped());

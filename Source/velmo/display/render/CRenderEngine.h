@@ -58,6 +58,10 @@ public:
     int AddText(std::string_view text, double x, double y, int size, uint32_t color, bool scaleFont = false,
                 int align = ALIGN_LEFT);
     void UpdateText(int uid, std::string_view text);
+    /// Moves a label's anchor, as if it had been added there.
+    void MoveText(int uid, double x, double y);
+    /// A label's height as laid out now; 0 for none.
+    double TextHeight(int uid) const;
     void RemoveText(int uid);
     void RemoveAllText();
 

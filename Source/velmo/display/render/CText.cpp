@@ -27,6 +27,12 @@ void CText::Update(std::string_view text) {
     Resize();
 }
 
+void CText::SetAnchor(Point anchor) {
+    const Stage& stage = Stage::Current();
+    m_share = {anchor.x / std::max(1, stage.StageWidth()), anchor.y / std::max(1, stage.StageHeight())};
+    Resize();
+}
+
 void CText::Resize() {
     const Stage& stage = Stage::Current();
     if (m_sizeShare) {

@@ -10,6 +10,8 @@ public:
     CText(std::string_view text, Point anchor, int size, uint32_t color, bool scaleFont, int align);
 
     void Update(std::string_view text);
+    /// Where the label is aligned to and its top, on the stage; it keeps that share of the stage.
+    void SetAnchor(Point anchor);
 
 private:
     void Resize();

@@ -47,6 +47,24 @@ void CTitlePage::AddWelcomeLine() {
     welcomeText_uid = Main::renderEngine->AddText(
         fmt::format("Welcome to Brisq Snooker v{}{}", Main::VERSION, Main::VERSION_BUILD), Main::stageWidth / 2,
         0.15 * Main::stageHeight, ToInt(Main::stageWidth / 50), 0xFFFFFF, true, ALIGN_CENTER);
+    PlaceWelcome();
+}
+
+// At 0.15 of the height, unless the background, grown to cover a window wide for its height, brings its wordmark up
+// to the line: then the line stands just above the wordmark.
+void CTitlePage::PlaceWelcome() {
+    if (welcomeText_uid < 0)
+        return;
+    // Where the wordmark's letters begin, in rows of the picture.
+    constexpr double WORDMARK_TOP = 160;
+    CRenderEngine& engine = *Main::renderEngine;
+    const double width = Main::stageWidth, height = Main::stageHeight;
+    engine.MoveText(welcomeText_uid, width / 2, 0.15 * height);
+    const double wordmark =
+        backgroundRSprite.y + WORDMARK_TOP * backgroundRSprite.height / backgroundRSprite.heightOrig;
+    const double highest = wordmark - engine.TextHeight(welcomeText_uid);
+    if (highest < 0.15 * height)
+        engine.MoveText(welcomeText_uid, width / 2, std::max(0.0, highest));
 }
 
 void CTitlePage::Resize() {

@@ -29,6 +29,7 @@ public:
 private:
     void LogInAsGuest();
     void AddWelcomeLine();
+    void PlaceWelcome();
 
     CRenderSprite backgroundRSprite, loginFacebookRSprite, loginGuestRSprite;
     CRenderText messagec;
