@@ -24,6 +24,7 @@ namespace brisq::bench {
 namespace {
 
 BenchClient* started = nullptr;
+BenchClient::Size window;
 
 /// Seconds since the process began, from the kernel's record of its start.
 double SecondsSinceProcessStart() {
@@ -53,6 +54,14 @@ BenchClient& BenchClient::Get() {
     return client;
 }
 
+void BenchClient::SetWindow(Size size) {
+    window = size;
+}
+
+BenchClient::Size BenchClient::Window() {
+    return window;
+}
+
 bool BenchClient::Started() {
     return started != nullptr;
 }
@@ -60,9 +69,9 @@ bool BenchClient::Started() {
 BenchClient::BenchClient() : m_server(LobbyOptions()) {
     started = this;
     SeedRandom(1);
-    const std::vector<std::string> arguments{fmt::format("--window-width={}", WIDTH),
-                                             fmt::format("--window-height={}", HEIGHT), "gateway=" + m_server.Gateway(),
-                                             fmt::format("fallbackPort={}", m_server.Port())};
+    const std::vector<std::string> arguments{
+        fmt::format("--window-width={}", window.width), fmt::format("--window-height={}", window.height),
+        "gateway=" + m_server.Gateway(), fmt::format("fallbackPort={}", m_server.Port())};
     m_client = std::make_unique<ApplicationMain>(CommandLine(arguments), Application::Mode::OFFSCREEN);
     RunUntil([] { return Main::titlePage != nullptr; }, "The title page did not appear.", 10);
     App().DrawAndFinish();
@@ -123,8 +132,12 @@ void BenchClient::Practise() {
     Step(8);
 }
 
+void BenchClient::MoveTo(double x, double y) {
+    App().MouseMove(x * App().StageScale(), y * App().StageScale());
+}
+
 void BenchClient::Click(double x, double y) {
-    App().MouseMove(x, y);
+    MoveTo(x, y);
     Step();
     App().MouseDown();
     Step();

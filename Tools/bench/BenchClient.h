@@ -14,11 +14,17 @@ class ApplicationMain;
 
 namespace brisq::bench {
 
-/// The real client, drawing with OpenGL offscreen at 1200 x 800, with a local lobby in the same process. Frames are
-/// stepped without waiting. The client's state is global, so the benchmarks share the one that Get made.
+/// The real client, drawing with OpenGL offscreen in a window of 1200 x 800 or of the size that --window= asks for,
+/// with a local lobby in the same process. Frames are stepped without waiting. The client's state is global, so the
+/// benchmarks share the one that Get made.
 class BenchClient {
 public:
-    static constexpr int WIDTH = 1200, HEIGHT = 800;
+    struct Size {
+        int width = 1200, height = 800;
+    };
+    /// Before Get.
+    static void SetWindow(Size size);
+    static Size Window();
 
     /// Starts the client on the first call, and waits for the title page.
     static BenchClient& Get();
@@ -36,6 +42,9 @@ public:
     /// Sends a join and steps until the table is on the screen, or the lobby is again for a table of -1.
     void GoTo(int tableIdx);
     void Practise();
+    /// The pointer to a point of the stage, without a frame.
+    void MoveTo(double x, double y);
+    /// At a point of the stage.
     void Click(double x, double y);
     /// Presses the engine-drawn button with this normal image.
     void ClickTile(std::string_view image);

@@ -156,7 +156,7 @@ void AimPrediction(benchmark::State& state) {
     const double farEnd = cueBall.x < physics::TABLE_WIDTH / 2 ? physics::BED_RIGHT - 100 : physics::BED_LEFT + 100;
     const Point far[] = {TableToStage({farEnd, cueBall.y - 600}), TableToStage({farEnd, cueBall.y + 600})};
     for (const Point& point : far) {
-        client.App().MouseMove(point.x, point.y);
+        client.MoveTo(point.x, point.y);
         client.Step(10);
     }
     if (Table().cue->select != Cue::AIM_CHOSEN)
@@ -164,7 +164,7 @@ void AimPrediction(benchmark::State& state) {
     long moves = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const Point& point = far[moves++ % 2];
-        client.App().MouseMove(point.x, point.y + double(moves % 7));
+        client.MoveTo(point.x, point.y + double(moves % 7));
     }
     client.App().MouseDown(MouseButton::RIGHT); // Thinks again.
     client.App().MouseUp(MouseButton::RIGHT);

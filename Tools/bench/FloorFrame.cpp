@@ -35,7 +35,8 @@ void AddQuad(std::vector<Vertex>& vertices, float x, float y, float width, float
 /// A full-window background, a table of 900 x 480, and 1,500 tiles of 16 x 16 such as balls, letters and icons, all
 /// blended from one texture in one draw call, to a framebuffer of the client's size.
 void FloorFrame(benchmark::State& state) {
-    constexpr int WIDTH = BenchClient::WIDTH, HEIGHT = BenchClient::HEIGHT, SMALL = 1500, SIDE = 16;
+    constexpr int SMALL = 1500, SIDE = 16;
+    const int WIDTH = BenchClient::Window().width, HEIGHT = BenchClient::Window().height;
     BenchClient::Get();
 
     BitmapData picture(256, 256);
