@@ -28,6 +28,16 @@ TEST(ProgramWindowTest, OpensAtTheSizeAskedForAndExitsCleanlyWhenClosed) {
     }
 }
 
+TEST(ProgramWindowTest, ASignalEndsItWithTheCodeAShellGivesASignalledProcess) {
+    const VirtualDisplay display;
+    for (const int signal : {SIGTERM, SIGINT}) {
+        ChildProcess game(GameCommand(AssetLibrary::ApplicationDirectory(), ""));
+        ASSERT_TRUE(display.Eventually(R"(wmctrl -l | grep -q " brisq snooker game$")"));
+        game.Signal(signal);
+        EXPECT_EQ(game.Wait(), 128 + signal) << strsignal(signal);
+    }
+}
+
 /// The program and its assets, as links to those that were built.
 void Install(const ScratchFolder& folder) {
     using enum std::filesystem::copy_options;

@@ -38,11 +38,40 @@ bool HasDisplay() {
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
+/// The signal that asked an on-screen program to end, or 0.
+volatile std::sig_atomic_t endingSignal = 0;
+
+void NoteEndingSignal(int signal) {
+    endingSignal = signal;
+    std::signal(signal, SIG_DFL); // A second one ends a program that no longer polls.
+}
+
+/// On screen, SIGINT and SIGTERM end the frame loop as closing the window does, but with 128 and the signal's number,
+/// as a shell reports a process that a signal ended. Off screen they keep their default action.
+class EndingSignals {
+public:
+    explicit EndingSignals(bool offscreen) : m_installed(!offscreen) {
+        endingSignal = 0;
+        for (size_t i = 0; m_installed && i < SIGNALS.size(); ++i)
+            m_previous[i] = std::signal(SIGNALS[i], NoteEndingSignal);
+    }
+    EndingSignals(const EndingSignals&) = delete;
+    ~EndingSignals() {
+        for (size_t i = 0; m_installed && i < SIGNALS.size(); ++i)
+            std::signal(SIGNALS[i], m_previous[i]);
+    }
+
+private:
+    static constexpr std::array SIGNALS{SIGINT, SIGTERM};
+    bool m_installed;
+    std::array<void (*)(int), SIGNALS.size()> m_previous{};
+};
+
 struct VideoSystem {
-    explicit VideoSystem(bool offscreen) {
+    explicit VideoSystem(bool offscreen) : signals(offscreen) {
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -51,6 +80,8 @@ struct VideoSystem {
     }
     VideoSystem(const VideoSystem&) = delete;
     ~VideoSystem() { SDL_Quit(); }
+
+    EndingSignals signals;
 };
 
 Uint32 FlagsOf(const WindowAttributes& a) {
@@ -167,6 +198,8 @@ Window::Size Window::SizeInPixels() const {
 bool Window::PollEvents(Application& application) {
     Keyboard keyboard(application);
     bool stale = false;
+    if (endingSignal != 0)
+        application.Quit(128 + endingSignal);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         keyboard.Handle(event);
         switch (event.type) {
