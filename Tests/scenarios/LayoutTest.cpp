@@ -356,8 +356,7 @@ struct Match {
     bool operator()(const Finding& finding, const std::string& screenName, const Size& at) const {
         if (finding.rule != rule || (*screen && screenName != screen))
             return false;
-        if (!sizes.empty() &&
-            std::ranges::none_of(sizes, [&](const Size& s) { return s.width == at.width && s.height == at.height; }))
+        if (!HoldsAt(at))
             return false;
         for (std::string_view rest = what; !rest.empty();) {
             const size_t bar = rest.find('|');
@@ -367,33 +366,54 @@ struct Match {
         }
         return true;
     }
+
+    bool HoldsAt(const Size& at) const {
+        return sizes.empty() ||
+               std::ranges::any_of(sizes, [&](const Size& s) { return s.width == at.width && s.height == at.height; });
+    }
 };
 
 const std::vector<Size> LOW = {{800, 600}, {1024, 600}};
 const std::vector<Size> TALL = {{800, 1000}, {768, 1024}};
 
-/// Faults that are found and not mended yet. A row goes when its mend lands, so that the check then holds the mend.
+/// Faults that are found and not mended yet. A row goes when its mend lands, so that the check then holds the mend: a
+/// row that no longer finds its fault, in each group it names and at each of its sizes, fails the case.
 struct Known {
     Match match;
     const char* fault;
+    std::vector<std::string_view> groups;
+
+    bool Expected(std::string_view group, const Size& at) const {
+        return std::ranges::find(groups, group) != groups.end() && match.HoldsAt(at);
+    }
 };
 
 const Known KNOWN[] = {
     {{"label", "", {{800, 600}, {1024, 600}, {800, 1000}, {768, 1024}}, "\"UNDO\" letters|leave"},
-     "UNDO's letters reach past its plate's right end"},
-    {{"label", "", {{768, 1024}}, "\"SHOP\" letters|touch"}, "SHOP's letters touch its plate"},
+     "UNDO's letters reach past its plate's right end",
+     {"practice", "seated"}},
+    {{"label", "", {{768, 1024}}, "\"SHOP\" letters|touch"},
+     "SHOP's letters touch its plate",
+     {"practice", "seated", "watching"}},
     {{"label", "find-match banner", {{1024, 600}, {1280, 720}, {1366, 768}}, "\"Finding Game...\" letters|touch"},
-     "the banner's dots touch its right end"},
+     "the banner's dots touch its right end",
+     {"lobby"}},
     {{"label", "", LOW, "\"Snooker, Bet: $0.10 - PUBLIC\" letters|touch tablebg.png"},
-     "a table row's second line sits on the row's lower edge"},
-    {{"label", "", TALL, "letters|greybox_mo.png"}, "the chat's lines reach the edges of its narrow column"},
-    {{"covered", "", TALL, "CLobbyProfileDisp picture|under"}, "the profile pane's picture lies under its stats"},
+     "a table row's second line sits on the row's lower edge",
+     {"lobby"}},
+    {{"label", "", TALL, "letters|greybox_mo.png"}, "the chat's lines reach the edges of its narrow column", {"lobby"}},
+    {{"covered", "", TALL, "CLobbyProfileDisp picture|under"},
+     "the profile pane's picture lies under its stats",
+     {"lobby"}},
     {{"texts",
       "",
       {{800, 600}, {1024, 600}, {800, 1000}, {768, 1024}},
       "\"Guest has just clicked Start\"|\"Game Starting\""},
-     "the two lines of the start notice touch"},
-    {{"label", "match result", {}, "letters|touch greybox_mo.png"}, "a long result line reaches the chat's edge"},
+     "the two lines of the start notice touch",
+     {"seated"}},
+    {{"label", "match result", {{800, 600}, {1200, 800}}, "letters|touch greybox_mo.png"},
+     "a long result line reaches the chat's edge",
+     {"seated"}},
 };
 
 /// Findings that are what the game means to draw, each with its reason.
@@ -593,6 +613,7 @@ TEST_P(Layout, NothingIsCutOffCoveredOrOutOfLine) {
     const Group& group = Groups()[param.group];
     Client client({.width = size.width, .height = size.height});
     group.enter(client);
+    std::vector<bool> found(std::size(KNOWN));
     for (const Screen& screen : group.screens) {
         SCOPED_TRACE(screen.name);
         screen.open(client);
@@ -602,6 +623,8 @@ TEST_P(Layout, NothingIsCutOffCoveredOrOutOfLine) {
 
         for (const Finding& finding : Check(drawn, size, screen.popUp ? screen.popUp(client) : std::nullopt)) {
             const auto known = [&](const Known& k) { return k.match(finding, screen.name, size); };
+            for (size_t k = 0; k < std::size(KNOWN); ++k)
+                found[k] = found[k] || known(KNOWN[k]);
             const auto accepted = [&](const Accepted& a) { return a.match(finding, screen.name, size); };
             if (std::ranges::none_of(KNOWN, known) && std::ranges::none_of(ACCEPTED, accepted))
                 ADD_FAILURE() << screen.name << " at " << SizeName(size) << ": " << finding.rule << ": "
@@ -624,6 +647,9 @@ TEST_P(Layout, NothingIsCutOffCoveredOrOutOfLine) {
         if (screen.close)
             screen.close(client);
     }
+    for (size_t k = 0; k < std::size(KNOWN); ++k)
+        if (KNOWN[k].Expected(group.name, size) && !found[k])
+            ADD_FAILURE() << "no longer found at " << SizeName(size) << ", so its row can go: " << KNOWN[k].fault;
 }
 
 std::vector<Case> Cases() {
