@@ -389,12 +389,6 @@ struct Known {
 };
 
 const Known KNOWN[] = {
-    {{"label", "", {{800, 600}, {1024, 600}, {800, 1000}, {768, 1024}}, "\"UNDO\" letters|leave"},
-     "UNDO's letters reach past its plate's right end",
-     {"practice", "seated"}},
-    {{"label", "", {{768, 1024}}, "\"SHOP\" letters|touch"},
-     "SHOP's letters touch its plate",
-     {"practice", "seated", "watching"}},
     {{"label", "find-match banner", {{1024, 600}, {1280, 720}, {1366, 768}}, "\"Finding Game...\" letters|touch"},
      "the banner's dots touch its right end",
      {"lobby"}},

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace brisq {
 
@@ -19,6 +20,20 @@ constexpr double TILE_SIZE = 20;
 constexpr double INSET = 1;
 constexpr double LABEL_RISE = 0.45; ///< Of the label's line, from the plate's middle to the line's top.
 constexpr double LABEL_SCALE = 1;   ///< The text objects' own size.
+constexpr double SIDE_EDGE = 1.5;   ///< Pixels kept between the label's ink and the plate's left and right ends.
+
+/// How far the label's ink reaches from the middle of its advance, on the farther side, at scale 1.
+double InkReach(const CRenderText& text) {
+    const std::vector<CRenderText::Letter> letters = text.Letters();
+    if (letters.empty() || !(text.sx > 0))
+        return 0;
+    const Rect line = text.Bounds();
+    const double middle = line.x + line.width / 2;
+    double reach = 0;
+    for (const CRenderText::Letter& letter : letters)
+        reach = std::max({reach, middle - letter.ink.x, letter.ink.Right() - middle});
+    return reach / text.sx;
+}
 
 /// Null in the lobby, where the state that the cue was left in means nothing.
 const Console* TableScreen() {
@@ -112,14 +127,15 @@ void CButtonRender::CentreLabel() {
     // where they would reach past its upper or lower edge (or into the margin kept there), they move in by as much.
     const CRenderSprite& plate = *buttonRSprite;
     CRenderText& text = *buttonText;
-    const double naturalWidth = text.tw / text.sx;
     const auto [inkTop, inkBottom] = [&] {
         const auto [top, bottom] = text.InkRows();
         return std::pair(top / text.sy, bottom / text.sy);
     }();
     double most = inkBottom > inkTop ? (plate.height - 2 * m_labelMargin) / (inkBottom - inkTop) : LABEL_SCALE;
-    if (naturalWidth > 0)
-        most = std::min(most, plate.width * (1 - 2 * m_labelRoom) / naturalWidth);
+    // The label is centred by its letters' advance, and the ink of its first and last letters reaches a little past
+    // it: its width is that of the ink, kept an edge in from each end of the plate, so that no letter touches it.
+    if (const double reach = InkReach(text); reach > 0)
+        most = std::min(most, (plate.width * (1 - 2 * m_labelRoom) / 2 - SIDE_EDGE) / reach);
     constexpr double STEP = 1.0 / 64; // So that a window's every size does not paint the label again.
     const double scale = LABEL_SCALE <= most ? LABEL_SCALE : std::max(STEP, std::floor(most / STEP) * STEP);
     text.SetScaleEx(scale);

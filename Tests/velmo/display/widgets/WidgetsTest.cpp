@@ -246,7 +246,10 @@ TEST_F(Widgets, AnEngineButtonLettersItsLabelAtOneSizeWhateverItsFontSizeUnlessT
         const double top = Client::Centre(plate).y - 0.45 * text.th;
         if (c.fit == SMALLER) {
             EXPECT_LT(text.sy, 1) << name;
-            EXPECT_TRUE(letters.height > plate.height - 1 || letters.width > plate.width - 1)
+            // A pixel and a half is kept between the letters and either end; their rims, a pixel at any size, leave
+            // a smaller label up to a pixel more.
+            EXPECT_GE(std::min(letters.x - plate.x, plate.Right() - letters.Right()), 1.5 - 0.5) << name;
+            EXPECT_TRUE(letters.height > plate.height - 1 || letters.width > plate.width - 2 * (1.5 + 1))
                 << name << ": no smaller than it must be";
             continue;
         }
