@@ -389,9 +389,6 @@ struct Known {
 };
 
 const Known KNOWN[] = {
-    {{"label", "find-match banner", {{1024, 600}, {1280, 720}, {1366, 768}}, "\"Finding Game...\" letters|touch"},
-     "the banner's dots touch its right end",
-     {"lobby"}},
     {{"label", "", LOW, "\"Snooker, Bet: $0.10 - PUBLIC\" letters|touch tablebg.png"},
      "a table row's second line sits on the row's lower edge",
      {"lobby"}},

@@ -26,6 +26,7 @@ constexpr int LAYER = 7;
 constexpr int FRAMES_PER_SECOND = 60, MOST_DOTS = 3, ROUNDS_PER_REQUEST = 3;
 constexpr double WIDTH = 165, HEIGHT = 30, LOBBY_RIGHT_ROOM = 190;
 constexpr Point LABEL_INSET{10, 4};
+constexpr double LABEL_EDGE = 1; ///< Least pixels between the label's letters and the banner's lower edge.
 
 int& MyStatus() {
     return Main::clientShell->m_users.Me().searchGameStatus;
@@ -75,8 +76,7 @@ void CGameSearch::OnOneSecondTimer() {
     if (MyStatus() != IDLE && MyStatus() != SEARCHING)
         return;
     SearchInfoText.Create(SearchText(searchcycle), background.x + LABEL_INSET.x * m_labelScale,
-                          background.y + LABEL_INSET.y * m_labelScale, LAYER + 1, ALIGN_LEFT, -1, m_labelScale,
-                          m_labelScale);
+                          background.y + m_labelTop, LAYER + 1, ALIGN_LEFT, -1, m_labelScale, m_labelScale);
     if (searchcycle != MOST_DOTS)
         return;
     if (!std::exchange(m_statusSent, true))
@@ -99,6 +99,11 @@ void CGameSearch::SizeBanner(double share) {
     // The label keeps its size, unless the banner is too low for its letters: then it is drawn as much smaller.
     const double inkBottom = label.InkRows().second;
     m_labelScale = inkBottom > 0 ? std::min(1.0, height / (LABEL_INSET.y + inkBottom + 1)) : 1;
+    // The inset puts the descenders near the banner's lower edge: where they would come within an edge of it, the
+    // label stands higher, by whole pixels as its letters are drawn.
+    m_labelTop = LABEL_INSET.y * m_labelScale;
+    if (const double over = m_labelTop + inkBottom * m_labelScale - (height - LABEL_EDGE); over > 0)
+        m_labelTop -= std::ceil(over);
     background.SetSize(std::max(width, (LABEL_INSET.x + label.tw) * m_labelScale + height), height);
     cross.SetSize(height, height);
 }
@@ -135,8 +140,7 @@ void CGameSearch::Resize() {
         background.SetPosition(370 * Main::gameScaleY + Main::gameCtrl->x, 0);
     }
     cross.SetPosition(background.x + background.width - cross.width, background.y);
-    SearchInfoText.SetPosition(background.x + LABEL_INSET.x * m_labelScale,
-                               background.y + LABEL_INSET.y * m_labelScale);
+    SearchInfoText.SetPosition(background.x + LABEL_INSET.x * m_labelScale, background.y + m_labelTop);
 }
 
 void CGameSearch::Destroy() {

@@ -39,6 +39,7 @@ private:
     int checkServer = 0; ///< Rounds of dots since the last request.
     double m_width;      ///< Of the banner, for the window that the game started in.
     double m_labelScale = 1;
+    double m_labelTop = 4; ///< Of the label, below the banner's top.
 };
 
 } // namespace brisq

@@ -163,10 +163,14 @@ TEST_F(CommonCtrl, TheLobbysBannersStandWhereTheyAreSet) {
         EXPECT_FALSE(banner->Intersects(name)) << where;
         EXPECT_NEAR(banner->height, 30 * scale, 1e-9) << where;
         EXPECT_TRUE(DrawnAt(cross, {banner->Right() - 30 * scale, banner->y, 30 * scale, 30 * scale})) << where;
-        // The label starts 10 in and 4 down, or as much less as it is drawn smaller in a banner too low for it.
+        // The label starts 10 in and 4 down, or as much less as it is drawn smaller in a banner too low for it. Where
+        // its descenders would then come within a pixel of the banner's lower edge, it stands higher, by a pixel.
         const double labelScale = client.FindDrawnText("Finding Game...")->sy;
         EXPECT_NEAR(finding->x, banner->x + 10 * labelScale, 1e-9) << where;
-        EXPECT_NEAR(finding->y, banner->y + 4 * labelScale, 1e-9) << where;
+        const double room = banner->Bottom() - client.FindLetters("Finding Game...").value().Bottom();
+        EXPECT_GE(room, 1) << where;
+        const double lift = banner->y + 4 * labelScale - finding->y;
+        EXPECT_TRUE(std::abs(lift) < 1e-9 || (std::abs(lift - 1) < 1e-9 && room - lift < 1)) << where << ": " << lift;
         // The width stays that of the window the game started in, or of the header's scale where that is less,
         // unless the cross, which grows with the window, would then cover the dots: the banner is then just wide
         // enough.
