@@ -389,9 +389,6 @@ struct Known {
 };
 
 const Known KNOWN[] = {
-    {{"label", "", LOW, "\"Snooker, Bet: $0.10 - PUBLIC\" letters|touch tablebg.png"},
-     "a table row's second line sits on the row's lower edge",
-     {"lobby"}},
     {{"label", "", TALL, "letters|greybox_mo.png"}, "the chat's lines reach the edges of its narrow column", {"lobby"}},
     {{"covered", "", TALL, "CLobbyProfileDisp picture|under"},
      "the profile pane's picture lies under its stats",

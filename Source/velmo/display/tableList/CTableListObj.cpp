@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace brisq {
 
@@ -21,6 +22,7 @@ constexpr double BUTTONS_LEFT = 110, BUTTON_GAP = 10;
 // Of the row's height; in a row too short for its width, of its width, so that Join P1 takes a quarter of it.
 constexpr double BUTTON_SHARE = 0.65, NARROW_BUTTON_SHARE = 0.28;
 constexpr double NUMBER_SCALE = 0.32, DESCRIPTION_SCALE = 0.85; // The description's times gameScaleY.
+constexpr double DESCRIPTION_EDGE = 1; ///< Least pixels between the description and the row's lower edge.
 // The number stands this far right of the row's start. In a taller row the icon reaches further right: the number keeps
 // as far from it as in the rows of a window 800 high, and where that would bring it near Watch, it stands halfway
 // between the two.
@@ -113,6 +115,13 @@ void CTableListObj::Show(const Rect& place, const Rect& view) {
     tableDetailsText.SetPosition(left, watchRSprite.y + watchRSprite.height - 3 * Main::gameScaleY);
     tableDetailsText.SetClip(view);
     tableDetailsText.AddToRenderEx();
+    // In a low row the line's commas and dollar sign would reach down to the row's lower edge: there it stands higher
+    // by as much as keeps them an edge above it. Its letters are known once it is drawn.
+    double inkBottom = 0;
+    for (const CRenderText::Letter& letter : tableDetailsText.Letters())
+        inkBottom = std::max(inkBottom, letter.ink.Bottom());
+    if (const double over = inkBottom - (place.Bottom() - DESCRIPTION_EDGE); over > 0)
+        tableDetailsText.SetPosition(left, tableDetailsText.y - std::ceil(over));
 }
 
 void CTableListObj::Hide() {
