@@ -12,6 +12,7 @@
 #include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/playerList/CListTab.h"
 #include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/display/render/CRenderText.h"
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
@@ -33,6 +34,17 @@ constexpr int TABLE_TEXT_LAYER = 5;
 constexpr int BUTTON_FONT_SIZE = 14;
 constexpr double SHOP_WIDTH = 68, CUE_WIDTH = 58, UNDO_WIDTH = 58; ///< At scale 1.
 constexpr double BUTTON_GAP = 30;                                  ///< At scale 1.
+constexpr double PROMPT_SCALE = 1.3;                               ///< The largest that the table's lines are drawn at.
+
+/// From the main line's top to the second line's, the least that keeps the letters of two lines of the largest size
+/// apart: a capital's top a pixel below a descender.
+double LinePitch() {
+    if (!Main::renderEngine)
+        return 0;
+    const CRenderText sample("Hg", 0, 0, PROMPT_SCALE, PROMPT_SCALE, TABLE_TEXT_LAYER, ALIGN_LEFT, FONT_SET_SMALL);
+    const auto [top, bottom] = sample.InkRows();
+    return std::ceil(bottom - top + 1);
+}
 
 const Users& AllUsers() {
     return Main::clientShell->m_users;
@@ -246,8 +258,10 @@ void CGameCtrl::Resize(double width, double height) {
     shopDlg->MoveTo(x + (Main::_tableWidth - shopDlg->_width * sheetScale) / 2, 0);
 
     m_textCentreX = std::trunc(x + width / 2);
-    m_secondLineY = std::trunc(height - 90 * scale);
     m_promptY = std::trunc(height - 120 * scale);
+    // The lines keep their size at any scale: on a table smaller than at scale 1 the second line would lie on the
+    // main line's descenders, so there it stands as far below the main line as their letters need.
+    m_secondLineY = std::max(std::trunc(height - 90 * scale), m_promptY + LinePitch());
     m_winnerLineY = std::trunc(height - 150 * scale);
 
     if (bCreatedRenderEngine)
@@ -303,7 +317,7 @@ void CGameCtrl::UpdateTableText() {
     const bool seated = CTableCtrl::IsSeat(seatIdx);
     if (table.IsFull()) {
         if (std::string prompt = StartPrompt(table, seatIdx); !prompt.empty())
-            ShowMainLine(std::move(prompt), -1, 1.3);
+            ShowMainLine(std::move(prompt), -1, PROMPT_SCALE);
     } else if (waiting) {
         CRenderSprite& prompt = seated ? *WaitingForPlayerRSprite : *ClickSitRSprite;
         prompt.AddToRender();
