@@ -202,10 +202,11 @@ void Main::OnResize() {
         titlePage->Resize();
         return;
     }
-    if (commonCtrl->InLobby())
+    // The table's own layout has done the rest.
+    if (commonCtrl->InLobby()) {
         lobbyCtrl->Resize();
-    commonCtrl->ReopenPopUps();
-    commonCtrl->Resize();
+        commonCtrl->Resize();
+    }
 }
 
 void Main::Resize() {

@@ -7,6 +7,7 @@
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/table/Console.h"
+#include "velmo/display/widgets/Panel.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 
@@ -402,6 +403,24 @@ TEST(LiveResize, LeavesADraggedPopUpWhereThePlayerPutIt) {
     client.Receive(wire::WeeklyRanks{FullPage(345)});
     EXPECT_NEAR(width, Common().provisionalRankingsDlg->Width(), 0.5) << "as large as one opened in this window";
 }
+
+class PopUpPlacing : public testing::TestWithParam<const char*> {};
+
+// One resize event lays out the pop-ups of a screen once, wherever the screen's own layout is reached from.
+TEST_P(PopUpPlacing, PlacesEachPopUpOncePerResize) {
+    Client client;
+    std::ranges::find(Screens(), std::string_view(GetParam()), &Screen::name)->open(client);
+    int placed = 0;
+    const auto popUp = Main::_contentLayer->Add<Panel>();
+    popUp->placeInWindow = [&placed](Panel&) { ++placed; };
+    client.Resize(800, 600);
+    EXPECT_EQ(placed, 1);
+    client.Resize(1920, 1080);
+    EXPECT_EQ(placed, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveResize, PopUpPlacing, testing::Values("Lobby", "Table", "Practice"),
+                         [](const auto& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Main, LiveResize,
                          testing::Combine(testing::Range(size_t{0}, Screens().size()),

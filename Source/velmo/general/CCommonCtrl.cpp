@@ -96,6 +96,7 @@ void CCommonCtrl::ReCreateChat() {
 }
 
 void CCommonCtrl::Resize() {
+    ReopenPopUps();
     imCtrl->Resize();
     gameSearch->Resize();
     if (InLobby()) {

@@ -126,6 +126,8 @@ public:
     void JoinLobby();
     /// A new, empty chat history and input line; the screen places them.
     void ReCreateChat();
+    /// Opens again and places the pop-ups, and places what the screens share, once the screen itself is laid out: the
+    /// table's layout ends with it, and in the lobby the window's resize calls it.
     void Resize();
     /// Remakes what is sized by the stage's scale and read by the layouts of a resize, before they run.
     void FollowScale();

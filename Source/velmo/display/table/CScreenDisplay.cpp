@@ -122,7 +122,6 @@ void CScreenDisplay::ReSizeObjectsTable() {
 
     PlaceFullScreenIcon();
     game.SetMessageBusy(false); // An exit that waits for the window asks again if that is still full screen.
-    common.Resize();
     console.drawTable->Resize();
     game.betDlg->MoveTo(120 * Main::gameScaleY, 0);
     common.playerList->RemoveFromRender();
@@ -137,9 +136,10 @@ void CScreenDisplay::ReSizeObjectsTable() {
     if (const auto& badge = game.myLevel)
         badge->MoveTo((_tableViewWidth - badge->Width()) / 2, _tableViewHeight - badge->Height() - Main::gameScaleY);
     common.RakeItInDlgResize();
-    common.gameSearch->Resize();
     if (Main::b3D)
         console.render3D->UpdateDisplaySize(_tableViewWidth, _tableViewHeight);
+    // Last, since its pop-ups stand by the table's parts.
+    common.Resize();
 }
 
 Rect CScreenDisplay::CloseUpBox() const {
