@@ -6,6 +6,7 @@
 #include "velmo/display/awards/AwardCtrl.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/hud/CGameButtons.h"
+#include "velmo/display/playerList/CListTab.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/Panel.h"
 #include "velmo/general/CCommonCtrl.h"
@@ -421,6 +422,30 @@ TEST_P(PopUpPlacing, PlacesEachPopUpOncePerResize) {
 
 INSTANTIATE_TEST_SUITE_P(LiveResize, PopUpPlacing, testing::Values("Lobby", "Table", "Practice"),
                          [](const auto& info) { return std::string(info.param); });
+
+struct StripCase {
+    const char* name;
+    Size from, to;
+    bool madeAgain;
+};
+
+class SortStrip : public testing::TestWithParam<StripCase> {};
+
+// The player list's sort strip is made again when its scale changes, and only then.
+TEST_P(SortStrip, IsMadeAgainOnlyForAnotherScale) {
+    const auto& [name, from, to, madeAgain] = GetParam();
+    Client client({.width = from.width, .height = from.height});
+    client.LogIn();
+    const CListTab* before = Common().playerListTab.get();
+    client.Resize(to.width, to.height);
+    EXPECT_EQ(Common().playerListTab.get() != before, madeAgain);
+    EXPECT_EQ(Common().playerListTab->size, CListTab::Fitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveResize, SortStrip,
+                         testing::Values(StripCase{"OnAStageOfTheSameSize", {1920, 1080}, {2560, 1440}, false},
+                                         StripCase{"OnASmallerStage", {1200, 800}, {800, 600}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Main, LiveResize,
                          testing::Combine(testing::Range(size_t{0}, Screens().size()),

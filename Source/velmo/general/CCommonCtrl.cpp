@@ -62,8 +62,7 @@ void PlaceAlongBottom(CFriendsList& strip) {
 CCommonCtrl::CCommonCtrl()
     : awardCtrl(std::make_shared<AwardCtrl>()),
       playerList(std::make_unique<CPlayerList>(MAX_LISTED_PLAYERS, ToInt(250 * Main::gameScaleX), 406)),
-      messageCtrl(std::make_unique<CMessageCtrl>()),
-      playerListTab(std::make_shared<CListTab>(ToInt(250 * Main::gameScaleX), ToInt(20 * Main::gameScale))),
+      messageCtrl(std::make_unique<CMessageCtrl>()), playerListTab(std::make_shared<CListTab>()),
       colorPicker(std::make_shared<CColorPicker>(CGameCtrl::ACCESS_LEVEL_COLORPICKER)),
       imCtrl(std::make_shared<CIMCtrl>()), friendsList(std::make_shared<CFriendsList>()),
       gameSearch(std::make_unique<CGameSearch>()), mConnectCtrl(std::make_shared<CConnectCtrl>()),
@@ -110,9 +109,11 @@ void CCommonCtrl::Resize() {
 
 void CCommonCtrl::FollowScale() {
     imCtrl->FollowScale();
-    const Point place{playerListTab->x, playerListTab->y};
-    playerListTab = std::make_shared<CListTab>(ToInt(250 * Main::gameScaleX), ToInt(20 * Main::gameScale));
-    playerListTab->MoveTo(place.x, place.y);
+    if (playerListTab->size != CListTab::Fitting()) {
+        const Point place{playerListTab->x, playerListTab->y};
+        playerListTab = std::make_shared<CListTab>();
+        playerListTab->MoveTo(place.x, place.y);
+    }
 }
 
 void CCommonCtrl::Process() {

@@ -4,6 +4,7 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/util/Numbers.h"
 
 #include <cmath>
 
@@ -17,9 +18,13 @@ constexpr uint32_t LIT_LABEL = 0xFFFFFF;
 
 } // namespace
 
-CListTab::CListTab(int width, int height) {
-    const double tabWidth = width / 5.0;
-    const TextFormat format{.font = "Segoe UI SemiBold", .size = std::trunc(14 * Main::gameScale)};
+CListTab::Size CListTab::Fitting() {
+    return {ToInt(250 * Main::gameScaleX), ToInt(20 * Main::gameScale), std::trunc(14 * Main::gameScale)};
+}
+
+CListTab::CListTab(Size size) : size(size) {
+    const double tabWidth = size.width / 5.0, height = size.height;
+    const TextFormat format{.font = "Segoe UI SemiBold", .size = size.labelSize};
     for (int key = 0; key < std::ssize(m_tabs); ++key) {
         Tab& tab = m_tabs[key];
         tab.plate = Add<Sprite>();

@@ -11,7 +11,18 @@ class Label;
 /// A display-list strip of four tabs that choose the player list's sort key.
 class CListTab : public Sprite {
 public:
-    CListTab(int width, int height);
+    /// What its layout is made from.
+    struct Size {
+        int width = 0, height = 0;
+        double labelSize = 0;
+        bool operator==(const Size&) const = default;
+    };
+    /// At the stage's present scale.
+    static Size Fitting();
+
+    explicit CListTab(Size size = Fitting());
+
+    const Size size;
 
 private:
     struct Tab {
