@@ -1,6 +1,7 @@
 #include "support/Client.h"
 #include "support/Inventory.h"
 #include "support/Peer.h"
+#include "velmo/comms/wire/Requests.h"
 #include "velmo/comms/wire/ShopMessages.h"
 #include "velmo/display/adverts/ProvisRankings.h"
 #include "velmo/display/awards/AwardCtrl.h"
@@ -11,6 +12,7 @@
 #include "velmo/display/widgets/Panel.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CShotTimer.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -142,6 +144,26 @@ void AtPractice(Client& client) {
     client.Practise();
 }
 
+/// In a started match against Ann, in which the player may be fouled.
+void InMatch(Client& client) {
+    client.LogIn();
+    Peer& ann = client.AddPeer("Ann");
+    client.JoinTable(0, 0);
+    ann.Join(0, 1);
+    client.Settle();
+    ann.Send(wire::StartRequest{0, 1});
+    client.ClickTile("gamestartbtn.png");
+    client.Settle();
+    // The announcements of the start fade out.
+    client.RunUntil(
+        [] {
+            return std::ranges::none_of(TakeInventory(), [](const Drawn& thing) {
+                return thing.text == "Game Starting" || thing.text.ends_with("clicked Start");
+            });
+        },
+        600);
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"TitlePage", [](Client&) {}},
@@ -198,6 +220,36 @@ const std::vector<Screen>& Screens() {
              AtPractice(c);
              Common().CreateExitTableDlg();
          }},
+        {"Foul",
+         [](Client& c) {
+             InMatch(c);
+             Common().CreateFoulDlg();
+         }},
+        {"FoulAndMiss",
+         [](Client& c) {
+             InMatch(c);
+             Common().CreateFoulMissDlg();
+         }},
+        {"Join",
+         [](Client& c) {
+             InLobby(c);
+             Common().CreateJoinTableDlg(0, 0, "Join table 1?", 0);
+         }},
+        {"JoinAtTable",
+         [](Client& c) {
+             AtTable(c);
+             Common().CreateJoinTableDlg(0, 1, "Join table 1?", 1);
+         }},
+        {"Notice",
+         [](Client& c) {
+             AtTable(c);
+             Common().CreateNoticeDlg("A notice");
+         }},
+        {"BetAnswer",
+         [](Client& c) {
+             AtTable(c);
+             Common().CreateProposeBetDlg("Bet $1.00?", 100);
+         }},
     };
     return screens;
 }
@@ -226,11 +278,13 @@ std::string Name(const testing::TestParamInfo<LiveResize::ParamType>& info) {
 }
 
 /// What a resize changes on purpose, whatever the sizes: it closes the cue chooser, the table's game buttons stand
-/// farther apart than when they were made, and the bet's amount dialog moves from where it opened.
+/// farther apart than when they were made, the bet's amount dialog moves from where it opened, and the shot clock's
+/// figures are drawn smaller than when they first showed.
 void AsAnyResizeLeavesIt() {
     if (Main::commonCtrl->InLobby())
         return;
     Game().DestroyCueChangeExDialog();
+    Game().shotTimer->ReSize();
     if (const auto& buttons = Game().console->gameButtons)
         buttons->Resize();
     Game().betDlg->Resize();

@@ -26,17 +26,25 @@ enum Approach { FROM_LOBBY, AT_TABLE };
 
 void RefuseSeat(int bet, int seat, Approach approach) {
     const std::string text = fmt::format("You need {} vCash\nto sit at this table.", CCommonCtrl::VCashFormat(bet));
-    const DrawTable& table = *Main::gameCtrl->console->drawTable;
-    const auto& button = seat == 0 ? table.sit1PButton : table.sit2PButton;
-    if (approach != AT_TABLE || !button) {
-        Main::commonCtrl->CreateNoticeDlg(text);
+    const auto seatButton = [seat]() -> const CButtonRender* {
+        const DrawTable& table = *Main::gameCtrl->console->drawTable;
+        return (seat == 0 ? table.sit1PButton : table.sit2PButton).get();
+    };
+    Main::commonCtrl->CreateNoticeDlg(text);
+    if (approach != AT_TABLE || !seatButton())
         return;
-    }
 
-    Main::commonCtrl->CreateNoticeDlg(text, 0, button->x + button->width / 2 - 110, button->y - 64);
-    // Beside the right-hand seat that place would put half the notice, and its button, off the window.
+    // Over the seat, wherever the window puts it.
     CNoticeDlg& notice = *Main::commonCtrl->noticeDlg;
-    notice.MoveTo(std::clamp(notice.x, 0.0, std::max(0.0, Main::_screenWidth - notice.Width())), notice.y);
+    notice.placeInWindow = [seatButton](Panel& popUp) {
+        const CButtonRender* button = seatButton();
+        if (!button)
+            return;
+        // Beside the right-hand seat the seat's place would put half the notice, and its button, off the window.
+        const double left = button->x + button->width / 2 - 110, widest = Main::_screenWidth - popUp.Width();
+        popUp.MoveTo(std::clamp(left, 0.0, std::max(0.0, widest)), button->y - 64);
+    };
+    CCommonCtrl::KeepInWindow(notice);
 }
 
 /// False when a dialog has been opened instead, to refuse the seat or to have its terms confirmed.

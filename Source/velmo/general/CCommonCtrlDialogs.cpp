@@ -361,8 +361,13 @@ void CCommonCtrl::DestroyExitTableDlg() {
 }
 
 void CCommonCtrl::CreateFoulDlg() {
-    if (Main::clientShell->m_users.MyselfInGame())
-        PlaceFoulDialog(Open(foulDlg));
+    if (!Main::clientShell->m_users.MyselfInGame())
+        return;
+    PlaceFoulDialog(Open(foulDlg));
+    foulDlg->reopen = [this]() -> Panel* {
+        CreateFoulDlg();
+        return foulDlg.get();
+    };
 }
 
 void CCommonCtrl::DestroyFoulDlg() {
@@ -370,8 +375,13 @@ void CCommonCtrl::DestroyFoulDlg() {
 }
 
 void CCommonCtrl::CreateFoulMissDlg() {
-    if (Main::clientShell->m_users.MyselfInGame())
-        PlaceFoulDialog(Open(foulMissDlg));
+    if (!Main::clientShell->m_users.MyselfInGame())
+        return;
+    PlaceFoulDialog(Open(foulMissDlg));
+    foulMissDlg->reopen = [this]() -> Panel* {
+        CreateFoulMissDlg();
+        return foulMissDlg.get();
+    };
 }
 
 void CCommonCtrl::DestroyFoulMissDlg() {
@@ -414,13 +424,15 @@ void CCommonCtrl::SetInviteDlgsOnTop() {
 
 void CCommonCtrl::CreateJoinTableDlg(int tableIdx, int seatIdx, const std::string& text, int joinType) {
     CJoinTableDlg& dialog = Open(joinTableDlg, tableIdx, seatIdx, text, joinType);
-    if (InLobby()) {
-        dialog.MoveTo(Main::_screenWidth / 2 - 110, Main::lobbyCtrl->lobbyTableList->y + 100);
-    } else {
-        const CButtonRender* sitButton = Main::gameCtrl->console->drawTable->sit1PButton.get();
-        dialog.MoveTo(CentredX(dialog, Main::_tableWidth),
-                      sitButton ? sitButton->y - 94 : CentredY(dialog, Main::_tableHeight));
-    }
+    dialog.placeInWindow = [this](Panel& popUp) {
+        if (InLobby()) {
+            popUp.MoveTo(Main::_screenWidth / 2 - 110, Main::lobbyCtrl->lobbyTableList->y + 100);
+        } else {
+            const CButtonRender* sitButton = Main::gameCtrl->console->drawTable->sit1PButton.get();
+            popUp.MoveTo(CentredX(popUp, Main::_tableWidth),
+                         sitButton ? sitButton->y - 94 : CentredY(popUp, Main::_tableHeight));
+        }
+    };
     KeepInWindow(dialog);
 }
 
@@ -462,8 +474,17 @@ void CCommonCtrl::DestroyListProfileDisp() {
 
 void CCommonCtrl::CreateNoticeDlg(const std::string& text, int type, double x, double y, int extra) {
     CNoticeDlg& dialog = Open(noticeDlg, text, type, extra);
-    dialog.MoveTo(x == -1 ? CentredX(dialog, Main::_tableWidth) : x,
-                  y == -1 ? CentredY(dialog, Main::_tableHeight) : y);
+    dialog.placeInWindow = [x, y](Panel& popUp) {
+        popUp.MoveTo(x == -1 ? CentredX(popUp, Main::_tableWidth) : x,
+                     y == -1 ? CentredY(popUp, Main::_tableHeight) : y);
+    };
+    // Its parts are sized for the stage's scale. Made again, it keeps the place that its owner gave it.
+    dialog.reopen = [this, text, type, x, y, extra]() -> Panel* {
+        auto place = std::move(noticeDlg->placeInWindow);
+        CreateNoticeDlg(text, type, x, y, extra);
+        noticeDlg->placeInWindow = std::move(place);
+        return noticeDlg.get();
+    };
     KeepInWindow(dialog);
 }
 
@@ -490,6 +511,10 @@ void CCommonCtrl::CreateProposeBetDlg(const std::string& text, int bet) {
     panel.DestroyBetSetDlg();
     CProposeBetDlg& dialog = Open(proposeBetDlg, text, bet);
     dialog.MoveTo(panel.x, panel.y + panel.Height() + 40 * Main::gameScaleY);
+    dialog.reopen = [this, text, bet]() -> Panel* {
+        CreateProposeBetDlg(text, bet);
+        return proposeBetDlg.get();
+    };
     KeepInWindow(dialog);
     KeepOffGameButtons(dialog, Area(dialog));
 }

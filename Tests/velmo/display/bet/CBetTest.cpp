@@ -50,25 +50,25 @@ TEST_F(Bets, TheAnswerLeavesTheButtonsBesideItFree) {
     SitDownTogether();
     ann->Send(wire::ProposeBetRequest{TABLE, 1, 150});
     ASSERT_TRUE(client.FindText("Ann bets $1.50"));
-    const std::shared_ptr<CProposeBetDlg> dialog = Common().proposeBetDlg;
-    // It opens at the first size, and the buttons move under it with the window.
+    // It opens at the first size, and the buttons move under it with the window, which opens it again for its scale.
+    const auto dialog = [] { return Common().proposeBetDlg; };
     const struct { int width, height; } windows[] = {{1200, 800}, {1920, 1080}, {1000, 800}, {1280, 720}};
     for (const auto& [width, height] : windows) {
         client.Resize(width, height);
         client.Step();
-        const Rect shown = test::Client::BoundsOf(*dialog);
+        const Rect shown = test::Client::BoundsOf(*dialog());
         EXPECT_FALSE(test::HidesAGameButton(shown)) << width << 'x' << height;
         EXPECT_GE(shown.x, 0) << width;
         EXPECT_LE(shown.Right(), width) << width;
     }
 
     // Beside a narrow stage's buttons there is no room: it stands at the edge, and leaves the middle of Start free.
-    client.Resize(760, 500);
+    client.Resize(600, 500);
     client.Step();
     client.Capture("bet-answer-narrow");
     const Rect start = test::GameButtonTiles().at(0);
-    EXPECT_EQ(test::Client::BoundsOf(*dialog).x, 0);
-    EXPECT_LT(test::Client::BoundsOf(*dialog).Right(), test::Client::Centre(start).x);
+    EXPECT_EQ(test::Client::BoundsOf(*dialog()).x, 0);
+    EXPECT_LT(test::Client::BoundsOf(*dialog()).Right(), test::Client::Centre(start).x);
     client.ClickText("No");
     EXPECT_FALSE(Common().proposeBetDlg);
 }
