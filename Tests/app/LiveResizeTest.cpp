@@ -6,9 +6,14 @@
 #include "velmo/display/adverts/ProvisRankings.h"
 #include "velmo/display/awards/AwardCtrl.h"
 #include "velmo/display/bet/CBetCtrl.h"
+#include "velmo/display/clothChanger/CClothChanger.h"
+#include "velmo/display/cueChanger/CShop.h"
+#include "velmo/display/dialogs/CTableSetup.h"
 #include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/playerList/CListTab.h"
 #include "velmo/display/table/Console.h"
+#include "velmo/display/widgets/CCheckBox.h"
+#include "velmo/display/widgets/CNumBox.h"
 #include "velmo/display/widgets/Panel.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
@@ -219,6 +224,26 @@ const std::vector<Screen>& Screens() {
          [](Client& c) {
              AtPractice(c);
              Common().CreateExitTableDlg();
+         }},
+        // With options chosen that differ from the player's and the table's own.
+        {"TableSetup",
+         [](Client& c) {
+             AtPractice(c);
+             Game().OnTableSetupPressed();
+             Game().tableSetupDlg->graphicsDetailNumBox->Reset(2);
+             Game().tableSetupDlg->gametypeNumBox->Reset(2);
+             Game().tableSetupDlg->antialiasCheckBox->Reset(!Game().tableSetupDlg->antialiasCheckBox->bChecked);
+         }},
+        // Open, at the third cloth.
+        {"Shop",
+         [](Client& c) {
+             AtPractice(c);
+             Game().ShowShop(true);
+             c.Step(60);
+             for (int step = 0; step < 2; ++step) {
+                 c.Click(Client::Centre(Client::BoundsOf(*Game().shopDlg->_clothChanger->downArrow_spr)));
+                 c.Step(30);
+             }
          }},
         {"Foul",
          [](Client& c) {

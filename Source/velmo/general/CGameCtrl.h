@@ -186,6 +186,9 @@ private:
     /// Between two plates of the row, on the stage.
     double ButtonGap() const;
     void PlaceSetupDlg();
+    /// Makes the setup dialog and the shop sheet again where they were laid out for another stage, showing what the
+    /// player had chosen in them, and shown if they were.
+    void LayOutSheetsAgain();
     void UndoButtonClick();
     void ShopButtonClick();
     void ShowMainLine(std::string text, int life, double scale);

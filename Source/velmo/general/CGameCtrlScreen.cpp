@@ -101,11 +101,29 @@ void CGameCtrl::OnTableSetupPressed() {
 }
 
 void CGameCtrl::PlaceSetupDlg() {
-    // The dialog is sized at start-up, and its OK must stay within a window that has shrunk since.
+    // The dialog is sized by the stage's height, so a window narrow for its height has it drawn smaller, to keep its
+    // sides and its OK inside.
     const Rect size = tableSetupDlg->LocalBounds();
     const double fit = std::min(Main::_screenWidth / size.width, (Main::_screenHeight - m_setupDlgTop.y) / size.height);
     tableSetupDlg->SetScale(std::min(fit, 1.0));
     tableSetupDlg->MoveTo(m_setupDlgTop.x - tableSetupDlg->Width() / 2, m_setupDlgTop.y);
+}
+
+void CGameCtrl::LayOutSheetsAgain() {
+    if (tableSetupDlg->madeOnStage != Point{Main::_screenWidth, Main::_screenHeight}) {
+        const bool shown = bAddedSetupDlg;
+        ShowSetupDlg(false);
+        auto laidOut = std::make_shared<CTableSetup>();
+        laidOut->visible = false;
+        laidOut->TakeOver(*tableSetupDlg);
+        auto old = std::exchange(tableSetupDlg, std::move(laidOut));
+        Retire(old);
+        ShowSetupDlg(shown);
+    }
+    if (shopDlg->LaidOutForAnotherStage()) {
+        auto old = std::exchange(shopDlg, shopDlg->LaidOutAgain());
+        Retire(old);
+    }
 }
 
 void CGameCtrl::ShowSetupDlg(bool show) {
@@ -248,14 +266,10 @@ void CGameCtrl::Resize(double width, double height) {
     console->drawTable->ProcessTurnArrows();
     shotTimer->ReSize();
 
+    LayOutSheetsAgain();
     m_setupDlgTop = {Main::_screenWidth / 2, Main::_screenHeight * (Main::_bFullScreenMode ? 0.1 : 0.05)};
     PlaceSetupDlg();
-    // The sheet is made for the window that the game started in: a smaller window has it drawn smaller, or its
-    // sides would lie past the window's.
-    const double sheetScale =
-        std::min({1.0, Main::_screenWidth / shopDlg->_width, Main::_screenHeight / shopDlg->_height});
-    shopDlg->SetScale(sheetScale);
-    shopDlg->MoveTo(x + (Main::_tableWidth - shopDlg->_width * sheetScale) / 2, 0);
+    shopDlg->MoveTo(x + (Main::_tableWidth - shopDlg->_width) / 2, 0);
 
     m_textCentreX = std::trunc(x + width / 2);
     m_promptY = std::trunc(height - 120 * scale);

@@ -10,6 +10,7 @@
 #include "velmo/general/CTableCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brisq {
 
@@ -44,8 +45,13 @@ std::vector<ItemChooser::Item> Cloths() {
 
 } // namespace
 
-CClothChanger::CClothChanger() : ItemChooser(Cloths(), "cloth", 15 * Main::gameScale) {
-    const double baseScale = Main::gameScaleBaseY, scaleY = Main::gameScaleY;
+CClothChanger::CClothChanger() : CClothChanger(Choice{Cloths()}) {}
+
+CClothChanger::CClothChanger(Choice choice)
+    : ItemChooser(std::move(choice), "cloth", 15 * Main::gameScale, Main::gameScaleBaseY) {
+    // Both by the stage's height, which the table's height scale in a narrow window is not: a chooser made at a table
+    // is laid out as one made at start-up.
+    const double baseScale = Main::gameScaleBaseY, scaleY = baseScale;
     m_slide = {.rest = 10 * Main::gameScale, .above = -10, .below = 50};
     m_picture->SetScale(0.75 * baseScale);
     m_picture->y = m_slide.rest;

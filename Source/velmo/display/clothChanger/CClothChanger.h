@@ -18,6 +18,8 @@ public:
     static constexpr std::array<int, MAX_CLOTHS> cloth_prices{0, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000, 5000};
 
     CClothChanger();
+    /// Laid out for the stage's scale, and showing what a chooser laid out for another one showed.
+    explicit CClothChanger(Choice choice);
 
     /// Makes this the cloth in use and shows it at once. An index outside the cloths stands for cloth 0.
     void SetDefaultCloth(int index) { Reset(index); }

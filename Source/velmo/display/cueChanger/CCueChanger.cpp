@@ -30,7 +30,7 @@ std::vector<ItemChooser::Item> Cues() {
 
 } // namespace
 
-CCueChanger::CCueChanger(double width) : ItemChooser(Cues(), "cue", 17 * Main::gameScale) {
+CCueChanger::CCueChanger(double width) : ItemChooser({Cues()}, "cue", 17 * Main::gameScale, Main::gameScaleY) {
     const double s = Main::gameScale;
     double top = 10 * s;
     const auto stack = [&](DisplayObject& part, double gapBelow) {

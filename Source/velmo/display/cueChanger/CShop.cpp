@@ -13,14 +13,26 @@
 
 namespace brisq {
 
-CShop::CShop(int accessLevel) : access_level(accessLevel), _width(760 * Main::gameScale), _height(Main::_screenHeight) {
+namespace {
+
+double SheetWidth() {
+    return 760 * Main::gameScale;
+}
+
+} // namespace
+
+CShop::CShop(int accessLevel) : CShop(accessLevel, {}) {}
+
+CShop::CShop(int accessLevel, ItemChooser::Choice cloths)
+    : access_level(accessLevel), _width(SheetWidth()), _height(Main::_screenHeight) {
     surface = Add<Sprite>();
     FillRoundRect(surface->graphics, {0, 0, _width, _height}, 0, 0x000000, 0.7);
-    _clothChanger = surface->Add<CClothChanger>();
+    _clothChanger =
+        cloths.items.empty() ? surface->Add<CClothChanger>() : surface->Add<CClothChanger>(std::move(cloths));
     // The swatch grows with the window's height and the sheet with its width, so in a tall, narrow window the chooser
     // would reach out of the sheet on both sides: there it is drawn smaller, to fill the sheet's width.
     _clothChanger->SetScale(std::min(1.0, _width / _clothChanger->Width()));
-    _clothChanger->MoveTo((_width - _clothChanger->Width()) / 2, 10 * Main::gameScaleY);
+    _clothChanger->MoveTo((_width - _clothChanger->Width()) / 2, 10 * Main::gameScaleBaseY);
     _purchasePacks = surface->Add<CPurchasePacks>();
     PlacePacks();
     surface->y = -surface->Height();
@@ -68,6 +80,27 @@ void CShop::MarkSeen() {
     Retire(newFeature);
     Main::clientShell->m_users.UpdateFeature(CNewFeature::NEW_FEATURE_SHOPITEM, false);
     Main::clientShell->SendServerNewFeaturesData();
+}
+
+bool CShop::LaidOutForAnotherStage() const {
+    return _width != SheetWidth() || _height != Main::_screenHeight;
+}
+
+std::shared_ptr<CShop> CShop::LaidOutAgain() const {
+    auto again = std::shared_ptr<CShop>(new CShop(access_level, _clothChanger->CurrentChoice()));
+    again->x = x;
+    again->bShow = bShow;
+    again->_bMouseOver = _bMouseOver;
+    const double height = surface->Height();
+    if (surface->y > -height) // Open, or on its way: laid out as Show lays it out.
+        again->Init();
+    // As far on its way, as a share of its height.
+    const double share = height > 0 ? surface->y / height : -1, newHeight = again->surface->Height();
+    again->surface->y = share * newHeight;
+    again->pos_vy = height > 0 ? pos_vy * newHeight / height : 0;
+    if (Sprite* parent = Parent())
+        parent->AddChildAt(again, parent->GetChildIndex(this));
+    return again;
 }
 
 bool CShop::IsShowing() const {

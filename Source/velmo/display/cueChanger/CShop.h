@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Sprite.h"
+#include "velmo/display/widgets/ItemChooser.h"
 
 namespace brisq {
 
@@ -15,7 +16,7 @@ public:
 
     const int access_level;
     const double _width;
-    const double _height; ///< The window's at start-up.
+    const double _height; ///< The stage's when it was made.
     bool bShow = false;   ///< Change it with Show.
     bool _bMouseOver = false;
     std::shared_ptr<CClothChanger> _clothChanger;
@@ -29,7 +30,15 @@ public:
     bool IsShowing() const;
     void Process();
 
+    /// Whether it was made for a stage of another size or scale.
+    bool LaidOutForAnotherStage() const;
+    /// A sheet laid out for the stage as it is now, which shows what this one shows: the cloth in view and the one in
+    /// use, and how far open it is. It takes this one's place in the window.
+    std::shared_ptr<CShop> LaidOutAgain() const;
+
 private:
+    CShop(int accessLevel, ItemChooser::Choice cloths);
+
     void PlacePacks();
     void MarkSeen();
 

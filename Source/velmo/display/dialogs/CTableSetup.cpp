@@ -310,6 +310,41 @@ void CTableSetup::Process() {
         Retire(gameTypeHelperMsg);
 }
 
+void CTableSetup::TakeOver(const CTableSetup& before) {
+    // Call it while neither is shown: showing one gives its personal boxes their listeners.
+    const auto enabledAs = [](Sprite& box, const Sprite& was) {
+        box.SetAlpha(was.Alpha());
+        box.mouseEnabled = was.mouseEnabled;
+        box.mouseChildren = was.mouseChildren;
+        box.buttonMode = was.buttonMode;
+    };
+    for (const auto member :
+         {&CTableSetup::antialiasCheckBox, &CTableSetup::showframerateCheckBox, &CTableSetup::powerbarLeft,
+          &CTableSetup::texturesCheckBox, &CTableSetup::callShotsCheckBox}) {
+        const CCheckBox& was = *(before.*member);
+        CCheckBox& box = *(this->*member);
+        box.Reset(was.bChecked);
+        if (was.buttonMode) // It listens.
+            box.AddEventListeners();
+        enabledAs(box, was);
+    }
+    for (const auto member :
+         {&CTableSetup::graphicsDetailNumBox, &CTableSetup::racetoNumBox, &CTableSetup::gametypeNumBox,
+          &CTableSetup::tabletypeNumBox, &CTableSetup::shadowModeNumBox, &CTableSetup::controltypeNumBox,
+          &CTableSetup::tableSecurityNumBox, &CTableSetup::messageRestrictionNumBox}) {
+        const CNumBox& was = *(before.*member);
+        CNumBox& box = *(this->*member);
+        box.Reset(was.GetValue(), true); // It was within its limits, or was put outside them on purpose.
+        if (!was.mouseEnabled)
+            box.RemoveEventListeners();
+        enabledAs(box, was);
+    }
+    for (const auto member : {&CTableSetup::racetoText, &CTableSetup::callShotsText, &CTableSetup::infoText}) {
+        (this->*member)->SetAlpha((before.*member)->Alpha());
+        (this->*member)->visible = (before.*member)->visible;
+    }
+}
+
 void CTableSetup::OnHidden() {
     Retire(gameTypeHelperMsg);
     okBtn->ResetHover();

@@ -50,6 +50,8 @@ public:
     void Reset(bool callShots, int raceTo, int gameType, int tableType);
     /// Once a frame while shown.
     void Process();
+    /// Shows what `before`, laid out for another stage, shows: each value as chosen, and whether it may be changed.
+    void TakeOver(const CTableSetup& before);
 
 private:
     std::shared_ptr<FontEngine> AddLabel(std::string_view text, int rowY);

@@ -37,7 +37,7 @@ CColorPicker::CColorPicker(int accessLevel) : button_spr(Add<Sprite>()), access_
         Preview(int(img->bitmapData->GetPixel(ToInt(event.localX), ToInt(event.localY))));
     });
 
-    levelReq = Add<CLevelRequired>(access_level);
+    levelReq = Add<CLevelRequired>(access_level, Main::gameScaleY);
     levelReq->MoveTo(2 * Main::gameScale, BUTTON_SIZE + 2 * Main::gameScale);
 
     AddEventListener(Event::MOUSE_OVER, this, [this] { bMouseOver = true; });

@@ -8,8 +8,7 @@
 
 namespace brisq {
 
-CLevelRequired::CLevelRequired(int level) {
-    const double s = Main::gameScaleY;
+CLevelRequired::CLevelRequired(int level, double s) {
     access_tf = Add<Label>("", Font("Arial Black", 16 * s, 0xEEEEEE));
     SetLevel(level);
     const Rect plate{0, 0, access_tf->Width() + 20 * s, access_tf->Height() + 8 * s};

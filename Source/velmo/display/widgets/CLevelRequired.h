@@ -9,7 +9,8 @@ class Label;
 /// The plate "Level N required" beside a locked item. It starts hidden and lets the pointer through.
 class CLevelRequired : public Sprite {
 public:
-    explicit CLevelRequired(int level);
+    /// Sized by `scale`, the height scale of what it stands beside.
+    CLevelRequired(int level, double scale);
 
     /// The plate keeps its size.
     void SetLevel(int level);

@@ -25,13 +25,16 @@ void DrawBar(Sprite& bar, double width) {
 
 CNumBox::CNumBox(int min, int max, std::vector<std::string> words)
     : value(min), minValue(min), maxValue(max), range(max - min + 1), numBoxWordList(std::move(words)) {
+    // By the stage's height, which the table's height scale in a narrow window is not: a box made at a table is as
+    // large as one made at start-up.
+    const double scale = Main::gameScaleBaseY;
     arrowL = Add<ArrowButton>(ArrowButton::LEFT);
     numboxText = Add<FontEngine>(1);
-    numboxText->y = 8 * Main::gameScaleY;
-    numboxText->Create(0, 0, ValueText(), ToInt(20 * Main::gameScaleY), 0xFFFFFF, true);
+    numboxText->y = 8 * scale;
+    numboxText->Create(0, 0, ValueText(), ToInt(20 * scale), 0xFFFFFF, true);
     arrowR = Add<ArrowButton>(ArrowButton::RIGHT);
     for (const auto& arrow : {arrowL, arrowR}) {
-        arrow->SetScale(0.35 * Main::gameScaleY);
+        arrow->SetScale(0.35 * scale);
         arrow->y = 5;
     }
 

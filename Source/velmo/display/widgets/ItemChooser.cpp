@@ -25,8 +25,11 @@ std::string PriceText(int cents) {
 
 } // namespace
 
-ItemChooser::ItemChooser(std::vector<Item> items, std::string_view kind, double labelSize)
-    : m_items(std::move(items)), m_kind(kind) {
+ItemChooser::ItemChooser(Choice choice, std::string_view kind, double labelSize, double scale)
+    : m_items(std::move(choice.items)), m_kind(kind), m_listening(choice.listening) {
+    const auto item = [this](int index) { return index >= 0 && index < std::ssize(m_items) ? index : 0; };
+    m_shown = item(choice.shown);
+    m_selected = item(choice.selected);
     m_picture = Add<Bitmap>(ShownPicture());
     info_tf = Add<Label>(Shown().name, Font("Arial Black", labelSize, 0xEEEEEE));
 
@@ -49,7 +52,7 @@ ItemChooser::ItemChooser(std::vector<Item> items, std::string_view kind, double 
     button_spr->AddEventListener(Event::ROLL_OVER, this, [this] { m_overButton = true; });
     button_spr->AddEventListener(Event::ROLL_OUT, this, [this] { m_overButton = false; });
 
-    m_levelRequired = Add<CLevelRequired>(10);
+    m_levelRequired = Add<CLevelRequired>(10, scale);
 }
 
 void ItemChooser::Reset(int index) {

@@ -28,10 +28,20 @@ public:
         std::function<std::shared_ptr<const BitmapData>()> paint;
     };
 
+    /// What the player sees and has chosen, apart from how it is laid out: a chooser laid out again for another
+    /// stage takes it over.
+    struct Choice {
+        std::vector<Item> items;
+        int shown = 0, selected = 0;
+        bool listening = false;
+    };
+
     std::shared_ptr<Sprite> upArrow_spr, downArrow_spr, button_spr;
     std::shared_ptr<Label> info_tf;
 
     int ShownIndex() const { return m_shown; }
+    /// The item that a step under way is going to is the one shown.
+    Choice CurrentChoice() const { return {m_items, m_shown, m_selected, m_listening}; }
     /// Marks the item as the one in use, which has no button.
     void SetSelected(int index);
 
@@ -46,8 +56,9 @@ protected:
         double rest = 0, above = 0, below = 0;
     };
 
-    /// `kind` names an item in messages.
-    ItemChooser(std::vector<Item> items, std::string_view kind, double labelSize);
+    /// `kind` names an item in messages, and `scale` is the height scale that the subclass lays its parts out by. An
+    /// index of the choice without an item stands for the first.
+    ItemChooser(Choice choice, std::string_view kind, double labelSize, double scale);
 
     /// Shows the item in use at once. An index without an item stands for the first.
     void Reset(int index);
