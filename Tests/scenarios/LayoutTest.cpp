@@ -389,13 +389,9 @@ struct Known {
 };
 
 const Known KNOWN[] = {
-    {{"label", "", TALL, "letters|greybox_mo.png"}, "the chat's lines reach the edges of its narrow column", {"lobby"}},
     {{"covered", "", TALL, "CLobbyProfileDisp picture|under"},
      "the profile pane's picture lies under its stats",
      {"lobby"}},
-    {{"label", "match result", {{800, 600}, {1200, 800}}, "letters|touch greybox_mo.png"},
-     "a long result line reaches the chat's edge",
-     {"seated"}},
 };
 
 /// Findings that are what the game means to draw, each with its reason.

@@ -23,6 +23,10 @@ namespace brisq {
 namespace {
 
 constexpr double LINE_HEIGHT = 20, TEXT_INSET = 3, TEXT_SCALE = 1;
+// A line's letters sit low in its pitch, their brackets and descenders reaching just past it. The area's last pixel is
+// left under the lines, and where less than DESCENT_ROOM lies under the last line's pitch, the lines stand a pixel
+// higher, so that no letter touches the area's upper or lower edge.
+constexpr double BOTTOM_ROOM = 1, DESCENT_ROOM = 2;
 constexpr double SCROLL_BAR_WIDTH = 40, SHORTEST_GRIP = 0.2;
 constexpr int LOBBY_LAYER = 3, TABLE_LAYER = 2, OVERLAY_LAYER = 5;
 
@@ -65,7 +69,8 @@ std::string CChatField::RemoveHTML(std::string_view text) {
 
 void CChatField::AddLineEx(const Message& message, bool findLinks, bool scrollToEnd) {
     const auto measure = [](std::string_view text) { return TEXT_SCALE * Main::renderEngine->GetCharWidth(text); };
-    for (ChatText::Line& line : ChatText::Wrap(message.text, findLinks, message.tag, width, measure))
+    // The lines keep the inset at both ends.
+    for (ChatText::Line& line : ChatText::Wrap(message.text, findLinks, message.tag, width - 2 * TEXT_INSET, measure))
         Add({std::move(line.text), message.fontType, std::move(line.links)}, scrollToEnd);
 }
 
@@ -83,7 +88,7 @@ void CChatField::Add(Line line, bool scrollToEnd) {
 }
 
 int CChatField::VisibleLines() const {
-    return std::max(ToInt(height / LINE_HEIGHT), 0);
+    return std::max(ToInt((height - BOTTOM_ROOM) / LINE_HEIGHT), 0);
 }
 
 int CChatField::HiddenLines() const {
@@ -101,15 +106,16 @@ void CChatField::UpdateRender() {
 
     // One line more than fits is drawn, for the part of it that shows while the history is scrolled. It and the
     // first are cut at the edges, which they would cross into the lists and the input; so is a word wider than the
-    // area, which has a line to itself. A line that fits reaches up to the inset past the right edge.
-    const Rect clip{x, y, width + TEXT_INSET, height};
+    // area, which has a line to itself.
+    const Rect clip{x, y, width, height};
+    const double rise = height - VisibleLines() * LINE_HEIGHT < DESCENT_ROOM ? 1 : 0;
     for (int i = 0; i < static_cast<int>(m_lines.size()); ++i) {
         CRenderText& text = textLineRSprite[i];
         if (i < StartLine() || i > StartLine() + VisibleLines()) {
             text.RemoveFromRender();
             continue;
         }
-        text.SetPosition(x + TEXT_INSET, y + LINE_HEIGHT * (i - m_scroll));
+        text.SetPosition(x + TEXT_INSET, y + LINE_HEIGHT * (i - m_scroll) - rise);
         text.SetClip(clip);
         text.AddToRenderEx(m_lines[i].fontType);
     }

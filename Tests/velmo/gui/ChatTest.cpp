@@ -181,7 +181,7 @@ TEST_F(Chat, TheInputTakesPrintableKeysWhileItHasTheFocus) {
     EXPECT_EQ(client.Sent<wire::RoomLineRequest>().size(), 1U);
 }
 
-TEST_F(Chat, LinesStandTwentyApartAtScaleOneAndBreakWhereTheirWidthReachesTheArea) {
+TEST_F(Chat, LinesStandTwentyApartAtScaleOneAndBreakWhereTheirWidthReachesTheAreaLessItsInsets) {
     const std::string message =
         "Anyone for a frame of six reds? I will be at table 4 for the next half hour, race to three, bet $0.50 and "
         "no pushing, then off for tea and back later tonight for the weekly ranks. Café crème first! Whoever wins buys "
@@ -205,7 +205,8 @@ TEST_F(Chat, LinesStandTwentyApartAtScaleOneAndBreakWhereTheirWidthReachesTheAre
         const auto where = testing::Message()
                            << screen.width << "x" << screen.height << (screen.atTable ? " table" : "");
 
-        const std::vector<std::string> expected = BrokenCharacterByCharacter(message, chat.width);
+        // The text stands 3 in, and keeps as much from the right end.
+        const std::vector<std::string> expected = BrokenCharacterByCharacter(message, chat.width - 2 * 3);
         ASSERT_GT(expected.size(), 1U) << where;
         ASSERT_GE(chat.Lines().size(), expected.size()) << where;
         const auto first = chat.Lines().end() - std::ssize(expected);
@@ -214,14 +215,25 @@ TEST_F(Chat, LinesStandTwentyApartAtScaleOneAndBreakWhereTheirWidthReachesTheAre
             wrapped.push_back(line->text);
         EXPECT_EQ(wrapped, expected) << where;
 
-        // The history shows its end.
+        // The history shows its end, its letters a pixel or more inside the area, the first line's tops as the last
+        // line's descenders.
+        const Rect area{chat.x, chat.y, chat.width, chat.height};
+        const CRenderText* top = DrawnText(chat.Lines()[chat.StartLine()].text);
+        ASSERT_TRUE(top) << where;
+        EXPECT_LE(chat.y - top->y, 1) << where;
         for (int i = std::max<int>(chat.StartLine(), first - chat.Lines().begin()); i < std::ssize(chat.Lines()); ++i) {
             const CRenderText* text = DrawnText(chat.Lines()[i].text);
             ASSERT_TRUE(text) << where << " line " << i;
             EXPECT_EQ(text->sx, 1.0) << where;
             EXPECT_EQ(text->sy, 1.0) << where;
             EXPECT_EQ(text->x, chat.x + 3) << where;
-            EXPECT_EQ(text->y, chat.y + 20 * (i - chat.StartLine())) << where << " line " << i;
+            EXPECT_EQ(text->y, top->y + 20 * (i - chat.StartLine())) << where << " line " << i;
+            for (const CRenderText::Letter& letter : text->Letters())
+                EXPECT_TRUE(area.Inflated(-1, -1).Contains(letter.ink.x, letter.ink.y) &&
+                            area.Inflated(-1, -1).Contains(letter.ink.Right(), letter.ink.Bottom()))
+                    << where << " line " << i
+                    << fmt::format(": ({}, {}) to ({}, {})", letter.ink.x, letter.ink.y, letter.ink.Right(),
+                                   letter.ink.Bottom());
         }
         client.Capture(fmt::format("chat-{}x{}{}", screen.width, screen.height, screen.atTable ? "-table" : ""));
     }
