@@ -388,11 +388,7 @@ struct Known {
     }
 };
 
-const Known KNOWN[] = {
-    {{"covered", "", TALL, "CLobbyProfileDisp picture|under"},
-     "the profile pane's picture lies under its stats",
-     {"lobby"}},
-};
+const std::vector<Known> KNOWN = {};
 
 /// Findings that are what the game means to draw, each with its reason.
 struct Accepted {
@@ -416,6 +412,9 @@ const Accepted ACCEPTED[] = {
      "the shot clock stands at the table picture's lower corner, a scale's pixel in from its side"},
     {{"covered", "shop", {}, "under CNewFeatureSprite"}, "the \"new\" badge sits on the corner of what it marks"},
     {{"covered", "", {}, "cueballEx.png|under bih_hand.png"}, "the hand of ball in hand lies on the cue ball"},
+    {{"covered", "", {}, "CLobbyProfileDisp picture|under \"Week Rating:"},
+     "the touch mark on the player's own picture grows with the scale, and in a tall window the clear margin of its "
+     "picture reaches under the statistics' first letters, while its pencil stays clear of them"},
     {{"covered", "match result", {}, "gamehowtoplaybtn.png|\"Click again to Set Shot\""},
      "the aiming hint follows the cue ball, wherever it lies"},
 };
