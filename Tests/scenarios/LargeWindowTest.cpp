@@ -223,10 +223,12 @@ double BlendPixelsPerEdge(const BitmapData& picture, const Rect& letters) {
     return double(blends) / std::max(edges, 1);
 }
 
-// The letters at 2560 x 1440 are painted for the window's pixels: across each edge of a glyph they have under 1.6
-// times the blend pixels that they have at 1200 x 800, where the letters of 1200 x 800 stretched by 1.8 have more
-// than twice as many. Tabs, buttons and the player list's names are the engine's painted text objects.
+// The letters of a large window are painted for its pixels, at their full size: across each edge of a glyph they
+// have no more blend pixels than at 1200 x 800, where the letters of 1200 x 800 stretched by u would have u times as
+// many. A tenth of a pixel an edge is left for rows that cross the glyphs at other places of their curves. Tabs,
+// buttons and the player list's names are the engine's painted text objects.
 TEST(LargeWindow, DrawsItsLettersAsSharpAsTheDefaultWindow) {
+    constexpr double SAME = 0.1;
     Client client({.draw = true});
     client.LogIn();
     client.AddPeer("Alice");
@@ -238,18 +240,21 @@ TEST(LargeWindow, DrawsItsLettersAsSharpAsTheDefaultWindow) {
         const Rect letters = client.FindLetters(text).value();
         small.push_back(BlendPixelsPerEdge(*client.WindowPicture(), letters));
     }
-    client.Resize(2560, 1440);
-    client.Settle();
-    const double scale = client.App().StageScale();
-    ASSERT_DOUBLE_EQ(scale, 1.8);
-    for (size_t i = 0; i < std::size(texts); ++i) {
-        const Rect stage = client.FindLetters(texts[i]).value();
-        const Rect letters{stage.x * scale, stage.y * scale, stage.width * scale, stage.height * scale};
-        const double large = BlendPixelsPerEdge(*client.WindowPicture(), letters);
-        fmt::print("{}: {:.2f} blend pixels an edge at 1200 x 800, {:.2f} at 2560 x 1440\n", texts[i], small[i], large);
-        EXPECT_LT(large, small[i] * 1.6 + 0.1) << texts[i];
+    for (const Size window : {Size{2560, 1440}, Size{3840, 2160}}) {
+        client.Resize(window.width, window.height);
+        client.Settle();
+        const double scale = client.App().StageScale();
+        ASSERT_GT(scale, 1.5);
+        for (size_t i = 0; i < std::size(texts); ++i) {
+            const Rect stage = client.FindLetters(texts[i]).value();
+            const Rect letters{stage.x * scale, stage.y * scale, stage.width * scale, stage.height * scale};
+            const double large = BlendPixelsPerEdge(*client.WindowPicture(), letters);
+            fmt::print("{}: {:.2f} blend pixels an edge at 1200 x 800, {:.2f} at {} x {}\n", texts[i], small[i], large,
+                       window.width, window.height);
+            EXPECT_LE(large, small[i] + SAME) << texts[i] << " at " << window.width << " x " << window.height;
+        }
+        client.Capture(fmt::format("sharp-letters-{}x{}", window.width, window.height));
     }
-    client.Capture("sharp-letters-2560x1440");
 }
 
 // At 2560 x 1440 the stage is 1422 x 800, and a press in the window acts on what the stage shows there: Guest, Join

@@ -33,6 +33,7 @@ CRenderEngine::CRenderEngine()
     g_current = this;
     mouseEnabled = mouseChildren = false;
     m_pixelScale = Stage::Current().PixelScale();
+    m_textSurface->SetPixelScale(m_pixelScale);
     Stage::Current().AddEventListener(Event::RESIZE, this, &CRenderEngine::OnResize);
 }
 
@@ -219,6 +220,7 @@ void CRenderEngine::OnResize() {
         for (const auto& layer : m_layers)
             for (RenderHandle* handle : layer)
                 handle->PixelScaleChanged();
+        m_textSurface->SetPixelScale(scale);
         m_changed = true;
     }
     PlaceInfoLines();

@@ -18,9 +18,14 @@ struct SlotType {
     int width, count;
 };
 constexpr SlotType SLOT_TYPES[] = {{170, 300}, {256, 80}, {1024, 30}};
-constexpr int WIDEST_SLOT = std::ranges::max(SLOT_TYPES, {}, &SlotType::width).width;
-constexpr int SLOT_HEIGHT = 40;
-constexpr int MARGIN = 2; // Room for the rim and for the last glyph's overhang.
+static_assert(std::ranges::is_sorted(SLOT_TYPES, {}, &SlotType::width), "The last type is the widest");
+constexpr int SLOT_HEIGHT = 40; // At scale 1: the highest picture, with its clear row and a margin.
+constexpr int MARGIN = 2;       // Room for the rim and for the last glyph's overhang.
+/// Shelves are this many rows apart in height, so that pictures of nearly one height share them.
+constexpr int SHELF_STEP = 4;
+/// Above this a text is painted smaller and stretched, so that the surface keeps room for a screenful of texts: a
+/// window of 3840 x 2160 draws its stage at 2.7.
+constexpr double MOST_PIXEL_SCALE = 3;
 
 struct CharMapLook {
     uint32_t face, rim;
@@ -60,19 +65,30 @@ TextFormat Format(TextSurface::Lettering lettering, uint32_t color = 0xFFFFFF) {
 
 } // namespace
 
-TextSurface::TextSurface(TileBatch& texture) : m_texture(texture) {
-    constexpr Rect SURFACE = TextureLayout::TEXT;
-    double top = SURFACE.y;
-    for (int type = 0; type < int(std::size(SLOT_TYPES)); ++type) {
-        const auto [width, count] = SLOT_TYPES[type];
-        const int perRow = int(SURFACE.width) / width;
-        for (int i = 0; i < count; ++i) {
-            const int row = i / perRow, column = i % perRow;
-            m_slots.push_back(
-                {type, {SURFACE.x + column * width, top + row * SLOT_HEIGHT, double(width), SLOT_HEIGHT}});
-        }
-        top = m_slots.back().area.Bottom();
-    }
+constexpr Rect SURFACE = TextureLayout::TEXT;
+
+TextSurface::TextSurface(TileBatch& texture) : m_texture(texture), m_typeCount(std::size(SLOT_TYPES)) {
+    for (int type = 0; type < int(std::size(SLOT_TYPES)); ++type)
+        m_slots.insert(m_slots.end(), SLOT_TYPES[type].count, Slot{.type = type});
+    m_shelves.push_back({0, int(SURFACE.height), {}});
+}
+
+void TextSurface::SetPixelScale(double scale) {
+    if (!(scale > 0) || scale == m_pixelScale)
+        return;
+    m_pixelScale = scale;
+    for (Slot& slot : m_slots)
+        if (!slot.inUse)
+            Vacate(slot);
+}
+
+double TextSurface::SlotWidth(int type) const {
+    const double scale = std::min(m_pixelScale, MOST_PIXEL_SCALE);
+    return std::min(SLOT_TYPES[std::clamp<int>(type, 0, int(m_typeCount) - 1)].width * scale, SURFACE.width);
+}
+
+double TextSurface::SlotHeight() const {
+    return SLOT_HEIGHT * std::min(m_pixelScale, MOST_PIXEL_SCALE);
 }
 
 double TextSurface::Height(Lettering lettering) {
@@ -127,7 +143,7 @@ double TextSurface::CharacterWidths(std::string_view text, Lettering lettering) 
 std::vector<TextSurface::Strip> TextSurface::AcquireText(const Picture& picture, int type, double from, double to) {
     const std::string_view text = picture.text;
     const double scale = std::max(picture.scaleX, 1e-9);
-    if (const double whole = Measure(text, picture.lettering); whole * scale + 2 * MARGIN <= WIDEST_SLOT) {
+    if (const double whole = Measure(text, picture.lettering); whole * scale + 2 * MARGIN <= WidestSlot()) {
         Slot* slot = Acquire(picture, type);
         return slot ? std::vector<Strip>{{slot, 0, text.size(), 0, whole}} : std::vector<Strip>{};
     }
@@ -152,7 +168,7 @@ std::vector<TextSurface::Strip> TextSurface::AcquireText(const Picture& picture,
             strip.width = CharacterWidths(kept, picture.lettering);
             rest.remove_prefix(kept.size());
         } else if ((strip.slot = FindFree(type, (to - pen) * scale))) {
-            const double room = (strip.slot->area.width - 2 * MARGIN) / scale;
+            const double room = (SlotWidth(strip.slot->type) - 2 * MARGIN) / scale;
             const std::string_view start = rest;
             do {
                 strip.width += width(rest);
@@ -160,7 +176,8 @@ std::vector<TextSurface::Strip> TextSurface::AcquireText(const Picture& picture,
             } while (!rest.empty() && strip.width + width(rest) <= room);
             Picture piece = picture;
             piece.text = start.substr(0, start.size() - rest.size());
-            Paint(*strip.slot, piece, strip.width * scale);
+            if (!Paint(*strip.slot, piece, strip.width * scale))
+                break;
         } else {
             break;
         }
@@ -191,9 +208,8 @@ TextSurface::Slot* TextSurface::Acquire(const Picture& picture, int type) {
     if (!slot) {
         const double width = Measure(picture.text, picture.lettering) * picture.scaleX;
         slot = FindFree(type, width);
-        if (!slot)
+        if (!slot || !Paint(*slot, picture, width))
             return nullptr;
-        Paint(*slot, picture, width);
     }
     slot->inUse = true;
     return slot;
@@ -207,31 +223,112 @@ void TextSurface::Release(Slot& slot) {
 TextSurface::Slot* TextSurface::FindFree(int type, double width) {
     // Best is one that fits, then the nearest type, then the one that has been free for longest.
     const auto badness = [&](const Slot& slot) {
-        const double overflow = std::max(0.0, width + 2 * MARGIN - slot.area.width);
+        const double overflow = std::max(0.0, width + 2 * MARGIN - SlotWidth(slot.type));
         return std::tuple(slot.inUse, overflow, std::abs(slot.type - type), slot.freedAt);
     };
     Slot& best = *std::ranges::min_element(m_slots, {}, badness);
     return best.inUse ? nullptr : &best;
 }
 
-void TextSurface::Paint(Slot& slot, const Picture& picture, double width) {
+bool TextSurface::Paint(Slot& slot, const Picture& picture, double width) {
+    Vacate(slot);
     const LetteringLook& lettering = Look(picture.lettering);
     const double height = lettering.height * picture.scaleY;
-    slot.picture = picture;
-    slot.squeezeX = std::min(1.0, (slot.area.width - 2 * MARGIN) / std::max(width, 1.0));
-    slot.squeezeY = std::min(1.0, (slot.area.height - MARGIN) / std::max(height, 1.0));
+    slot.squeezeX = std::min(1.0, (SlotWidth(slot.type) - 2 * MARGIN) / std::max(width, 1.0));
+    slot.squeezeY = std::min(1.0, (SlotHeight() - MARGIN) / std::max(height, 1.0));
 
     // The canvas has a clear last column and row, which smoothing reads at the picture's edge.
     const int paintedWidth = ToInt(std::ceil(width * slot.squeezeX)) + MARGIN;
     const int paintedHeight = ToInt(height * slot.squeezeY) + 1;
+    const auto area = Place(paintedWidth + 1, paintedHeight + 1);
+    if (!area)
+        return false;
     BitmapData canvas(paintedWidth + 1, paintedHeight + 1);
     const bool onLight = picture.charMap & CHARMAP_ON_LIGHT;
     const CharMapLook& look = CHAR_MAPS[std::clamp<int>(picture.charMap & ~CHARMAP_ON_LIGHT, 0, CHARMAP_SYSTEM)];
     TextLine::Paint(canvas, picture.text, Format(picture.lettering, onLight ? look.faceOnLight : look.face),
                     lettering.line, picture.scaleX * slot.squeezeX, picture.scaleY * slot.squeezeY,
                     onLight ? RIM_ON_LIGHT : look.rim);
-    m_texture.Upload(canvas, canvas.Bounds(), int(slot.area.x), int(slot.area.y));
-    slot.painted = {slot.area.x, slot.area.y, double(paintedWidth), double(paintedHeight)};
+    m_texture.Upload(canvas, canvas.Bounds(), int(area->x), int(area->y));
+    slot.picture = picture;
+    slot.area = *area;
+    slot.painted = {area->x, area->y, double(paintedWidth), double(paintedHeight)};
+    return true;
+}
+
+std::optional<Rect> TextSurface::Place(int width, int height) {
+    const int rows = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
+    if (width > SURFACE.width || rows > SURFACE.height)
+        return std::nullopt;
+    for (;;) {
+        if (const auto room = FindRoom(width, rows))
+            return room;
+        Slot* oldest = nullptr;
+        for (Slot& slot : m_slots)
+            if (!slot.inUse && slot.picture && (!oldest || slot.freedAt < oldest->freedAt))
+                oldest = &slot;
+        if (!oldest)
+            return std::nullopt;
+        Vacate(*oldest);
+    }
+}
+
+std::optional<Rect> TextSurface::FindRoom(int width, int rows) {
+    const auto at = [&](const Shelf& shelf, int left) {
+        return Rect{SURFACE.x + left, SURFACE.y + shelf.top, double(width), double(shelf.height)};
+    };
+    // First beside pictures of the same height, in the first gap that is wide enough.
+    for (Shelf& shelf : m_shelves) {
+        if (shelf.used.empty() || shelf.height != rows)
+            continue;
+        int left = 0;
+        for (auto next = shelf.used.begin();; ++next) {
+            const int right = next == shelf.used.end() ? int(SURFACE.width) : next->first;
+            if (right - left >= width) {
+                shelf.used.insert(next, {left, width});
+                return at(shelf, left);
+            }
+            if (next == shelf.used.end())
+                break;
+            left = next->first + next->second;
+        }
+    }
+    // Then on a free shelf, the rest of which stays free.
+    for (size_t i = 0; i < m_shelves.size(); ++i) {
+        if (!m_shelves[i].used.empty() || m_shelves[i].height < rows)
+            continue;
+        if (const Shelf free = m_shelves[i]; free.height > rows)
+            m_shelves.insert(m_shelves.begin() + std::ptrdiff_t(i) + 1, {free.top + rows, free.height - rows, {}});
+        Shelf& shelf = m_shelves[i];
+        shelf.height = rows;
+        shelf.used = {{0, width}};
+        return at(shelf, 0);
+    }
+    return std::nullopt;
+}
+
+void TextSurface::Vacate(Slot& slot) {
+    slot.picture.reset();
+    if (slot.area.Empty())
+        return;
+    const int top = int(slot.area.y - SURFACE.y), left = int(slot.area.x - SURFACE.x);
+    slot.area = slot.painted = {};
+    const auto shelf = std::ranges::find(m_shelves, top, &Shelf::top);
+    if (shelf == m_shelves.end())
+        return;
+    std::erase_if(shelf->used, [&](const auto& picture) { return picture.first == left; });
+    if (!shelf->used.empty())
+        return;
+    // A free shelf joins the free ones beside it, so that a higher picture finds room there.
+    size_t i = size_t(shelf - m_shelves.begin());
+    if (i + 1 < m_shelves.size() && m_shelves[i + 1].used.empty()) {
+        m_shelves[i].height += m_shelves[i + 1].height;
+        m_shelves.erase(m_shelves.begin() + std::ptrdiff_t(i) + 1);
+    }
+    if (i > 0 && m_shelves[i - 1].used.empty()) {
+        m_shelves[i - 1].height += m_shelves[i].height;
+        m_shelves.erase(m_shelves.begin() + std::ptrdiff_t(i));
+    }
 }
 
 int TextSurface::Capacity(int type) {

@@ -8,12 +8,15 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace brisq {
 
-/// The part of the engine's texture where text objects are painted, one to a slot, at the size they are shown.
-/// A freed slot keeps its picture, so that a list which is rebuilt paints only its new lines.
+/// The part of the engine's texture where text objects are painted, one to a slot, at the size they are shown in the
+/// picture's pixels. Each picture takes only the room it needs, on a shelf of pictures about as high as itself, so that
+/// a stage drawn at a larger scale paints its letters at their full size in the same texture.
+/// A freed slot keeps its picture, so that a list which is rebuilt paints only its new lines, until its room is needed.
 class TextSurface {
 public:
     /// The letters that text objects are painted in, bold and narrow in both.
@@ -42,7 +45,7 @@ public:
 
     struct Slot {
         int type = 0;
-        Rect area;
+        Rect area; ///< Where its picture lies in the texture, with a clear last row and column; empty without one.
         bool inUse = false;
         uint64_t freedAt = 0;
         std::optional<Picture> picture;
@@ -51,6 +54,10 @@ public:
     };
 
     explicit TextSurface(TileBatch& texture);
+
+    /// The picture's pixels to a stage pixel. A slot holds what it holds at scale 1 at this scale too; a change drops
+    /// the pictures of every slot that is not in use.
+    void SetPixelScale(double scale);
 
     /// Each character's ink in a picture, at scale 1 from its top-left corner, without the rim.
     static std::vector<TextLine::Letter> Letters(std::string_view text, Lettering lettering);
@@ -79,16 +86,35 @@ public:
     int CountPainted(int type) const;
 
 private:
+    /// A row of the surface, as wide as it is, with pictures side by side.
+    struct Shelf {
+        int top = 0, height = 0;
+        std::vector<std::pair<int, int>> used; ///< Where each picture begins, and how wide it is, from left to right.
+    };
+
+    /// The widest and highest picture that a slot holds without squeezing it, with its margins.
+    double SlotWidth(int type) const;
+    double SlotHeight() const;
+    double WidestSlot() const { return SlotWidth(int(m_typeCount) - 1); }
     double CharacterWidth(char32_t character, Lettering lettering) const;
     /// Those of its characters together, which is how strips are cut.
     double CharacterWidths(std::string_view text, Lettering lettering) const;
     Slot* FindFree(int type, double width);
     /// A free slot that holds the beginning of `text` painted as `picture` is: the longest such beginning.
     Slot* FindKeptStrip(const Picture& picture, std::string_view text);
-    void Paint(Slot& slot, const Picture& picture, double width);
+    /// False, and the slot left empty, where there is no room even once every kept picture is dropped.
+    bool Paint(Slot& slot, const Picture& picture, double width);
+    /// Room for a picture of this size, from free room or from pictures that slots only keep, the longest kept first.
+    std::optional<Rect> Place(int width, int height);
+    std::optional<Rect> FindRoom(int width, int height);
+    /// Drops the slot's picture and frees its room.
+    void Vacate(Slot& slot);
 
     TileBatch& m_texture;
     std::vector<Slot> m_slots;
+    std::vector<Shelf> m_shelves; ///< From the top down, over the whole surface; one without pictures is free.
+    size_t m_typeCount = 0;
+    double m_pixelScale = 1;
     uint64_t m_releases = 0;
     mutable std::array<std::array<std::optional<double>, 256>, 2> m_latinWidths;
     mutable std::array<std::unordered_map<char32_t, double>, 2> m_otherWidths;

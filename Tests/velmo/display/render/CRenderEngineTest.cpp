@@ -384,6 +384,39 @@ TEST_F(RenderEngine, ATextWiderThanAnySlotIsPaintedInStripsAtItsFullSize) {
     EXPECT_EQ(surface.CountInUse(TEXT_OBJECT_LARGE), TextSurface::Capacity(TEXT_OBJECT_LARGE));
 }
 
+// At the scale of a large window's picture, texts are painted as large as they are shown, however many come and go:
+// kept pictures give up their room to new ones, and those in use never share theirs.
+TEST_F(RenderEngine, AtEveryPixelScaleTextsArePaintedAtTheirFullSizeApart) {
+    TileBatch texture(TextureLayout::WIDTH, TextureLayout::HEIGHT);
+    TextSurface surface(texture);
+    const char* const words[] = {"Tourney Room", "$0.00", "Snooker, Bet: $0.10 - PUBLIC", "Alice"};
+    for (const double scale : {1.0, 1.8, 2.7}) {
+        SCOPED_TRACE(scale);
+        surface.SetPixelScale(scale);
+        std::vector<TextSurface::Slot*> shown;
+        for (int i = 0; i < 600; ++i) {
+            const auto lettering = i % 2 ? TextSurface::PLAIN : TextSurface::CHAT;
+            const std::string text = std::to_string(i) + words[i % std::size(words)];
+            TextSurface::Slot* slot = surface.Acquire({text, CHARMAP_WHITE, scale, scale, lettering}, i % 3);
+            ASSERT_NE(slot, nullptr) << text;
+            EXPECT_EQ(slot->squeezeX, 1) << text;
+            EXPECT_EQ(slot->squeezeY, 1) << text;
+            EXPECT_EQ(slot->painted.height, std::floor(TextSurface::Height(lettering) * scale) + 1) << text;
+            EXPECT_EQ(slot->area.Union(TextureLayout::TEXT), TextureLayout::TEXT) << text;
+            if (i % 15 == 0)
+                shown.push_back(slot);
+            else
+                surface.Release(*slot);
+        }
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                ASSERT_FALSE(shown[i]->area.Intersects(shown[j]->area))
+                    << shown[i]->picture->text << " and " << shown[j]->picture->text;
+        for (TextSurface::Slot* slot : shown)
+            surface.Release(*slot);
+    }
+}
+
 TEST_F(RenderEngine, LinksAreCountedInCharactersAndTimedTextsLeave) {
     std::vector<std::string> opened;
     SetLinkHandler([&](const std::string& url) { opened.push_back(url); });
