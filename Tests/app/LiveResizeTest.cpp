@@ -11,7 +11,9 @@
 #include "velmo/display/dialogs/CTableSetup.h"
 #include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/playerList/CListTab.h"
+#include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
+#include "velmo/display/table/TableArea.h"
 #include "velmo/display/widgets/CCheckBox.h"
 #include "velmo/display/widgets/CNumBox.h"
 #include "velmo/display/widgets/Panel.h"
@@ -149,8 +151,8 @@ void AtPractice(Client& client) {
     client.Practise();
 }
 
-/// In a started match against Ann, in which the player may be fouled.
-void InMatch(Client& client) {
+/// Both players have just clicked Start against Ann: the table announces the start.
+void MatchStarting(Client& client) {
     client.LogIn();
     Peer& ann = client.AddPeer("Ann");
     client.JoinTable(0, 0);
@@ -159,6 +161,11 @@ void InMatch(Client& client) {
     ann.Send(wire::StartRequest{0, 1});
     client.ClickTile("gamestartbtn.png");
     client.Settle();
+}
+
+/// In a started match against Ann, in which the player may be fouled.
+void InMatch(Client& client) {
+    MatchStarting(client);
     // The announcements of the start fade out.
     client.RunUntil(
         [] {
@@ -244,6 +251,16 @@ const std::vector<Screen>& Screens() {
                  c.Click(Client::Centre(Client::BoundsOf(*Game().shopDlg->_clothChanger->downArrow_spr)));
                  c.Step(30);
              }
+         }},
+        {"MatchStarting", MatchStarting},
+        {"CueBallRefused",
+         [](Client& c) {
+             AtPractice(c);
+             const Ball& cueBall = *Game().console->balls[0];
+             c.MoveTo(TableToStage(cueBall.m_P));
+             c.Press(MouseButton::RIGHT);
+             c.MoveTo(TableToStage(CVector(2900, 1150))); // Off the D.
+             c.Release(MouseButton::RIGHT);
          }},
         {"Foul",
          [](Client& c) {

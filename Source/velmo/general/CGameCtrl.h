@@ -134,6 +134,18 @@ public:
     void SetupUpSize();
     /// Redraws the prompt that says what the table is waiting for, and the game buttons.
     void UpdateTableText();
+    /// UpdateTableText for a table laid out again: an announcement on the main line, such as the start of the game,
+    /// shows on for the rest of its time.
+    void UpdateTableTextLaidOut();
+
+    /// The places that the table's second line is written at, each following the table's layout.
+    enum class SecondLine {
+        UNDER_MAIN, ///< Below the main line: the start presses and the standing of a match.
+        WINNER,     ///< Above the main line: who has won.
+        CLOTH,      ///< Low on the cloth, drawn at the table's scale, which it keeps to at a resize.
+    };
+    /// Writes on the second line, in place of what it showed, for `life` frames (-1 for ever).
+    void ShowSecondLine(std::string text, SecondLine line, int life, double scale);
 
 private:
     struct QueuedMessage {
@@ -192,7 +204,12 @@ private:
     void UndoButtonClick();
     void ShopButtonClick();
     void ShowMainLine(std::string text, int life, double scale);
-    void ShowSecondLine(std::string text, double top, int life, double scale);
+    void ShowTableText(bool keepAnnouncement);
+    /// Where the second line is written at, as the table is laid out now.
+    Point SecondLinePlace() const;
+    /// Places the main and the second line where the table's layout has them, and draws a line on the cloth at the
+    /// table's scale.
+    void PlaceTableLines();
     void PlaceEndPracticeButton(const CTable& table);
 
     std::array<CPlayer, MAX_PLAYERS> m_player;
@@ -208,6 +225,7 @@ private:
 
     Point m_setupDlgTop; ///< The middle of the setup dialog's top edge.
     double m_textCentreX = 380, m_promptY = 295, m_secondLineY = 315, m_winnerLineY = 270;
+    SecondLine m_secondLine = SecondLine::UNDER_MAIN; ///< Where the second line was last written.
 };
 
 } // namespace brisq

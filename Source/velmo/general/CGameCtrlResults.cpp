@@ -137,7 +137,7 @@ void CGameCtrl::GameOverReceive(const wire::GameOver& result) {
     ChatLine(RackLine(result), RESULT_COLOUR);
     ShowSecondLine(fmt::format("{} {} ({}) {} {}", NameOf(result, 0), result.racksP1, result.raceTo, result.racksP2,
                                NameOf(result, 1)),
-                   m_secondLineY, RESULT_FRAMES, 1);
+                   SecondLine::UNDER_MAIN, RESULT_FRAMES, 1);
     StartGame(result.tableIdx, result.ridx);
 }
 
@@ -164,12 +164,12 @@ void CGameCtrl::MatchOverReceive(const wire::GameOver& result) {
     const std::string winner = NameOf(result, WinnerSeat(result));
     if (result.raceTo <= 1) {
         ChatLine("Game Over - " + winner + " Wins!", RESULT_COLOUR);
-        ShowSecondLine(winner + " Wins the Game!", m_winnerLineY, RESULT_FRAMES, 1);
+        ShowSecondLine(winner + " Wins the Game!", SecondLine::WINNER, RESULT_FRAMES, 1);
     } else {
         ChatLine(RackLine(result), RESULT_COLOUR);
         ShowSecondLine(fmt::format("{} Wins the Match {} - {}", winner, std::max(result.racksP1, result.racksP2),
                                    std::min(result.racksP1, result.racksP2)),
-                       m_winnerLineY, RESULT_FRAMES, 1);
+                       SecondLine::WINNER, RESULT_FRAMES, 1);
     }
     AnnounceRating(result, WinnerSeat(result));
     AnnounceRating(result, LoserSeat(result));

@@ -277,6 +277,7 @@ void CGameCtrl::Resize(double width, double height) {
     // main line's descenders, so there it stands as far below the main line as their letters need.
     m_secondLineY = std::max(std::trunc(height - 90 * scale), m_promptY + LinePitch());
     m_winnerLineY = std::trunc(height - 150 * scale);
+    PlaceTableLines();
 
     if (bCreatedRenderEngine)
         LayOutButtons();
@@ -303,12 +304,42 @@ void CGameCtrl::ShowMainLine(std::string text, int life, double scale) {
                                   scale, scale);
 }
 
-void CGameCtrl::ShowSecondLine(std::string text, double top, int life, double scale) {
-    console->TableInfoTextSub.Create(std::move(text), m_textCentreX, top, TABLE_TEXT_LAYER, ALIGN_CENTER, life, scale,
+void CGameCtrl::ShowSecondLine(std::string text, SecondLine line, int life, double scale) {
+    m_secondLine = line;
+    const Point place = SecondLinePlace();
+    console->TableInfoTextSub.Create(std::move(text), place.x, place.y, TABLE_TEXT_LAYER, ALIGN_CENTER, life, scale,
                                      scale);
 }
 
+Point CGameCtrl::SecondLinePlace() const {
+    switch (m_secondLine) {
+    case SecondLine::WINNER:
+        return {m_textCentreX, m_winnerLineY};
+    case SecondLine::CLOTH:
+        return {x + Main::_tableWidth / 2, y + Main::_tableHeight * 0.7};
+    case SecondLine::UNDER_MAIN:
+        break;
+    }
+    return {m_textCentreX, m_secondLineY};
+}
+
+void CGameCtrl::PlaceTableLines() {
+    console->TableInfoText.SetPosition(m_textCentreX, m_promptY, ALIGN_CENTER);
+    const Point second = SecondLinePlace();
+    console->TableInfoTextSub.SetPosition(second.x, second.y, ALIGN_CENTER);
+    if (m_secondLine == SecondLine::CLOTH)
+        console->TableInfoTextSub.SetScale(Main::gameScaleY, Main::gameScaleY);
+}
+
 void CGameCtrl::UpdateTableText() {
+    ShowTableText(false);
+}
+
+void CGameCtrl::UpdateTableTextLaidOut() {
+    ShowTableText(true);
+}
+
+void CGameCtrl::ShowTableText(bool keepAnnouncement) {
     if (!bCreatedRenderEngine || Main::commonCtrl->InLobby())
         return;
     const CTable& table = *Main::tableCtrl->ShownTable();
@@ -323,7 +354,8 @@ void CGameCtrl::UpdateTableText() {
 
     ClickSitRSprite->RemoveFromRender();
     WaitingForPlayerRSprite->RemoveFromRender();
-    console->TableInfoText.Destroy();
+    if (!keepAnnouncement || !console->TableInfoText.RunsOut())
+        console->TableInfoText.Destroy();
     if (!waiting && !table.IsPractice())
         return;
 

@@ -177,7 +177,7 @@ void CGameCtrl::ProcessPressedStartReceive(const wire::StartPressed& press) {
 
     if (const auto name = tables.GetPlayer(press.tableIdx, press.seatIdx))
         ShowSecondLine(*name + (press.state == 1 ? " has just clicked Start" : " has just clicked cancelled Start"),
-                       m_secondLineY, ANNOUNCEMENT_FRAMES, ANNOUNCEMENT_SCALE);
+                       SecondLine::UNDER_MAIN, ANNOUNCEMENT_FRAMES, ANNOUNCEMENT_SCALE);
     if (starting) {
         table->bTurn1P = press.turn1P;
         StartGame(press.tableIdx, press.ridx);

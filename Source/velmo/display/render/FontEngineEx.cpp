@@ -20,6 +20,11 @@ void FontEngineEx::SetPosition(double x, double y, int align) {
         m_text->SetPosition(x, y, align);
 }
 
+void FontEngineEx::SetScale(double sx, double sy) {
+    if (m_text)
+        m_text->SetScale(sx, sy);
+}
+
 void FontEngineEx::Process() {
     if (m_life > 0 && --m_life == 0)
         Destroy();

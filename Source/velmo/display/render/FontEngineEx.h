@@ -14,11 +14,14 @@ public:
                 double sx = 1, double sy = 1);
     void Update(std::string text);
     void SetPosition(double x, double y, int align = ALIGN_LEFT);
+    void SetScale(double sx, double sy);
     void Process();
     void Destroy() { m_text.reset(); }
 
     /// Null while there is no label.
     const CRenderText* Text() const { return m_text ? &*m_text : nullptr; }
+    /// Whether there is a label that takes itself away.
+    bool RunsOut() const { return m_text && m_life > 0; }
 
 private:
     std::optional<CRenderText> m_text;

@@ -20,17 +20,14 @@ namespace brisq {
 namespace {
 
 constexpr const char* REFUSAL = "Cue-Ball cannot be placed there.";
-constexpr int REFUSAL_LAYER = 5, REFUSAL_FRAMES = 120;
+constexpr int REFUSAL_FRAMES = 120;
 
 /// A finger is less exact than a mouse.
 constexpr double TOUCH_REACH = 2.5;
 
 void RefusePlace() {
     ChatLine(REFUSAL, "990033");
-    const CGameCtrl& game = *Main::gameCtrl;
-    game.console->TableInfoTextSub.Create(REFUSAL, game.x + Main::_tableWidth / 2, game.y + Main::_tableHeight * 0.7,
-                                          REFUSAL_LAYER, ALIGN_CENTER, REFUSAL_FRAMES, Main::gameScaleY,
-                                          Main::gameScaleY);
+    Main::gameCtrl->ShowSecondLine(REFUSAL, CGameCtrl::SecondLine::CLOTH, REFUSAL_FRAMES, Main::gameScaleY);
 }
 
 } // namespace

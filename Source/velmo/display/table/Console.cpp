@@ -80,7 +80,7 @@ void Console::ReSize() {
         drawAimFineTuner->Resize();
         mouseCtrl->PlaceFineTunerInfo(drawAimFineTuner->Centre());
     }
-    Main::gameCtrl->UpdateTableText();
+    Main::gameCtrl->UpdateTableTextLaidOut();
     if (gameButtons)
         gameButtons->Resize();
 }
