@@ -256,16 +256,19 @@ void CLobbyCtrl::LayOutPanels() {
     conversations.Resize();
 
     CPlayerList& players = *common.playerList;
+    const double underTicker = lobbyTableList->y + lobbyTableList->m_height + CTableList::FooterHeight();
     if (PlayerListUnderTables()) {
         players.x = lobbyTableList->m_width - PlayerListWidth();
         // Where the tab is lower than the tallest sort button, that button would reach up into the ticker.
-        players.y = lobbyTableList->y + lobbyTableList->m_height + CTableList::FooterHeight() +
-                    std::max(common.playerListTab->Height(), CPlayerList::SortButtonsHeight());
+        players.y = underTicker + std::max(common.playerListTab->Height(), CPlayerList::SortButtonsHeight());
     } else {
         players.x = lobbyTableList->m_width;
         players.y = top;
     }
     players.Init(PlayerListWidth(), conversations.y - players.y);
+    // Under the ticker the sort buttons stand on no part of the header, and the stage would show between them.
+    if (PlayerListUnderTables())
+        players.BackSortButtons(underTicker);
     common.playerListTab->MoveTo(players.x, players.y - common.playerListTab->Height());
 
     common.chatEdit->Resize();

@@ -127,6 +127,11 @@ void CPlayerList::CreateSortButtons(int layer) {
     }
 }
 
+void CPlayerList::BackSortButtons(double top) {
+    if (y > top)
+        Draw(playerlistHeaderBG, baseLayer, {x, top, m_width, y - top});
+}
+
 double CPlayerList::SortButtonsHeight() {
     double height = 0;
     for (const auto& button : SORT_BUTTONS)

@@ -34,6 +34,9 @@ public:
 
     /// Lays the list out for the current screen and draws it, scrolled to the top.
     void Init(double width, double height);
+    /// Draws the backdrop of the list's header from `top` down to the list, behind the sort buttons, where they stand
+    /// on nothing else. Until the list is laid out again.
+    void BackSortButtons(double top);
     /// Also returns the list to its normal size.
     void RemoveFromRender();
     /// Sorts and places the rows again on the next frame.
