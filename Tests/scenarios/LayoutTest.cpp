@@ -1,8 +1,11 @@
-// Every screen and pop-up, at every window size that draws the layout unscaled, measured for what a player would see
-// as a fault: something cut off at the window's edge, a label that leaves or touches its plate, texts on top of each
-// other, a control that something hides, and a row of buttons that do not line up.
+// Every screen and pop-up, at the window sizes that draw the layout unscaled and on the stages of three large windows,
+// measured for what a player would see as a fault: something cut off at the window's edge, a label that leaves or
+// touches its plate, texts on top of each other, a control that something hides, a row of buttons that do not line
+// up, a text crowding a button beside it, stage that nothing covers, and a text drawn smaller than in the default
+// window where it has room to be drawn at that size.
 
 #include "Main.h"
+#include "platform/Stage.h"
 #include "support/Client.h"
 #include "support/Inventory.h"
 #include "support/Peer.h"
@@ -24,6 +27,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -37,10 +41,21 @@ struct Size {
     int width, height;
 };
 
-constexpr Size SIZES[] = {{800, 600}, {1024, 600}, {1280, 720}, {1366, 768}, {800, 1000}, {768, 1024}, {1200, 800}};
+/// Windows, in their own pixels. The last three are larger than the default on both sides, and draw stages of 1422 x
+/// 800, 1911 x 800 and 1200 x 2133 at one scale; those are what is measured.
+constexpr Size SIZES[] = {{800, 600},  {1024, 600}, {1280, 720},  {1366, 768},  {800, 1000},
+                          {768, 1024}, {1200, 800}, {2560, 1440}, {3440, 1440}, {1440, 2560}};
 
 std::string SizeName(const Size& size) {
     return fmt::format("{}x{}", size.width, size.height);
+}
+
+/// The window's size, and the stage's where it differs: what the measures are in.
+std::string WhereName(const Size& size) {
+    const Stage& stage = Stage::Current();
+    if (stage.StageWidth() == size.width && stage.StageHeight() == size.height)
+        return SizeName(size);
+    return fmt::format("{} (stage {}x{})", SizeName(size), stage.StageWidth(), stage.StageHeight());
 }
 
 std::string Text(const Rect& r) {
@@ -82,6 +97,11 @@ std::string NameOf(const Drawn& d) {
 Rect SeenOf(const Drawn& d) {
     const Rect area = IsText(d) && !d.ink.Empty() ? d.ink : d.bounds;
     return d.clip ? Overlap(area, *d.clip) : area;
+}
+
+/// The stage's own area, in the stage's pixels.
+Rect StageArea() {
+    return {0, 0, double(Stage::Current().StageWidth()), double(Stage::Current().StageHeight())};
 }
 
 struct Finding {
@@ -203,7 +223,7 @@ size_t PopUpStart(const std::vector<Drawn>& drawn, const std::optional<Rect>& po
     return start;
 }
 
-std::vector<Finding> Check(const std::vector<Drawn>& drawn, const Size& size, const std::optional<Rect>& popUp) {
+std::vector<Finding> Check(const std::vector<Drawn>& drawn, const std::optional<Rect>& popUp) {
     std::vector<Finding> findings;
     // A plate is named by its label as well.
     std::map<const Drawn*, std::string> labels;
@@ -215,7 +235,7 @@ std::vector<Finding> Check(const std::vector<Drawn>& drawn, const Size& size, co
         const auto label = labels.find(&d);
         return label == labels.end() ? NameOf(d) : NameOf(d) + " " + label->second;
     };
-    const Rect stage{0, 0, double(size.width), double(size.height)};
+    const Rect stage = StageArea();
     constexpr double SLACK = 0.5; // Of a pixel, for edges that fall between pixels.
 
     // 1. Partly outside the stage.
@@ -268,6 +288,10 @@ std::vector<Finding> Check(const std::vector<Drawn>& drawn, const Size& size, co
     // 4. A control that something drawn above it covers, other than its own parts: what belongs to the same
     //    control or is drawn within it. What a pop-up covers beneath it, it covers on purpose.
     const size_t popUpFrom = PopUpStart(drawn, popUp);
+    const auto inPopUp = [&](const Rect& r) {
+        return popUp && popUp->Inflated(1, 1).Contains(r.x, r.y) &&
+               popUp->Inflated(1, 1).Contains(r.Right(), r.Bottom());
+    };
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& control = drawn[i];
         if (!control.pressable)
@@ -283,9 +307,7 @@ std::vector<Finding> Check(const std::vector<Drawn>& drawn, const Size& size, co
                                 seen.y >= area.y - SLACK && seen.Bottom() <= area.Bottom() + SLACK;
             const bool sameControl =
                 control.control && (above.control == control.control || IsPartOf(above, control.control));
-            const bool ofPopUp = popUp && popUp->Inflated(1, 1).Contains(seen.x, seen.y) &&
-                                 popUp->Inflated(1, 1).Contains(seen.Right(), seen.Bottom());
-            if (within || sameControl || (i < popUpFrom && ofPopUp) || !ShowsWithin(above, both))
+            if (within || sameControl || (i < popUpFrom && inPopUp(seen)) || !ShowsWithin(above, both))
                 continue;
             findings.push_back(
                 {"covered", fmt::format("{} {} under {} {}", nameOf(control), Text(area), nameOf(above), Text(both))});
@@ -342,7 +364,189 @@ std::vector<Finding> Check(const std::vector<Drawn>& drawn, const Size& size, co
             findings.push_back({"row", what});
         }
     }
+
+    // 6. A text beside a control's plate, on the plate's line, that comes closer to it than a quarter of its letters'
+    //    height or reaches onto it: the two read as one.
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& text = drawn[i];
+        if (!IsText(text) || text.ink.Empty())
+            continue;
+        const Rect seen = SeenOf(text);
+        const Drawn* own = PlateOf(drawn, i);
+        for (const Drawn* plate : plates) {
+            const Rect p = plate->Visible();
+            // A label on a plate of its own keeps to its row, a text higher than the plate is not on its line, a
+            // plate much higher than the text is a panel, and a pop-up and the screen beneath it are apart.
+            const bool beneathPopUp = (static_cast<size_t>(plate - drawn.data()) < popUpFrom) != (i < popUpFrom) ||
+                                      inPopUp(p) != inPopUp(seen);
+            if (plate == own || seen.Empty() || (own && own->pressable) || seen.height > p.height ||
+                p.height > 3 * seen.height || beneathPopUp)
+                continue;
+            const double down = std::min(seen.Bottom(), p.Bottom()) - std::max(seen.y, p.y);
+            const double gap = std::max(seen.x, p.x) - std::min(seen.Right(), p.Right());
+            const Point middle = Client::Centre(seen);
+            if (down >= 0.5 * seen.height && !p.Contains(middle.x, middle.y) && gap < 0.25 * seen.height)
+                findings.push_back({"beside", fmt::format("{} letters {} {:.1f} px beside {} {}", NameOf(text),
+                                                          Text(seen), gap, nameOf(*plate), Text(p))});
+        }
+    }
+
+    // 7. Stage that nothing covers, where only the window's own colour shows: tried every few pixels, and told as
+    //    the area of each patch of such points.
+    constexpr double STEP = 4;
+    const int columns = static_cast<int>(stage.width / STEP), rows = static_cast<int>(stage.height / STEP);
+    std::vector<const Drawn*> cover;
+    for (const Drawn& d : drawn)
+        if (!IsText(d))
+            cover.push_back(&d);
+    // The largest first, as they cover the most.
+    std::ranges::sort(cover, std::greater(), [](const Drawn* d) { return d->Visible().width * d->Visible().height; });
+    std::vector<char> bare(static_cast<size_t>(columns) * rows);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const Point point{(column + 0.5) * STEP, (row + 0.5) * STEP};
+            bare[row * columns + column] = std::ranges::none_of(
+                cover, [&](const Drawn* d) { return d->Visible().Contains(point.x, point.y) && d->Shows(point); });
+        }
+    for (int start = 0; start < columns * rows; ++start) {
+        if (!bare[start])
+            continue;
+        Rect patch;
+        std::vector<int> next = {start};
+        bare[start] = 0;
+        while (!next.empty()) {
+            const int column = next.back() % columns, row = next.back() / columns;
+            next.pop_back();
+            patch = patch.Union({column * STEP, row * STEP, STEP, STEP});
+            const auto reach = [&](int toColumn, int toRow) {
+                if (toColumn >= 0 && toColumn < columns && toRow >= 0 && toRow < rows &&
+                    bare[toRow * columns + toColumn])
+                    bare[toRow * columns + toColumn] = 0, next.push_back(toRow * columns + toColumn);
+            };
+            reach(column - 1, row), reach(column + 1, row), reach(column, row - 1), reach(column, row + 1);
+        }
+        findings.push_back({"bare", fmt::format("nothing drawn over {}", Text(patch))});
+    }
     return findings;
+}
+
+/// What is seen of each thing drawn, kept apart from the things themselves so that it outlasts them.
+struct Seen {
+    Rect area, visible;
+    bool text;
+};
+
+std::vector<Seen> SeenAll(const std::vector<Drawn>& drawn) {
+    std::vector<Seen> seen;
+    for (const Drawn& d : drawn)
+        seen.push_back({IsText(d) && d.ink.Empty() ? Rect{} : SeenOf(d), d.Visible(), IsText(d)});
+    return seen;
+}
+
+/// Where a text's letters lie, and what they may grow into: their plate (or the stage) less a pixel at its edges, and
+/// a pixel's margin around the other texts and what is drawn on the plate.
+struct Surroundings {
+    size_t label, plateAt;
+    Rect box;
+    std::shared_ptr<const std::vector<Seen>> seen;
+
+    std::vector<Rect> Others(const Rect& reach) const {
+        const Rect& ink = (*seen)[label].area;
+        const Point middle = Client::Centre(ink);
+        std::vector<Rect> others;
+        for (size_t k = 0; k < seen->size(); ++k) {
+            const Seen& s = (*seen)[k];
+            if (k == label || (!s.text && (k <= plateAt || s.visible.Contains(middle.x, middle.y))))
+                continue;
+            if (!s.area.Empty() && s.area.Intersects(reach))
+                others.push_back(s.area.Inflated(1, 1));
+        }
+        return others;
+    }
+};
+
+/// The most that a text's letters may grow is this many times their size.
+constexpr double MOST_GROWTH = 3;
+
+Surroundings SurroundingsOf(const std::vector<Drawn>& drawn, size_t label,
+                            const std::shared_ptr<const std::vector<Seen>>& seen) {
+    const Drawn* plate = PlateOf(drawn, label);
+    return {label, plate ? static_cast<size_t>(plate - drawn.data()) : 0,
+            (plate ? plate->Visible() : StageArea()).Inflated(-1, -1), seen};
+}
+
+/// How many times larger the letters could be drawn, grown over the place that they take now.
+double Room(const Surroundings& around) {
+    const Rect& ink = (*around.seen)[around.label].area;
+    const Rect& box = around.box;
+    const std::vector<Rect> others =
+        around.Others(ink.Inflated((MOST_GROWTH - 1) * ink.width, (MOST_GROWTH - 1) * ink.height));
+    const auto fits = [&](double grow) {
+        const double width = ink.width * grow, height = ink.height * grow;
+        // Where its top left corner may go.
+        const double left = std::max(ink.Right() - width, box.x), right = std::min(ink.x, box.Right() - width);
+        const double top = std::max(ink.Bottom() - height, box.y), bottom = std::min(ink.y, box.Bottom() - height);
+        if (left > right || top > bottom)
+            return false;
+        std::vector<double> xs = {left, right}, ys = {top, bottom};
+        for (const Rect& o : others) {
+            xs.insert(xs.end(), {o.Right(), o.x - width});
+            ys.insert(ys.end(), {o.Bottom(), o.y - height});
+        }
+        for (const double x : xs)
+            for (const double y : ys) {
+                if (x < left || x > right || y < top || y > bottom)
+                    continue;
+                const Rect place{x, y, width, height};
+                if (std::ranges::none_of(others, [&](const Rect& o) {
+                        return std::min(place.Right(), o.Right()) - std::max(place.x, o.x) > 1e-6 &&
+                               std::min(place.Bottom(), o.Bottom()) - std::max(place.y, o.y) > 1e-6;
+                    }))
+                    return true;
+            }
+        return false;
+    };
+    double low = 1, high = MOST_GROWTH;
+    if (!fits(low))
+        return 1;
+    for (int i = 0; i < 12; ++i)
+        (fits((low + high) / 2) ? low : high) = (low + high) / 2;
+    return low;
+}
+
+/// The texts that the player sees: on the stage, with nothing drawn above them that hides them.
+std::vector<size_t> SeenTexts(const std::vector<Drawn>& drawn) {
+    std::vector<size_t> seen;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (IsText(drawn[i]) && !drawn[i].ink.Empty() && SeenOf(drawn[i]).Intersects(StageArea()) &&
+            !HiddenBetween(drawn, i, drawn.size(), SeenOf(drawn[i])))
+            seen.push_back(i);
+    return seen;
+}
+
+/// A text as high as its capitals, what lies around it, and the part of the screen that draws it.
+struct Sized {
+    std::string text;
+    double caps;
+    Surroundings around;
+    std::string panel;
+};
+
+/// The part of the screen that draws it: for the engine, the plate that it lies on in its layer; for the display
+/// list, the nearest owner that is more than a plain sprite.
+std::string PanelOf(const std::vector<Drawn>& drawn, size_t text) {
+    const Drawn& d = drawn[text];
+    if (d.handle)
+        return fmt::format("engine[{}] on {}", d.layer, static_cast<const void*>(PlateOf(drawn, text)));
+    std::string path = d.path.substr(0, d.path.rfind('/'));
+    for (size_t slash; (slash = path.rfind('/')) != std::string::npos;) {
+        const std::string_view part = std::string_view(path).substr(slash + 1);
+        if (!part.starts_with("Sprite#") && !part.starts_with("Bitmap#") && !part.starts_with("Label#") &&
+            !part.starts_with("TextField#"))
+            break;
+        path.erase(slash);
+    }
+    return path;
 }
 
 /// A finding is matched by its rule, its screen (empty for any), the window sizes (none for every size) and the parts
@@ -388,7 +592,27 @@ struct Known {
     }
 };
 
-const std::vector<Known> KNOWN = {};
+const std::vector<Known> KNOWN = {
+    // A stage tall for its width.
+    {{"label", "", {{1440, 2560}}, "letters|leave tbl_snooker.png"},
+     "the table list's rows grow with the height scale, and a row's number lies on its icon",
+     {"lobby"}},
+    {{"label", "", {{1440, 2560}}, "\"Snooker, Bet: $0.10 - PUBLIC\" letters|leave tablebg.png"},
+     "the table list's rows grow with the height scale, and a row's second line runs past the row's end",
+     {"lobby"}},
+    {{"covered", "", {{1440, 2560}}, "joinp1_btn.png|under \"Snooker, Bet: $0.10 - PUBLIC\""},
+     "the table list's rows grow with the height scale, and a row's second line lies on Join P1's foot",
+     {"lobby"}},
+    {{"label", "", {{1440, 2560}}, "\"lvl 5\" letters|leave CLobbyProfileDisp picture"},
+     "the profile pane's level reaches past its picture's left edge",
+     {"lobby"}},
+    {{"covered", "", {{1440, 2560}}, "CLobbyProfileDisp picture \"lvl 5\"|under \"lvl 5\""},
+     "the profile pane's level lies on the foot of its picture",
+     {"lobby"}},
+    {{"covered", "table setup", {{1440, 2560}}, "ArrowButton picture|under \"2\""},
+     "the table setup's numbers lie on their arrows",
+     {"seated"}},
+};
 
 /// Findings that are what the game means to draw, each with its reason.
 struct Accepted {
@@ -410,12 +634,18 @@ const Accepted ACCEPTED[] = {
     {{"label", "", {}, "\"tbl |touch"}, "a player row's table stands at the row's top right corner"},
     {{"label", "", {}, "letters|touch table1699x900.png"},
      "the shot clock stands at the table picture's lower corner, a scale's pixel in from its side"},
+    {{"label", "", {{1440, 2560}}, "letters|leave table1699x900.png"},
+     "the shot clock stands a scale's pixel in from the table picture's side, at the stage's edge, and its first "
+     "figure's ink begins a fifth of a pixel before its place"},
+    {{"smaller", "", {}, "\"Main Hall\""}, "the lobby's name is written at 20 times the height scale (Part 18.104)"},
     {{"covered", "shop", {}, "under CNewFeatureSprite"}, "the \"new\" badge sits on the corner of what it marks"},
     {{"covered", "", {}, "cueballEx.png|under bih_hand.png"}, "the hand of ball in hand lies on the cue ball"},
     {{"covered", "", {}, "CLobbyProfileDisp picture|under \"Week Rating:"},
      "the touch mark on the player's own picture grows with the scale, and in a tall window the clear margin of its "
      "picture reaches under the statistics' first letters, while its pencil stays clear of them"},
     {{"covered", "match result", {}, "gamehowtoplaybtn.png|\"Click again to Set Shot\""},
+     "the aiming hint follows the cue ball, wherever it lies"},
+    {{"label", "match result", {}, "\"Click again to Set Shot\" letters|leave"},
      "the aiming hint follows the cue ball, wherever it lies"},
 };
 
@@ -482,7 +712,12 @@ wire::GameOver Result(int racksP1, int raceTo) {
 
 std::vector<Screen> MatchScreens() {
     std::vector<Screen> screens = {
-        {"started match", [](Client&) {}},
+        {"seated before the start", [](Client&) {}},
+        {"started match",
+         [](Client& client) {
+             client.ClickTile("gamestartbtn.png");
+             client.Settle();
+         }},
         {"after a shot",
          [](Client&) { Game().ShowUndoButton(true); },
          {},
@@ -555,7 +790,6 @@ const std::vector<Group>& Groups() {
              ann.Join(TABLE, 1);
              client.Settle();
              ann.Send(wire::StartRequest{TABLE, 1});
-             client.ClickTile("gamestartbtn.png");
              client.Settle();
          },
          MatchScreens()},
@@ -575,6 +809,46 @@ const std::vector<Group>& Groups() {
           {"frame result", [](Client& c) { c.Receive(Result(1, 3)); }, {}, {}, 20}}},
     };
     return groups;
+}
+
+constexpr Size DEFAULT = {1200, 800};
+
+/// 8. Texts drawn smaller than the same texts on the same screen in the default window, where they would have room
+///    at that size. The window is made the default's for the while, and given its size back.
+std::vector<Finding> Smaller(Client& client, const Size& size, const std::vector<Sized>& texts) {
+    constexpr int FRAMES = 8;
+    client.Resize(DEFAULT.width, DEFAULT.height);
+    client.Step(FRAMES);
+    const std::vector<Drawn> drawn = TakeInventory();
+    std::map<std::string, double> full;
+    for (const size_t i : SeenTexts(drawn))
+        if (const auto& caps = drawn[i].capHeight;
+            caps && (!full.contains(drawn[i].text) || *caps < full[drawn[i].text]))
+            full[drawn[i].text] = *caps;
+    client.Resize(size.width, size.height);
+    client.Step(FRAMES);
+    // A part of the screen drawn smaller as a whole keeps its proportions: a text is smaller where it is drawn smaller
+    // than most of the texts of its part.
+    std::map<std::string, std::vector<double>> shares;
+    for (const Sized& text : texts)
+        if (const auto at = full.find(text.text); at != full.end())
+            shares[text.panel].push_back(text.caps / at->second);
+    std::vector<Finding> findings;
+    constexpr double SMALLER = 0.9; // Of the share that most keep, below which a text reads as drawn smaller.
+    for (const Sized& text : texts) {
+        const auto at = full.find(text.text);
+        if (at == full.end())
+            continue;
+        std::vector<double>& kept = shares[text.panel];
+        std::ranges::nth_element(kept, kept.begin() + kept.size() / 2);
+        if (text.caps >= SMALLER * std::min(1.0, kept[kept.size() / 2]) * at->second)
+            continue;
+        if (const double most = text.caps * Room(text.around); most >= at->second)
+            findings.push_back(
+                {"smaller", fmt::format("\"{}\" capitals {:.1f} px, {:.1f} at {}x{}, room for {:.1f}", text.text,
+                                        text.caps, at->second, DEFAULT.width, DEFAULT.height, most)});
+    }
+    return findings;
 }
 
 struct Case {
@@ -598,15 +872,7 @@ TEST_P(Layout, NothingIsCutOffCoveredOrOutOfLine) {
         const std::vector<Drawn> drawn = TakeInventory();
         client.Capture(fmt::format("layout-{}-{}", screen.name, SizeName(size)));
 
-        for (const Finding& finding : Check(drawn, size, screen.popUp ? screen.popUp(client) : std::nullopt)) {
-            const auto known = [&](const Known& k) { return k.match(finding, screen.name, size); };
-            for (size_t k = 0; k < std::size(KNOWN); ++k)
-                found[k] = found[k] || known(KNOWN[k]);
-            const auto accepted = [&](const Accepted& a) { return a.match(finding, screen.name, size); };
-            if (std::ranges::none_of(KNOWN, known) && std::ranges::none_of(ACCEPTED, accepted))
-                ADD_FAILURE() << screen.name << " at " << SizeName(size) << ": " << finding.rule << ": "
-                              << finding.what;
-        }
+        std::vector<Finding> findings = Check(drawn, screen.popUp ? screen.popUp(client) : std::nullopt);
 
         // The smallest capitals that the player sees, for the notes on small windows: of the texts on the stage
         // that nothing drawn above them hides.
@@ -614,19 +880,39 @@ TEST_P(Layout, NothingIsCutOffCoveredOrOutOfLine) {
         std::string smallest;
         for (size_t i = 0; i < drawn.size(); ++i) {
             const Drawn& d = drawn[i];
-            if (d.capHeight && SeenOf(d).Intersects({0, 0, double(size.width), double(size.height)}) &&
-                !HiddenBetween(drawn, i, drawn.size(), SeenOf(d)) && (!least || *d.capHeight < *least))
+            if (d.capHeight && SeenOf(d).Intersects(StageArea()) && !HiddenBetween(drawn, i, drawn.size(), SeenOf(d)) &&
+                (!least || *d.capHeight < *least))
                 least = d.capHeight, smallest = d.text.substr(0, d.text.find_first_of("\r\n"));
         }
         if (least)
-            std::printf("smallest capitals: %s at %s: %.1f px, \"%s\"\n", screen.name.c_str(), SizeName(size).c_str(),
+            std::printf("smallest capitals: %s at %s: %.1f px, \"%s\"\n", screen.name.c_str(), WhereName(size).c_str(),
                         *least, smallest.c_str());
+
+        // The window is resized for this, after which what `drawn` points to may be gone.
+        if (const Rect stage = StageArea(); stage.width != DEFAULT.width || stage.height != DEFAULT.height) {
+            std::vector<Sized> texts;
+            const auto seen = std::make_shared<const std::vector<Seen>>(SeenAll(drawn));
+            for (const size_t i : SeenTexts(drawn))
+                if (const auto& caps = drawn[i].capHeight)
+                    texts.push_back({drawn[i].text, *caps, SurroundingsOf(drawn, i, seen), PanelOf(drawn, i)});
+            for (Finding& finding : Smaller(client, size, texts))
+                findings.push_back(std::move(finding));
+        }
+        for (const Finding& finding : findings) {
+            const auto known = [&](const Known& k) { return k.match(finding, screen.name, size); };
+            for (size_t k = 0; k < std::size(KNOWN); ++k)
+                found[k] = found[k] || known(KNOWN[k]);
+            const auto accepted = [&](const Accepted& a) { return a.match(finding, screen.name, size); };
+            if (std::ranges::none_of(KNOWN, known) && std::ranges::none_of(ACCEPTED, accepted))
+                ADD_FAILURE() << screen.name << " at " << WhereName(size) << ": " << finding.rule << ": "
+                              << finding.what;
+        }
         if (screen.close)
             screen.close(client);
     }
     for (size_t k = 0; k < std::size(KNOWN); ++k)
         if (KNOWN[k].Expected(group.name, size) && !found[k])
-            ADD_FAILURE() << "no longer found at " << SizeName(size) << ", so its row can go: " << KNOWN[k].fault;
+            ADD_FAILURE() << "no longer found at " << WhereName(size) << ", so its row can go: " << KNOWN[k].fault;
 }
 
 std::vector<Case> Cases() {
