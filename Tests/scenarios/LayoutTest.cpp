@@ -609,9 +609,6 @@ const std::vector<Known> KNOWN = {
     {{"covered", "", {{1440, 2560}}, "CLobbyProfileDisp picture \"lvl 5\"|under \"lvl 5\""},
      "the profile pane's level lies on the foot of its picture",
      {"lobby"}},
-    {{"covered", "table setup", {{1440, 2560}}, "ArrowButton picture|under \"2\""},
-     "the table setup's numbers lie on their arrows",
-     {"seated"}},
 };
 
 /// Findings that are what the game means to draw, each with its reason.

@@ -13,6 +13,8 @@ namespace brisq {
 namespace {
 
 constexpr double DEFAULT_SPACING = 70;
+/// At least, as a share of an arrow's width, between the widest number and each arrow.
+constexpr double NUMBER_CLEARANCE = 0.25;
 
 void DrawBar(Sprite& bar, double width) {
     bar.graphics.Clear();
@@ -76,7 +78,22 @@ void CNumBox::SetMinMax(int min, int max) {
     Reset(value);
 }
 
+double CNumBox::WidestNumber() {
+    double widest = 0;
+    for (const int number : {minValue, maxValue}) {
+        numboxText->Update(std::to_string(number), 0);
+        widest = std::max(widest, numboxText->Width());
+    }
+    RefreshText();
+    return widest;
+}
+
 void CNumBox::UpdatePositions(double spacing) {
+    // The arrows grow with the scale while their centres keep the spacing: on a stage tall for its width they would
+    // reach over a number, and there they stand as far apart as keeps them clear of it. Words are given their room
+    // by the owner.
+    if (numBoxWordList.empty())
+        spacing = std::max(spacing, arrowL->Width() * (1 + 2 * NUMBER_CLEARANCE) + WidestNumber());
     arrowL->x = -(spacing + arrowL->Width()) / 2;
     arrowR->x = (spacing - arrowR->Width()) / 2;
 

@@ -24,7 +24,7 @@ public:
     /// Neither clamps nor refreshes the text.
     void SetValue(int newValue);
     void SetMinMax(int min, int max);
-    /// Sets the arrows' centres `spacing` apart.
+    /// Sets the arrows' centres `spacing` apart, or further where a number between them would come near them.
     void UpdatePositions(double spacing);
     void UpdateLimits();
 
@@ -34,6 +34,8 @@ public:
 private:
     void Step(int direction);
     void RefreshText();
+    /// Of the numbers between the limits, where the box shows numbers.
+    double WidestNumber();
     void UpdateIndicator();
 
     int value, minValue, maxValue, range;
