@@ -1,6 +1,8 @@
 #include "support/Client.h"
 #include "support/Inventory.h"
 #include "support/Peer.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/comms/wire/GameMessages.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/comms/wire/ShopMessages.h"
 #include "velmo/display/adverts/ProvisRankings.h"
@@ -176,6 +178,16 @@ void InMatch(Client& client) {
         600);
 }
 
+/// Ann has just won a match of one frame: the table says so above its main line, and the bet flies to her name.
+void MatchOver(Client& client) {
+    InMatch(client);
+    wire::GameOver result{.tableIdx = 0, .winnerSeatIdx = 1, .racksP2 = 1};
+    result.seats[0] = {.uid = Main::clientShell->m_users.Me().uid, .name = "Guest"};
+    result.seats[1] = {.uid = "Ann", .name = "Ann"};
+    client.Receive(result);
+    client.Settle();
+}
+
 const std::vector<Screen>& Screens() {
     static const std::vector<Screen> screens = {
         {"TitlePage", [](Client&) {}},
@@ -253,6 +265,7 @@ const std::vector<Screen>& Screens() {
              }
          }},
         {"MatchStarting", MatchStarting},
+        {"MatchOver", MatchOver},
         {"CueBallRefused",
          [](Client& c) {
              AtPractice(c);

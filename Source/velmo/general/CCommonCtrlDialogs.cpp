@@ -251,6 +251,8 @@ void CCommonCtrl::PlaceTableDialogs() {
         PlaceFoulDialog(*foulDlg);
     if (foulMissDlg)
         PlaceFoulDialog(*foulMissDlg);
+    if (betAward)
+        betAward->FollowCourse();
 }
 
 void CCommonCtrl::CreateAward(int type, int amount, const std::string& message, int awardId) {

@@ -6,6 +6,7 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/GameMessages.h"
 #include "velmo/display/bet/CBet.h"
+#include "velmo/display/bet/CBetAward.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/profile/CFriendsList.h"
@@ -191,11 +192,18 @@ void CGameCtrl::EndPlay(const wire::GameOver& result) {
 }
 
 void CGameCtrl::AwardBet(const wire::GameOver& result) {
-    const DrawTable& table = *console->drawTable;
-    const Point name = WinnerSeat(result) == 0 ? Point{table._namePlayer1Xpos, table._namePlayer1Ypos}
-                                               : Point{table._namePlayer2Xpos - 40, table._namePlayer2Ypos};
-    Main::commonCtrl->CreateBetAward(Main::tableCtrl->GetBet(result.tableIdx), ToInt(betDlg->x + 30),
-                                     ToInt(betDlg->y + 10), name.x, name.y - 10);
+    // From the bet to the winner's name, wherever the table's layout puts them.
+    const auto course = [this, toFirst = WinnerSeat(result) == 0] {
+        const DrawTable& table = *console->drawTable;
+        const Point name = toFirst ? Point{table._namePlayer1Xpos, table._namePlayer1Ypos}
+                                   : Point{table._namePlayer2Xpos - 40, table._namePlayer2Ypos};
+        return std::pair{Point{double(ToInt(betDlg->x + 30)), double(ToInt(betDlg->y + 10))},
+                         Point{name.x, name.y - 10}};
+    };
+    const auto [start, end] = course();
+    CCommonCtrl& common = *Main::commonCtrl;
+    common.CreateBetAward(Main::tableCtrl->GetBet(result.tableIdx), start.x, start.y, end.x, end.y);
+    common.betAward->course = course;
 }
 
 } // namespace brisq

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <tuple>
 
 namespace brisq {
 namespace {
@@ -34,12 +35,14 @@ constexpr Pile PILES[] = {
 void CBetAward::Create(int amount, double startX, double startY, double endX, double endY) {
     CreateAward(amount);
     MoveTo(startX, startY);
+    m_start = {startX, startY};
     m_end = {endX, endY};
     m_velocity = {};
     _bActive = true;
 }
 
 void CBetAward::CreateAward(int amount) {
+    m_amount = amount;
     RemoveChildren();
     const Pile& pile = *std::ranges::find_if(PILES, [amount](const Pile& p) { return amount >= p.leastAmount; });
     const auto coins = Add<Bitmap>(pile.picture);
@@ -67,6 +70,27 @@ void CBetAward::Process() {
     SetAlpha(distance / FADE_DISTANCE);
     if (distance < ARRIVAL_DISTANCE)
         Main::commonCtrl->DestroyBetAward();
+}
+
+void CBetAward::FollowCourse() {
+    if (!_bActive || !course)
+        return;
+    // The spring is linear and the flight starts at rest, so every flight runs the same course from its start to its
+    // end, stretched on each axis: the pile keeps its share of the way still to go, and of its speed, by the longer
+    // axis of the old course.
+    const Point from{m_start.x - m_end.x, m_start.y - m_end.y};
+    const bool alongX = std::abs(from.x) >= std::abs(from.y);
+    const double span = alongX ? from.x : from.y;
+    const double left = span == 0 ? 0 : (alongX ? x - m_end.x : y - m_end.y) / span;
+    const double speed = span == 0 ? 0 : (alongX ? m_velocity.x : m_velocity.y) / span;
+
+    std::tie(m_start, m_end) = course();
+    const Point to{m_start.x - m_end.x, m_start.y - m_end.y};
+    const double alpha = Alpha();
+    CreateAward(m_amount);
+    SetAlpha(alpha);
+    MoveTo(m_end.x + to.x * left, m_end.y + to.y * left);
+    m_velocity = {to.x * speed, to.y * speed};
 }
 
 void CBetAward::Destroy() {
