@@ -778,6 +778,18 @@ const std::vector<Group>& Groups() {
            [](Client&) { Game().ShowUndoButton(true); },
            {},
            [](Client&) { Game().ShowUndoButton(false); }}}},
+        {"waiting",
+         [](Client& client) {
+             client.LogIn();
+             client.AddPeer("Alice").Join(TABLE, -1);
+             client.JoinTable(TABLE, 0);
+         },
+         {{"waiting at a table", [](Client&) {}},
+          {"find-match banner at a table",
+           [](Client& client) {
+               client.ClickTile("findmatchbtn.png");
+               client.RunUntil([&] { return client.FindText("Finding Game...").has_value(); }, 200);
+           }}}},
         {"seated",
          [](Client& client) {
              client.LogIn();

@@ -4,8 +4,10 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/display/adverts/CDailyRunoutsBoard.h"
 #include "velmo/display/hud/CGameButtons.h"
+#include "velmo/display/hud/DrawSnookerStats.h"
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/table/Console.h"
+#include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace brisq {
 
@@ -25,6 +28,7 @@ enum SearchStatus { IDLE, SEARCHING };
 constexpr int LAYER = 7;
 constexpr int FRAMES_PER_SECOND = 60, MOST_DOTS = 3, ROUNDS_PER_REQUEST = 3;
 constexpr double WIDTH = 165, HEIGHT = 30, LOBBY_RIGHT_ROOM = 190;
+constexpr double TABLE_LEFT = 370, TABLE_GAP = 10; ///< At scale 1.
 constexpr Point LABEL_INSET{10, 4};
 constexpr double LABEL_EDGE = 1; ///< Least pixels between the label's letters and the banner's lower edge.
 
@@ -34,6 +38,35 @@ int& MyStatus() {
 
 std::string SearchText(int dots) {
     return "Finding Game" + std::string(dots, '.');
+}
+
+/// Where on the top rail a banner of this size stands at the table. 370 in from the table's left it would lie over
+/// CUE, whose row starts at 260, and over the Challenge button beside the row, at every window size: it stands
+/// instead just right of what the rail carries from there, the row of buttons, the Challenge button, the top middle
+/// pocket and the "Next Ball:" strip.
+double TableBannerLeft(double width, double height) {
+    const CGameCtrl& game = *Main::gameCtrl;
+    const Console& console = *game.console;
+    const double scale = Main::gameScaleY;
+    std::vector<Rect> taken = {DrawTable::TopMiddlePocket()};
+    if (game.bCreatedRenderEngine)
+        taken.push_back(
+            {game.ButtonRowLeft(), 0, game.ButtonRowRight() - game.ButtonRowLeft(), CGameCtrl::ButtonRowHeight()});
+    if (console.gameButtons)
+        if (const CRenderSprite& challenge = console.gameButtons->gameChallengeRSprite; challenge.IsDrawn())
+            taken.push_back({challenge.x, challenge.y, challenge.width, challenge.height});
+    if (console.drawTable && console.drawTable->drawSnookerStats)
+        taken.push_back(console.drawTable->drawSnookerStats->Bounds());
+    Rect place{TABLE_LEFT * scale + game.x, 0, width, height};
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& thing : taken)
+            if (place.Intersects(thing)) {
+                place.x = thing.Right() + TABLE_GAP * scale;
+                moved = true;
+            }
+    }
+    return place.x;
 }
 
 } // namespace
@@ -93,8 +126,10 @@ void CGameSearch::SizeBanner(double share) {
     const double scale = lobby ? CLobbyCtrl::HeaderScale() : Main::gameScaleY;
     const double height = HEIGHT * scale * share;
     // The width is that of the window the game started in, while the cross grows with this one: in a window grown
-    // since, the banner grows too, just enough to keep the cross off the dots.
-    const double width = lobby ? std::min(m_width, WIDTH * scale) * share : m_width;
+    // since, the banner grows too, just enough to keep the cross off the dots. Where the header's or the table's
+    // scale is less than that window's, the banner takes that scale, as the buttons beside it do: on the top rail of
+    // a table that a tall window keeps narrow it would reach over the buttons at the rail's right end.
+    const double width = std::min(m_width, WIDTH * scale) * share;
     const CRenderText label(SearchText(MOST_DOTS), 0, 0, 1, 1, LAYER + 1, ALIGN_LEFT, FONT_SET_SMALL);
     // The label keeps its size, unless the banner is too low for its letters: then it is drawn as much smaller.
     const double inkBottom = label.InkRows().second;
@@ -137,7 +172,7 @@ void CGameSearch::Resize() {
         }
         background.SetPosition(place.x, place.y);
     } else {
-        background.SetPosition(370 * Main::gameScaleY + Main::gameCtrl->x, 0);
+        background.SetPosition(TableBannerLeft(background.width, background.height), 0);
     }
     cross.SetPosition(background.x + background.width - cross.width, background.y);
     SearchInfoText.SetPosition(background.x + LABEL_INSET.x * m_labelScale, background.y + m_labelTop);

@@ -46,6 +46,14 @@ void DrawSnookerStats::UpdateStats() {
     }
 }
 
+Rect DrawSnookerStats::Bounds() const {
+    Rect bounds = text.IsDrawn() ? text.Bounds() : Rect{};
+    for (const auto& icon : ballsRSprite)
+        if (icon && icon->IsDrawn())
+            bounds = bounds.Union({icon->x, icon->y, icon->width, icon->height});
+    return bounds;
+}
+
 void DrawSnookerStats::ShowLabel() {
     text.SetScaleEx(SCALE * Main::gameScaleY);
     text.SetPosition(Main::gameCtrl->x + Main::_tableWidth / 2 + 24 * Main::gameScaleY, 4);

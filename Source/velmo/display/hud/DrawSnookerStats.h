@@ -18,6 +18,8 @@ public:
 
     void UpdateStats();
     void Resize() { UpdateStats(); }
+    /// Where the strip is drawn on the stage: its label and the balls beside it.
+    Rect Bounds() const;
 
 private:
     void ShowLabel();

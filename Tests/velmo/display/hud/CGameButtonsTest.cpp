@@ -33,7 +33,10 @@ TEST_F(GameButtons, CancellingASearchStartsNoChallenge) {
     EXPECT_FALSE(Screen().gameButtons->gameSearchRSprite.IsOn());
     client.Capture("table-searching");
 
-    client.Click({541, 15});
+    // The banner's cross, just right of its label; the table's exit cross lies further right.
+    client.Step();
+    const Rect label = client.FindText("Finding Game.").value();
+    client.Click(test::Client::Centre(client.FindTile("cross.png", {label.Right(), 0, 60, label.Bottom()}).value()));
     EXPECT_THAT(client.Sent<wire::PracticeRequest>(), SizeIs(0));
     EXPECT_TRUE(Screen().gameButtons->gameSearchRSprite.IsOn());
 
