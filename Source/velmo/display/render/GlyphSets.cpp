@@ -5,9 +5,11 @@
 #include "velmo/display/render/TextureLayout.h"
 #include "velmo/util/Utf8.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace brisq {
 
@@ -64,6 +66,8 @@ const GlyphSet::Strike& GlyphSet::StrikeFor(double scale) const {
 
 GlyphSets::GlyphSets(TileBatch& texture) {
     const auto picture = AssetLibrary::GetBitmapData(PICTURE);
+    if (picture->Width() > TextureLayout::GLYPHS.width || picture->Height() > TextureLayout::GLYPHS.height)
+        throw std::runtime_error(fmt::format("The glyphs' picture {} is too large", PICTURE));
     texture.Upload(*picture, picture->Bounds(), int(TextureLayout::GLYPHS.x), int(TextureLayout::GLYPHS.y));
 
     const auto description = nlohmann::json::parse(AssetLibrary::GetText("img/tilesets/font_arialnarrow.json"));
