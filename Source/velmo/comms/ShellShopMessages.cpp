@@ -131,7 +131,7 @@ void Shell::On(const wire::ClothChanged& message) {
 void Shell::On(const wire::AllTimeRanks& ranks) {
     Main::commonCtrl->CreateRankingsDlg();
     AddRanks(*Main::commonCtrl->rankingsDlg, ranks);
-    Main::commonCtrl->rankingsDlg->reopen = [this, ranks]() -> Panel* {
+    Main::commonCtrl->rankingsDlg->reopen = [this, ranks](Panel&) -> Panel* {
         On(ranks);
         return Main::commonCtrl->rankingsDlg.get();
     };
@@ -146,7 +146,7 @@ void Shell::On(const wire::WeeklyRanks& ranks) {
     const bool listed = myRow >= 0 && myRow < std::ssize(ranks.rows);
     if (ranks.myRank >= FIRST_UNLISTED_RANK && !listed)
         dialog.Add(ranks.myRank, m_users.Me().name, m_users.GetMyRatingProv(), true);
-    dialog.reopen = [this, ranks]() -> Panel* {
+    dialog.reopen = [this, ranks](Panel&) -> Panel* {
         On(ranks);
         return Main::commonCtrl->provisionalRankingsDlg.get();
     };

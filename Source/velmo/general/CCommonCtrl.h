@@ -197,6 +197,7 @@ public:
     void DestroyNoticeDlg();
     void CreatePromoDlg(const std::string& picture);
     void DestroyPromoDlg();
+    /// The opponent's bet question. It takes the place of the player's own proposal, which is not sent yet.
     void CreateProposeBetDlg(const std::string& text, int bet);
     void DestroyProposeBetDlg();
     void CreateProvisionalRankingsDlg();
@@ -242,6 +243,8 @@ private:
     void OfferPressToShot(double x, double y);
     void ReleaseControl(double x, double y);
     void ProcessBallInHand();
+    /// The bet question, below the table's bet panel, as it arrives and as a resize makes it again.
+    void OpenProposeBetDlg(const std::string& text, int bet);
 
     std::unique_ptr<CConnectBanner> m_connectBanner;
     std::shared_ptr<FrameRateLabel> fps;

@@ -226,9 +226,10 @@ void CCommonCtrl::ReopenPopUps() {
             panel && panel->visible && panel->reopen &&
             (panel->madeOnStage.x != Main::_screenWidth || panel->madeOnStage.y != Main::_screenHeight))
             laidOut.push_back(std::move(panel));
+    // Each is made from its old self, which the list keeps alive, so that one made earlier cannot take another's state.
     for (const auto& old : laidOut) {
         const auto reopen = old->reopen; // Opening retires the old one.
-        Panel* popUp = reopen();
+        Panel* popUp = reopen(*old);
         if (popUp && old->dragged) {
             popUp->MoveTo(old->x, old->y);
             popUp->dragged = true;
@@ -328,7 +329,7 @@ void CCommonCtrl::DestroyGatewayListTab() {
 
 void CCommonCtrl::CreateGatewayLayer(bool bForce) {
     CGatewayLayer& layer = Open(gatewaylayer, bForce);
-    layer.reopen = [this, bForce]() -> Panel* {
+    layer.reopen = [this, bForce](Panel&) -> Panel* {
         CreateGatewayLayer(bForce);
         return gatewaylayer.get();
     };
@@ -366,7 +367,7 @@ void CCommonCtrl::CreateFoulDlg() {
     if (!Main::clientShell->m_users.MyselfInGame())
         return;
     PlaceFoulDialog(Open(foulDlg));
-    foulDlg->reopen = [this]() -> Panel* {
+    foulDlg->reopen = [this](Panel&) -> Panel* {
         CreateFoulDlg();
         return foulDlg.get();
     };
@@ -380,7 +381,7 @@ void CCommonCtrl::CreateFoulMissDlg() {
     if (!Main::clientShell->m_users.MyselfInGame())
         return;
     PlaceFoulDialog(Open(foulMissDlg));
-    foulMissDlg->reopen = [this]() -> Panel* {
+    foulMissDlg->reopen = [this](Panel&) -> Panel* {
         CreateFoulMissDlg();
         return foulMissDlg.get();
     };
@@ -459,7 +460,7 @@ void CCommonCtrl::CreateListProfileDisp(double x, double y, int socketIdx) {
 
     CListProfileDisp& popUp = Open(listProfileDisp);
     popUp.MoveTo(x, y);
-    popUp.reopen = [this, socketIdx]() -> Panel* {
+    popUp.reopen = [this, socketIdx](Panel&) -> Panel* {
         const Point place = CListProfileDisp::BesideList(*playerList);
         CreateListProfileDisp(place.x, place.y, socketIdx);
         return listProfileDisp.get();
@@ -481,8 +482,8 @@ void CCommonCtrl::CreateNoticeDlg(const std::string& text, int type, double x, d
                      y == -1 ? CentredY(popUp, Main::_tableHeight) : y);
     };
     // Its parts are sized for the stage's scale. Made again, it keeps the place that its owner gave it.
-    dialog.reopen = [this, text, type, x, y, extra]() -> Panel* {
-        auto place = std::move(noticeDlg->placeInWindow);
+    dialog.reopen = [this, text, type, x, y, extra](Panel& old) -> Panel* {
+        auto place = std::move(old.placeInWindow);
         CreateNoticeDlg(text, type, x, y, extra);
         noticeDlg->placeInWindow = std::move(place);
         return noticeDlg.get();
@@ -511,10 +512,16 @@ void CCommonCtrl::CreateProposeBetDlg(const std::string& text, int bet) {
     // The question takes the place of the player's own proposal, which is not sent yet: it would be drawn under the
     // question, and after an answer its OK would put the bet just agreed to another vote.
     panel.DestroyBetSetDlg();
+    OpenProposeBetDlg(text, bet);
+}
+
+void CCommonCtrl::OpenProposeBetDlg(const std::string& text, int bet) {
+    const CBetCtrl& panel = *Main::gameCtrl->betDlg;
     CProposeBetDlg& dialog = Open(proposeBetDlg, text, bet);
     dialog.MoveTo(panel.x, panel.y + panel.Height() + 40 * Main::gameScaleY);
-    dialog.reopen = [this, text, bet]() -> Panel* {
-        CreateProposeBetDlg(text, bet);
+    // Made again, it leaves open the proposal that the player has begun since it came.
+    dialog.reopen = [this, text, bet](Panel&) -> Panel* {
+        OpenProposeBetDlg(text, bet);
         return proposeBetDlg.get();
     };
     KeepInWindow(dialog);

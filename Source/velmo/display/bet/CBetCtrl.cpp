@@ -17,8 +17,8 @@ void CBetCtrl::CreateBetSetDlg() {
     _betSetDlg = Main::_contentLayer->Add<CBetSetDlg>();
     _betSetDlg->MoveTo(Main::gameCtrl->x + 80, Main::gameCtrl->y + 80);
     // Its parts are sized for the stage's scale. Made again, it keeps the amount chosen and the place of a resize.
-    _betSetDlg->reopen = [this]() -> Panel* {
-        const int amount = _betSetDlg->betNumBox->Value();
+    _betSetDlg->reopen = [this](Panel& old) -> Panel* {
+        const int amount = static_cast<CBetSetDlg&>(old).betNumBox->Value();
         CreateBetSetDlg();
         _betSetDlg->betNumBox->Reset(amount);
         PlaceBetSetDlg();

@@ -40,9 +40,10 @@ public:
     /// Where its owner means it to stand in the window, and how large, for a pop-up whose place follows the window:
     /// a resize places it so again (CCommonCtrl::KeepInWindow), until the player drags it.
     std::function<void(Panel&)> placeInWindow;
-    /// For a pop-up that is laid out for the stage's scale: opens it again, as its owner first opened it, and
-    /// returns the new one, if any. A resize does so (CCommonCtrl::ReopenPopUps), and keeps it where it was dragged.
-    std::function<Panel*()> reopen;
+    /// For a pop-up that is laid out for the stage's scale: opens it again, as its owner first opened it and with
+    /// what the player has set in the old one (the argument), and returns the new one, if any. It opens that pop-up
+    /// alone and closes no other. A resize does so (CCommonCtrl::ReopenPopUps), and keeps it where it was dragged.
+    std::function<Panel*(Panel& old)> reopen;
     /// The player has moved it.
     bool dragged = false;
     /// The stage's size when it was made.

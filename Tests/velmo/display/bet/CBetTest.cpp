@@ -73,6 +73,54 @@ TEST_F(Bets, TheAnswerLeavesTheButtonsBesideItFree) {
     EXPECT_FALSE(Common().proposeBetDlg);
 }
 
+/// The question comes first and BET opens the proposal over it; a pop-up raised since may stand either way.
+class QuestionAndProposal : public Bets, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuestionAndProposal, AResizeLeavesBothOpenAsTheyStood) {
+    const bool questionOnTop = GetParam();
+    SitDownTogether();
+    ann->Send(wire::ProposeBetRequest{TABLE, 1, 150});
+    ASSERT_TRUE(client.FindText("Ann bets $1.50"));
+    client.ClickText("BET");
+    ASSERT_TRUE(Game().betDlg->_betSetDlg);
+    client.Click(*Box().arrowR);
+    client.Click(*Box().arrowR);
+    const int amount = Box().Value();
+    if (questionOnTop)
+        Main::_contentLayer->SetChildIndex(Common().proposeBetDlg.get(), Main::_contentLayer->NumChildren());
+
+    const Point firstStage{Main::_screenWidth, Main::_screenHeight};
+    client.Resize(1920, 1080);
+    client.Step();
+    ASSERT_NE((Point{Main::_screenWidth, Main::_screenHeight}), firstStage);
+    const std::shared_ptr<Panel> question = Common().proposeBetDlg;
+    const std::shared_ptr<Panel> proposal = Game().betDlg->_betSetDlg;
+    ASSERT_TRUE(question && proposal);
+    for (const auto& dialog : {question, proposal}) {
+        EXPECT_TRUE(dialog->visible && dialog->OnStage());
+        EXPECT_EQ(dialog->madeOnStage, (Point{Main::_screenWidth, Main::_screenHeight}));
+    }
+    EXPECT_EQ(Box().Value(), amount);
+    const Sprite& layer = *Main::_contentLayer;
+    EXPECT_EQ(layer.GetChildIndex(question.get()) > layer.GetChildIndex(proposal.get()), questionOnTop);
+    client.Capture(questionOnTop ? "bet-question-over-proposal-resized" : "bet-proposal-over-question-resized");
+
+    // Both still work: the answer goes, and then the proposal, with the amount chosen before the resize.
+    client.ClickText("No");
+    client.Click(*Game().betDlg->_betSetDlg->okBtn);
+    client.Settle();
+    EXPECT_FALSE(Common().proposeBetDlg || Game().betDlg->_betSetDlg);
+    const auto answers = client.Sent<wire::BetAnswerRequest>();
+    ASSERT_THAT(answers, SizeIs(1));
+    EXPECT_EQ(answers[0].bet, wire::BetNotice::DECLINED);
+    const auto proposals = client.Sent<wire::ProposeBetRequest>();
+    ASSERT_THAT(proposals, SizeIs(1));
+    EXPECT_EQ(proposals[0].bet, amount);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bets, QuestionAndProposal, testing::Bool(),
+                         [](const auto& info) { return info.param ? "QuestionOnTop" : "ProposalOnTop"; });
+
 TEST_F(Bets, ABetThatThePlayerCannotCoverIsDeclinedUnasked) {
     SitDownTogether();
     Me().vcash = 500;
