@@ -336,6 +336,39 @@ TEST_F(Shop, EveryPackThePlayerLacksHasABadgeAndTheStarterPackOpensOnThePress) {
     EXPECT_TRUE(client.ShowsText("Visiting Shop..."));
 }
 
+TEST_F(Shop, AResizeLeavesThePackPageWaitingForTheFramesItHadLeft) {
+    client.Practise();
+    OpenSheet();
+    const auto handCursors = [] {
+        return std::ranges::count_if(Sheet()._purchasePacks->Children(), [](const auto& child) {
+            const auto* tile = dynamic_cast<const CButtonImage*>(child.get());
+            return tile && tile->buttonMode;
+        });
+    };
+    ASSERT_EQ(handCursors(), 7);
+    Sheet()._purchasePacks->ItemClicked(true);
+    Sheet()._purchasePacks->AddChild(Sheet()._purchasePacks->processingText);
+    for (int frame = 0; frame < 100; ++frame)
+        Sheet()._purchasePacks->Process();
+    const std::string text = Sheet()._purchasePacks->processingText->Text();
+
+    const CShop* before = &Sheet();
+    client.Resize(1920, 1080);
+    client.Step();
+    ASSERT_NE(&Sheet(), before) << "Made again for the new stage.";
+    CPurchasePacks& page = *Sheet()._purchasePacks;
+    EXPECT_EQ(handCursors(), 0);
+    EXPECT_TRUE(page.Contains(page.processingText));
+    EXPECT_EQ(page.processingText->Text(), text);
+    // 180 frames in all: 80 are left, and the frame after them ends the wait.
+    for (int frame = 0; frame < 80; ++frame)
+        page.Process();
+    EXPECT_EQ(handCursors(), 0);
+    page.Process();
+    EXPECT_EQ(handCursors(), 7);
+    EXPECT_FALSE(page.Contains(page.processingText));
+}
+
 TEST_F(Shop, TheHostBuysAClothAndTheTableTakesItsTint) {
     const CCommonCtrl& common = *Main::commonCtrl;
     const auto tint = [&] { return std::pair(common._clothColorTransform, common._clothFilter.get_Filter()); };

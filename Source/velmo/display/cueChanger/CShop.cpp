@@ -94,6 +94,7 @@ std::shared_ptr<CShop> CShop::LaidOutAgain() const {
     const double height = surface->Height();
     if (surface->y > -height) // Open, or on its way: laid out as Show lays it out.
         again->Init();
+    again->_purchasePacks->WaitOnFrom(*_purchasePacks);
     // As far on its way, as a share of its height.
     const double share = height > 0 ? surface->y / height : -1, newHeight = again->surface->Height();
     again->surface->y = share * newHeight;

@@ -89,6 +89,19 @@ void CPurchasePacks::ItemClicked(bool clicked) {
         RemoveChild(processingText);
 }
 
+void CPurchasePacks::WaitOnFrom(const CPurchasePacks& old) {
+    if (!old.bItemClicked)
+        return;
+    ItemClicked(true);
+    iItemClickedDelay = old.iItemClickedDelay;
+    processingTextDotCount = old.processingTextDotCount;
+    processingText->SetText(old.processingText->Text());
+    if (old.processingText->Parent() == &old) {
+        processingText->MoveTo(old.processingText->x, old.processingText->y);
+        AddChild(processingText);
+    }
+}
+
 void CPurchasePacks::Process() {
     if (!bItemClicked)
         return;

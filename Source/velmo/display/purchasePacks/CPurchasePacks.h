@@ -21,6 +21,8 @@ public:
     void Init();
     /// Enters or leaves the waiting state, which Process ends after three seconds.
     void ItemClicked(bool clicked);
+    /// Waits on, as far on as the page that this one replaces waited, and with its text where that showed it.
+    void WaitOnFrom(const CPurchasePacks& old);
     void Process();
 
     /// What stands between the first <tag> and the first </tag>; empty when there is no such pair.
