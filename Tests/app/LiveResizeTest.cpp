@@ -358,10 +358,15 @@ struct Part {
     Rect box;
 };
 
-/// On one line, without the time of day, since two clients do not show the same second.
+/// The membership's and the boost's time left, which two clients that logged in a moment apart may show on either
+/// side of an hour or a minute; a narrow chat may break its line after the days' number.
+const std::regex TIME_LEFT(R"((\d+ )?days?, \d+ hours?|(expires in|ends in) \d+(?="))");
+
+/// On one line, without the time of day, since two clients do not show the same second, and without the time left.
 std::string OneLine(std::string text) {
     static const std::regex clock(R"(\d\d?:\d\d(:\d\d)?)");
     text = std::regex_replace(text, clock, "hh:mm");
+    text = std::regex_replace(text, TIME_LEFT, "time left");
     std::ranges::replace(text, '\n', ' ');
     std::ranges::replace(text, '\t', ' ');
     return text;
@@ -370,9 +375,9 @@ std::string OneLine(std::string text) {
 /// What is drawn, each part named by its kind, its owners' classes and its text. The places among siblings are left
 /// out of the name, since a resize may make a part again, after its siblings. The lobby's ticker runs along its line
 /// on a clock of its own, which a resize starts again, and a log-in takes the time that it takes: it is left out, as
-/// is a count-down of seconds, whose letters change width from one second to the next.
+/// is a count-down of seconds or minutes, whose letters change width from one to the next.
 std::vector<Part> Inventory() {
-    static const std::regex places("#\\d+"), countDown(R"(\d+ secs)");
+    static const std::regex places("#\\d+"), countDown(R"(\d+ (secs|mins?)\b)");
     std::vector<Part> parts;
     for (const Drawn& thing : TakeInventory()) {
         Part part{OneLine(fmt::format("{} {} \"{}\"", int(thing.kind), std::regex_replace(thing.path, places, ""),
@@ -408,9 +413,14 @@ std::vector<Part> Read(const std::string& text) {
 
 /// How far apart a part's edges may lie in the two pictures: half a stage pixel. The lobby's clock shows seconds,
 /// whose figures differ in width, and the board behind it and the header's button strip, which a narrow window ends
-/// beside it, follow its width whenever they are laid out: those may lie 2 apart.
+/// beside it, follow its width whenever they are laid out: those may lie 2 apart. A time left, as "29 days, 23 hours"
+/// against "30 days, 0 hour", differs in width too, and the profile's box of the player's own lines is drawn smaller
+/// to fit its widest line: the box and the shades behind the profile's boxes may lie 12 apart.
 double Tolerance(const std::string& what) {
     static const std::regex followsTheClock(R"(CDailyRunoutsBoard|CLobbyCtrl/(CButtonImage|CRankingsBtn|Sprite)[ /])");
+    static const std::regex followsTheTimeLeft(R"(time left|CLobbyProfileDisp/Sprite ""$)");
+    if (std::regex_search(what, followsTheTimeLeft))
+        return 12;
     return std::regex_search(what, followsTheClock) ? 2 : 0.5;
 }
 
