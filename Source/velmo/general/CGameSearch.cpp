@@ -172,9 +172,14 @@ void CGameSearch::Resize() {
         }
         background.SetPosition(place.x, place.y);
     } else {
+        // Sized again for this window, as in the lobby: a banner kept from a larger window would stand taller than
+        // the rail's buttons and reach over the full-screen button at its right end.
+        SizeBanner(1);
         background.SetPosition(TableBannerLeft(background.width, background.height), 0);
     }
     cross.SetPosition(background.x + background.width - cross.width, background.y);
+    // The label takes the size that the banner now gives it at once, not at the next dot.
+    SearchInfoText.SetScale(m_labelScale, m_labelScale);
     SearchInfoText.SetPosition(background.x + LABEL_INSET.x * m_labelScale, background.y + m_labelTop);
 }
 

@@ -45,6 +45,30 @@ TEST_F(GameButtons, CancellingASearchStartsNoChallenge) {
     EXPECT_EQ(Table().gameType, 14);
 }
 
+TEST_F(GameButtons, TheSearchBannerTakesTheSizeOfTheWindowItIsIn) {
+    client.JoinTable(TABLE, 0);
+    const struct { int width, height; } windows[][2] = {{{1920, 1080}, {800, 600}}, {{800, 600}, {1366, 768}}};
+    for (const auto& [started, now] : windows) {
+        const auto where = testing::Message()
+                           << started.width << "x" << started.height << " to " << now.width << "x" << now.height;
+        client.Resize(started.width, started.height);
+        client.ClickTile("findmatchbtn.png");
+        client.Resize(now.width, now.height);
+        client.Step();
+        // The dots go on from the last search.
+        std::optional<Rect> letters;
+        for (const char* text : {"Finding Game", "Finding Game.", "Finding Game..", "Finding Game..."})
+            letters = letters ? letters : client.FindLetters(text);
+        ASSERT_TRUE(letters) << where;
+        const auto cross = client.FindTile("cross.png", {letters->Right(), 0, 100, letters->Bottom()});
+        ASSERT_TRUE(cross) << where;
+        EXPECT_NEAR(cross->height, 30 * Main::gameScaleY, 1e-9) << where;
+        EXPECT_LT(cross->Right(), client.FindTile("fullscreen.png").value().x) << where;
+        client.Click(test::Client::Centre(*cross));
+        client.Step(70);
+    }
+}
+
 TEST_F(GameButtons, ASeatThatIsNeitherOfTheTwoCountsAsWatching) {
     SitDownTogether();
     ASSERT_TRUE(Screen().CreatedButtons());
