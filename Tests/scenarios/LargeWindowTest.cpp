@@ -4,6 +4,7 @@
 
 #include "platform/BitmapData.h"
 #include "support/Client.h"
+#include "support/Crowd.h"
 #include "support/Inventory.h"
 #include "support/Peer.h"
 #include "support/Player.h"
@@ -23,11 +24,14 @@
 #include "velmo/display/dialogs/CTableSetup.h"
 #include "velmo/display/gateway/CGatewayLayer.h"
 #include "velmo/display/profile/CListProfileDisp.h"
+#include "velmo/display/render/CRenderEngine.h"
 #include "velmo/display/render/CRenderText.h"
+#include "velmo/display/render/TextureLayout.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/gui/CSendField.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -366,6 +370,69 @@ TEST_P(WideOrTallWindow, KeepsEveryTextAndControlInsideAndApart) {
     check("lobby");
     client.Practise();
     check("table");
+}
+
+class LargestWindow : public testing::TestWithParam<Size> {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, LargestWindow,
+                         testing::Values(Size{3600, 2400}, Size{3840, 2160}, Size{3440, 1440}, Size{2560, 1440}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+// Every text painted as a picture finds room for it on the text surface, whole, with the lobby's chat full of long
+// lines beside fifty tables and a long player list, and at a seated table with its chat full: none is left out or
+// cut after its first strip. How far down the surface the pictures reach is printed, which is the margin left.
+TEST_P(LargestWindow, PaintsEveryTextOfAFullScreenWhole) {
+    const Size window = GetParam();
+    Client client({.width = window.width, .height = window.height});
+    client.LogIn();
+    const auto crowd = AddCrowd(client, 50);
+    int said = 0;
+    const auto chatter = [&](int room, int lines) {
+        for (const int end = said + lines; said < end; ++said)
+            client.Receive(wire::RoomLine{
+                room, crowd[size_t(said % 5)].uid,
+                fmt::format("Line {} goes on about the WIDE MAXIMUM BREAK of 147 that got away on the last black, "
+                            "and the long safety battle before it, all of it well worth a watch again",
+                            said),
+                "ffffff"});
+        client.Step(30);
+    };
+    int most = 0;
+    const auto check = [&](const char* screen) {
+        SCOPED_TRACE(screen);
+        int texts = 0;
+        for (const Drawn& drawn : TakeInventory())
+            if (drawn.kind == Drawn::Kind::ENGINE_TEXT) {
+                ++texts;
+                EXPECT_FALSE(drawn.cutShort) << drawn.Describe();
+            }
+        const int rows = Main::renderEngine->TextRowsInUse();
+        most = std::max(most, rows);
+        fmt::print("{} at {} x {}: {} engine texts, {} of the text surface's {} rows in use\n", screen, window.width,
+                   window.height, texts, rows, int(TextureLayout::TEXT.height));
+    };
+
+    chatter(Main::commonCtrl->sendEdit->_room_idx, 40);
+    check("lobby");
+    client.Resize(1200, 800);
+    client.Step(10);
+    client.Resize(window.width, window.height);
+    client.Step(10);
+    check("lobby after a resize");
+    for (int round = 0; round < 30; ++round) {
+        chatter(Main::commonCtrl->sendEdit->_room_idx, 3);
+        check("lobby as the chat goes on");
+    }
+
+    Peer& ann = client.AddPeer("Ann");
+    client.JoinTable(0, 0);
+    ann.Join(0, 1);
+    client.Settle();
+    ann.Send(wire::StartRequest{0, 1});
+    client.Settle();
+    chatter(Main::commonCtrl->sendEdit->_room_idx, 40);
+    check("seated");
+    RecordProperty("rows", most);
 }
 
 } // namespace

@@ -20,8 +20,8 @@ inline wire::UserDetails MakeUser(int number, const std::string& name) {
     return user;
 }
 
-/// Adds 99 users with all kinds of names, and seats most of them at the 40 listed tables.
-inline std::vector<wire::UserDetails> AddCrowd(Client& client) {
+/// Adds 99 users with all kinds of names, lists `tables` tables, and seats most of the users at the first of them.
+inline std::vector<wire::UserDetails> AddCrowd(Client& client, int tables = 40) {
     const char* const names[] = {"Ada",
                                  "Maximilian Featherstonehaugh",
                                  "丁小明打台球的高手啊朋友们",
@@ -31,11 +31,11 @@ inline std::vector<wire::UserDetails> AddCrowd(Client& client) {
                                  "محمد عبد الله",
                                  "Γιώργος",
                                  "cue_queen"};
-    constexpr int USERS = 99, TABLES = 40;
+    constexpr int USERS = 99;
     wire::UserGroup group;
-    wire::TableGroup tables;
-    for (int i = 0; i < TABLES; ++i)
-        tables.tables.push_back({.tableIdx = i,
+    wire::TableGroup listed;
+    for (int i = 0; i < tables; ++i)
+        listed.tables.push_back({.tableIdx = i,
                                  .practice = i % 8 == 6,
                                  .callshots = i % 3 == 1,
                                  .raceTo = 1 + i % 4,
@@ -55,8 +55,8 @@ inline std::vector<wire::UserDetails> AddCrowd(Client& client) {
         user.shopitems = i % 6 == 3;
         user.expirationts = i % 3 == 1 ? 9e12F : 0;
         user.boostexpirationts = i % 4 == 1 ? 9e12F : 0;
-        if (const int tableIdx = i / 2, seat = i % 2; tableIdx < TABLES && i % 16 != 13 && i % 16 != 5) {
-            wire::TableState& table = tables.tables[tableIdx];
+        if (const int tableIdx = i / 2, seat = i % 2; tableIdx < tables && i % 16 != 13 && i % 16 != 5) {
+            wire::TableState& table = listed.tables[tableIdx];
             (seat == 0 ? table.seat1P_uid : table.seat2P_uid) = table.host_uid = user.uid;
             user.tableIdx = tableIdx;
             user.seatIdx = seat;
@@ -64,7 +64,7 @@ inline std::vector<wire::UserDetails> AddCrowd(Client& client) {
         group.users.push_back(user);
     }
     client.Receive(group);
-    client.Receive(tables);
+    client.Receive(listed);
     return group.users;
 }
 

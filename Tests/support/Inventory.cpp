@@ -164,6 +164,7 @@ private:
                     thing.ink = thing.ink.Union(letter.ink);
                 }
                 thing.capHeight = text->CapHeight();
+                thing.cutShort = text->CutShort();
                 thing.pressable = !text->urlData.empty();
                 thing.path = fmt::format("engine[{}]/\"{}\"", thing.layer, text->str);
             } else {

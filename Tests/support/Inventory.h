@@ -35,6 +35,8 @@ struct Drawn {
     std::vector<Rect> letters;
     /// For texts, on the stage: the height of the least high capital letter; none without capitals.
     std::optional<double> capHeight;
+    /// For engine texts: whether a part of it that shows was left undrawn, for want of room to paint it.
+    bool cutShort = false;
     std::string text;
     /// Who draws it. For the display list, the classes from the stage down, each with its index among its
     /// siblings, such as "Stage/Sprite#1/CBetSetDlg#3/CButton#2/Sprite#0/Label#1"; a button's label is added in

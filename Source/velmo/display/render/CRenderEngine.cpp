@@ -247,6 +247,10 @@ int CRenderEngine::GetTotalTextObjects(int textObjectType) const {
     return m_textSurface->CountPainted(textObjectType);
 }
 
+int CRenderEngine::TextRowsInUse() const {
+    return m_textSurface->RowsInUse();
+}
+
 int CRenderEngine::GetMax(int textObjectType) const {
     return TextSurface::Capacity(textObjectType);
 }

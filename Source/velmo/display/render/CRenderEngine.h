@@ -73,6 +73,8 @@ public:
 
     int GetTotalTextObjectsActive(int textObjectType) const;
     int GetTotalTextObjects(int textObjectType) const;
+    /// The rows of the text surface that the texts drawn now take.
+    int TextRowsInUse() const;
     int GetMax(int textObjectType) const;
 
     /// From the bottom up.

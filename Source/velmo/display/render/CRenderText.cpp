@@ -270,6 +270,7 @@ void CRenderText::ReleaseSlot() {
 }
 
 void CRenderText::Emit(std::vector<TileBatch::Quad>& quads) {
+    m_cutShort = false;
     if (str.empty() || !(sx > 0 && sy > 0))
         return;
     if (m_pictureScale)
@@ -329,6 +330,7 @@ void CRenderText::EmitPicture(std::vector<TileBatch::Quad>& quads, double scale)
         m_strips = Engine()->m_textSurface->AcquireText({str, charMap, zoom * pixels, sy * scale * pixels, Lettering()},
                                                         m_textObjectType, from, to);
     }
+    m_cutShort = from < to && from * zoom < tw && !Painted(from, to);
     for (const TextSurface::Strip& strip : m_strips) {
         const TextSurface::Slot& slot = *strip.slot;
         const Rect& source = slot.painted;

@@ -64,6 +64,8 @@ public:
     /// The height of its least high capital letter, as drawn; none without capitals.
     std::optional<double> CapHeight() const;
     double Alpha() const { return m_alpha; }
+    /// Whether, painted as a picture, it was last drawn without a part of what it shows, for want of room.
+    bool CutShort() const { return m_cutShort; }
 
     /// Counts the fade down; once a frame.
     void Process();
@@ -116,6 +118,7 @@ private:
     };
     mutable MeasuredLinks m_measuredLinks;
     std::vector<TextSurface::Strip> m_strips; ///< Where the text is painted, while it is.
+    bool m_cutShort = false;
 };
 
 } // namespace brisq

@@ -218,6 +218,8 @@ TextSurface::Slot* TextSurface::Acquire(const Picture& picture, int type) {
 void TextSurface::Release(Slot& slot) {
     slot.inUse = false;
     slot.freedAt = ++m_releases;
+    if (slot.shrunk) // Painted again at its full size when it is next shown, if there is room by then.
+        Vacate(slot);
 }
 
 TextSurface::Slot* TextSurface::FindFree(int type, double width) {
@@ -234,13 +236,23 @@ bool TextSurface::Paint(Slot& slot, const Picture& picture, double width) {
     Vacate(slot);
     const LetteringLook& lettering = Look(picture.lettering);
     const double height = lettering.height * picture.scaleY;
-    slot.squeezeX = std::min(1.0, (SlotWidth(slot.type) - 2 * MARGIN) / std::max(width, 1.0));
-    slot.squeezeY = std::min(1.0, (SlotHeight() - MARGIN) / std::max(height, 1.0));
-
-    // The canvas has a clear last column and row, which smoothing reads at the picture's edge.
-    const int paintedWidth = ToInt(std::ceil(width * slot.squeezeX)) + MARGIN;
-    const int paintedHeight = ToInt(height * slot.squeezeY) + 1;
-    const auto area = Place(paintedWidth + 1, paintedHeight + 1);
+    const double fitX = std::min(1.0, (SlotWidth(slot.type) - 2 * MARGIN) / std::max(width, 1.0));
+    const double fitY = std::min(1.0, (SlotHeight() - MARGIN) / std::max(height, 1.0));
+    // Where even the room of every kept picture is not enough, the picture is painted as small as a stage drawn at
+    // scale 1 paints it, and drawn stretched: its letters are less sharp, but none is left out.
+    const double smallest = 1 / std::max(1.0, std::min(m_pixelScale, MOST_PIXEL_SCALE));
+    std::optional<Rect> area;
+    int paintedWidth = 0, paintedHeight = 0;
+    for (const double shrink : {1.0, smallest}) {
+        slot.squeezeX = fitX * shrink;
+        slot.squeezeY = fitY * shrink;
+        // The canvas has a clear last column and row, which smoothing reads at the picture's edge.
+        paintedWidth = ToInt(std::ceil(width * slot.squeezeX)) + MARGIN;
+        paintedHeight = ToInt(height * slot.squeezeY) + 1;
+        slot.shrunk = shrink < 1;
+        if ((area = Place(paintedWidth + 1, paintedHeight + 1, shrink < 1)) || shrink == smallest)
+            break;
+    }
     if (!area)
         return false;
     BitmapData canvas(paintedWidth + 1, paintedHeight + 1);
@@ -256,12 +268,12 @@ bool TextSurface::Paint(Slot& slot, const Picture& picture, double width) {
     return true;
 }
 
-std::optional<Rect> TextSurface::Place(int width, int height) {
+std::optional<Rect> TextSurface::Place(int width, int height, bool onHigherShelves) {
     const int rows = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
     if (width > SURFACE.width || rows > SURFACE.height)
         return std::nullopt;
     for (;;) {
-        if (const auto room = FindRoom(width, rows))
+        if (const auto room = FindRoom(width, rows, onHigherShelves))
             return room;
         Slot* oldest = nullptr;
         for (Slot& slot : m_slots)
@@ -273,26 +285,31 @@ std::optional<Rect> TextSurface::Place(int width, int height) {
     }
 }
 
-std::optional<Rect> TextSurface::FindRoom(int width, int rows) {
+std::optional<Rect> TextSurface::FindRoom(int width, int rows, bool onHigherShelves) {
     const auto at = [&](const Shelf& shelf, int left) {
         return Rect{SURFACE.x + left, SURFACE.y + shelf.top, double(width), double(shelf.height)};
     };
-    // First beside pictures of the same height, in the first gap that is wide enough.
-    for (Shelf& shelf : m_shelves) {
-        if (shelf.used.empty() || shelf.height != rows)
-            continue;
-        int left = 0;
-        for (auto next = shelf.used.begin();; ++next) {
-            const int right = next == shelf.used.end() ? int(SURFACE.width) : next->first;
-            if (right - left >= width) {
-                shelf.used.insert(next, {left, width});
-                return at(shelf, left);
+    const auto beside = [&](bool higher) -> std::optional<Rect> {
+        for (Shelf& shelf : m_shelves) {
+            if (shelf.used.empty() || (higher ? shelf.height < rows : shelf.height != rows))
+                continue;
+            int left = 0;
+            for (auto next = shelf.used.begin();; ++next) {
+                const int right = next == shelf.used.end() ? int(SURFACE.width) : next->first;
+                if (right - left >= width) {
+                    shelf.used.insert(next, {left, width});
+                    return at(shelf, left);
+                }
+                if (next == shelf.used.end())
+                    break;
+                left = next->first + next->second;
             }
-            if (next == shelf.used.end())
-                break;
-            left = next->first + next->second;
         }
-    }
+        return std::nullopt;
+    };
+    // First beside pictures of the same height, in the first gap that is wide enough.
+    if (const auto room = beside(false))
+        return room;
     // Then on a free shelf, the rest of which stays free.
     for (size_t i = 0; i < m_shelves.size(); ++i) {
         if (!m_shelves[i].used.empty() || m_shelves[i].height < rows)
@@ -304,11 +321,13 @@ std::optional<Rect> TextSurface::FindRoom(int width, int rows) {
         shelf.used = {{0, width}};
         return at(shelf, 0);
     }
-    return std::nullopt;
+    // Then, if it may, beside higher pictures.
+    return onHigherShelves ? beside(true) : std::nullopt;
 }
 
 void TextSurface::Vacate(Slot& slot) {
     slot.picture.reset();
+    slot.shrunk = false;
     if (slot.area.Empty())
         return;
     const int top = int(slot.area.y - SURFACE.y), left = int(slot.area.x - SURFACE.x);
@@ -341,6 +360,16 @@ int TextSurface::CountInUse(int type) const {
 
 int TextSurface::CountPainted(int type) const {
     return int(std::ranges::count_if(m_slots, [&](const Slot& slot) { return slot.type == type && slot.picture; }));
+}
+
+int TextSurface::RowsInUse() const {
+    int rows = 0;
+    for (const Shelf& shelf : m_shelves)
+        if (std::ranges::any_of(m_slots, [&](const Slot& slot) {
+                return slot.inUse && !slot.area.Empty() && int(slot.area.y - SURFACE.y) == shelf.top;
+            }))
+            rows += shelf.height;
+    return rows;
 }
 
 } // namespace brisq

@@ -51,6 +51,7 @@ public:
         std::optional<Picture> picture;
         Rect painted;                      ///< The part of `area` that holds the picture.
         double squeezeX = 1, squeezeY = 1; ///< Below 1 where the picture had to be painted smaller to fit.
+        bool shrunk = false;               ///< Painted smaller than its slot holds, for want of room on the surface.
     };
 
     explicit TextSurface(TileBatch& texture);
@@ -84,6 +85,8 @@ public:
     static int Capacity(int type);
     int CountInUse(int type) const;
     int CountPainted(int type) const;
+    /// The rows of the surface on shelves that hold a picture in use: what a screen needs, without the pictures kept.
+    int RowsInUse() const;
 
 private:
     /// A row of the surface, as wide as it is, with pictures side by side.
@@ -102,11 +105,13 @@ private:
     Slot* FindFree(int type, double width);
     /// A free slot that holds the beginning of `text` painted as `picture` is: the longest such beginning.
     Slot* FindKeptStrip(const Picture& picture, std::string_view text);
-    /// False, and the slot left empty, where there is no room even once every kept picture is dropped.
+    /// At the size that the slot holds, or where there is no room for that even once every kept picture is dropped,
+    /// as small as at scale 1. False, and the slot left empty, where there is no room for that either.
     bool Paint(Slot& slot, const Picture& picture, double width);
-    /// Room for a picture of this size, from free room or from pictures that slots only keep, the longest kept first.
-    std::optional<Rect> Place(int width, int height);
-    std::optional<Rect> FindRoom(int width, int height);
+    /// Room for a picture of this size, from free room or from pictures that slots only keep, the longest kept first;
+    /// `onHigherShelves` lets it lie beside higher pictures too, which leaves rows unused below it.
+    std::optional<Rect> Place(int width, int height, bool onHigherShelves = false);
+    std::optional<Rect> FindRoom(int width, int height, bool onHigherShelves);
     /// Drops the slot's picture and frees its room.
     void Vacate(Slot& slot);
 

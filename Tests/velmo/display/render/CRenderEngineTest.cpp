@@ -417,6 +417,45 @@ TEST_F(RenderEngine, AtEveryPixelScaleTextsArePaintedAtTheirFullSizeApart) {
     }
 }
 
+// When the texts in use fill the surface at a large window's scale, the next ones are painted as small as at scale 1
+// and drawn stretched to their size, whole; once room is given back, a text is painted at its full size again.
+TEST_F(RenderEngine, TextsBeyondTheSurfacesRoomArePaintedSmallerAndWhole) {
+    TileBatch texture(TextureLayout::WIDTH, TextureLayout::HEIGHT);
+    TextSurface surface(texture);
+    constexpr double SCALE = 3;
+    surface.SetPixelScale(SCALE);
+    // Each line is nearly as wide as the surface at this scale, and so takes a shelf of its own.
+    std::string word;
+    while (surface.Measure("00" + word + "WW", TextSurface::CHAT) * SCALE + 4 <= TextureLayout::TEXT.width)
+        word += "W";
+    const auto line = [&](int i) {
+        return TextSurface::Picture{std::to_string(i) + word, CHARMAP_WHITE, SCALE, SCALE, TextSurface::CHAT};
+    };
+    const double to = surface.Measure(line(10).text, TextSurface::CHAT);
+    const int fullRows = int(std::ceil((std::floor(TextSurface::Height(TextSurface::CHAT) * SCALE) + 2) / 4) * 4);
+    const int fitting = int(TextureLayout::TEXT.height) / fullRows, lines = fitting + 2;
+    ASSERT_LE(lines, TextSurface::Capacity(TEXT_OBJECT_LARGE));
+
+    std::vector<TextSurface::Strip> shown;
+    for (int i = 0; i < lines; ++i) {
+        SCOPED_TRACE(i);
+        const auto strips = surface.AcquireText(line(10 + i), TEXT_OBJECT_LARGE, 0, to);
+        ASSERT_EQ(strips.size(), 1U);
+        const TextSurface::Slot& slot = *strips[0].slot;
+        EXPECT_EQ(slot.picture->text, line(10 + i).text);
+        EXPECT_EQ(slot.squeezeY, i < fitting ? 1 : 1 / SCALE);
+        EXPECT_NEAR(slot.painted.height / slot.squeezeY, TextSurface::Height(TextSurface::CHAT) * SCALE, SCALE);
+        for (const TextSurface::Strip& other : shown)
+            ASSERT_FALSE(slot.area.Intersects(other.slot->area)) << other.slot->picture->text;
+        shown.push_back(strips[0]);
+    }
+    surface.Release(*shown.front().slot);
+    surface.Release(*shown.back().slot);
+    const auto again = surface.AcquireText(line(10 + lines - 1), TEXT_OBJECT_LARGE, 0, to);
+    ASSERT_EQ(again.size(), 1U);
+    EXPECT_EQ(again[0].slot->squeezeY, 1);
+}
+
 TEST_F(RenderEngine, LinksAreCountedInCharactersAndTimedTextsLeave) {
     std::vector<std::string> opened;
     SetLinkHandler([&](const std::string& url) { opened.push_back(url); });
