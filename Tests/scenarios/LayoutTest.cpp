@@ -634,10 +634,10 @@ const Accepted ACCEPTED[] = {
     {{"label", "", {{1440, 2560}}, "letters|leave table1699x900.png"},
      "the shot clock stands a scale's pixel in from the table picture's side, at the stage's edge, and its first "
      "figure's ink begins a fifth of a pixel before its place"},
-    {{"smaller", "", {}, "\"Main Hall\""}, "the lobby's name is written at 20 times the height scale (Part 18.104)"},
+    {{"smaller", "", {}, "\"Main Hall\""}, "the lobby's name is written at 20 times the height scale"},
     {{"covered", "shop", {}, "under CNewFeatureSprite"}, "the \"new\" badge sits on the corner of what it marks"},
     {{"covered", "", {}, "cueballEx.png|under bih_hand.png"}, "the hand of ball in hand lies on the cue ball"},
-    {{"covered", "", {}, "CLobbyProfileDisp picture|under \"Week Rating:"},
+    {{"covered", "", {{800, 1000}, {768, 1024}, {1440, 2560}}, "CLobbyProfileDisp picture|under \"Week Rating:"},
      "the touch mark on the player's own picture grows with the scale, and in a tall window the clear margin of its "
      "picture reaches under the statistics' first letters, while its pencil stays clear of them"},
     {{"covered", "match result", {}, "gamehowtoplaybtn.png|\"Click again to Set Shot\""},
