@@ -594,15 +594,6 @@ struct Known {
 
 const std::vector<Known> KNOWN = {
     // A stage tall for its width.
-    {{"label", "", {{1440, 2560}}, "letters|leave tbl_snooker.png"},
-     "the table list's rows grow with the height scale, and a row's number lies on its icon",
-     {"lobby"}},
-    {{"label", "", {{1440, 2560}}, "\"Snooker, Bet: $0.10 - PUBLIC\" letters|leave tablebg.png"},
-     "the table list's rows grow with the height scale, and a row's second line runs past the row's end",
-     {"lobby"}},
-    {{"covered", "", {{1440, 2560}}, "joinp1_btn.png|under \"Snooker, Bet: $0.10 - PUBLIC\""},
-     "the table list's rows grow with the height scale, and a row's second line lies on Join P1's foot",
-     {"lobby"}},
     {{"label", "", {{1440, 2560}}, "\"lvl 5\" letters|leave CLobbyProfileDisp picture"},
      "the profile pane's level reaches past its picture's left edge",
      {"lobby"}},

@@ -22,7 +22,9 @@ constexpr double BUTTONS_LEFT = 110, BUTTON_GAP = 10;
 // Of the row's height; in a row too short for its width, of its width, so that Join P1 takes a quarter of it.
 constexpr double BUTTON_SHARE = 0.65, NARROW_BUTTON_SHARE = 0.28;
 constexpr double NUMBER_SCALE = 0.32, DESCRIPTION_SCALE = 0.85; // The description's times gameScaleY.
-constexpr double DESCRIPTION_EDGE = 1; ///< Least pixels between the description and the row's lower edge.
+constexpr double DESCRIPTION_EDGE = 1; ///< Least pixels between the description and the row's lower and right edges.
+// How far the description reaches up into Watch: times gameScaleY, and at most this share of Watch's height.
+constexpr double DESCRIPTION_REACH = 3, DESCRIPTION_MOST_REACH = 1.0 / 6;
 // The number stands this far right of the row's start. In a taller row the icon reaches further right: the number keeps
 // as far from it as in the rows of a window 800 high, and where that would bring it near Watch, it stands halfway
 // between the two.
@@ -77,7 +79,10 @@ void CTableListObj::Show(const Rect& place, const Rect& view) {
     };
 
     show(tableBG, place.x, place.y, place.width, place.height);
-    show(tableIconRSprite, place.x + 4, place.y + 1, place.height - 4, place.height - 4);
+    // The icon grows with the row, but no larger than its picture: a row far taller than wide would otherwise bring it
+    // under Watch, with the number on it.
+    const double iconSide = std::min(place.height - 4, tableIconRSprite.widthOrig);
+    show(tableIconRSprite, place.x + 4, place.y + 1, iconSide, iconSide);
     tableNumberText.SetScaleEx(NUMBER_SCALE);
     const double iconRight = tableIconRSprite.x + tableIconRSprite.width, watchLeft = place.x + BUTTONS_LEFT;
     double numberLeft = std::max(place.x + NUMBER_LEFT, iconRight + NUMBER_GAP);
@@ -112,15 +117,26 @@ void CTableListObj::Show(const Rect& place, const Rect& view) {
 
     // Only a description that would run past the row's end into the scroll bar is narrowed.
     tableDetailsText.SetScaleToFit(DESCRIPTION_SCALE * Main::gameScaleY, place.Right() - left);
-    tableDetailsText.SetPosition(left, watchRSprite.y + watchRSprite.height - 3 * Main::gameScaleY);
+    // It reaches up into Watch by 3 of the height scale's pixels, but no further than a share of Watch's height: in a
+    // row too tall for its width the buttons are narrowed and no longer grow with that scale, and the line would lie
+    // on their foot.
+    const double reach = std::min(DESCRIPTION_REACH * Main::gameScaleY, DESCRIPTION_MOST_REACH * watchRSprite.height);
+    tableDetailsText.SetPosition(left, watchRSprite.y + watchRSprite.height - reach);
     tableDetailsText.SetClip(view);
     tableDetailsText.AddToRenderEx();
+    // Its letters are known once it is drawn: where they would reach past the row's end, though the line's advance
+    // fits, it is narrowed by as much as keeps them an edge inside.
+    const auto ink = [this] {
+        Rect box;
+        for (const CRenderText::Letter& letter : tableDetailsText.Letters())
+            box = box.Union(letter.ink);
+        return box;
+    };
+    if (const double over = ink().Right() - (place.Right() - DESCRIPTION_EDGE); over > 0)
+        tableDetailsText.SetScaleToFit(DESCRIPTION_SCALE * Main::gameScaleY, place.Right() - left - std::ceil(over));
     // In a low row the line's commas and dollar sign would reach down to the row's lower edge: there it stands higher
-    // by as much as keeps them an edge above it. Its letters are known once it is drawn.
-    double inkBottom = 0;
-    for (const CRenderText::Letter& letter : tableDetailsText.Letters())
-        inkBottom = std::max(inkBottom, letter.ink.Bottom());
-    if (const double over = inkBottom - (place.Bottom() - DESCRIPTION_EDGE); over > 0)
+    // by as much as keeps them an edge above it.
+    if (const double over = ink().Bottom() - (place.Bottom() - DESCRIPTION_EDGE); over > 0)
         tableDetailsText.SetPosition(left, tableDetailsText.y - std::ceil(over));
 }
 
