@@ -592,15 +592,7 @@ struct Known {
     }
 };
 
-const std::vector<Known> KNOWN = {
-    // A stage tall for its width.
-    {{"label", "", {{1440, 2560}}, "\"lvl 5\" letters|leave CLobbyProfileDisp picture"},
-     "the profile pane's level reaches past its picture's left edge",
-     {"lobby"}},
-    {{"covered", "", {{1440, 2560}}, "CLobbyProfileDisp picture \"lvl 5\"|under \"lvl 5\""},
-     "the profile pane's level lies on the foot of its picture",
-     {"lobby"}},
-};
+const std::vector<Known> KNOWN = {};
 
 /// Findings that are what the game means to draw, each with its reason.
 struct Accepted {

@@ -27,6 +27,7 @@ namespace {
 constexpr int PRACTICE_TABLE = 99;                         ///< Asks the server for any free table to practise on.
 constexpr double PICTURE_SHARE = 0.4, CONTENT_SHARE = 0.9; ///< Of the panel's width.
 constexpr double NAME_SIZE = 20;
+constexpr double TOUCH_MARK_SHARE = 0.45; ///< The touch mark's widest, of the picture's side.
 
 /// Paragraphs on the user's play and, for the player, on what the player has bought.
 std::string BioText(const User& user) {
@@ -148,7 +149,11 @@ void CLobbyProfileDisp::ShowOwnDecorations(bool own) {
 
 void CLobbyProfileDisp::PlaceTouchMark() {
     const double side = PICTURE_SHARE * m_width;
+    // It grows with the height scale, the picture with the panel's width: in a window far taller than wide it would
+    // grow as large as the picture, and the half of it that hangs below would lie on the level.
     touchBmp->SetScale(0.4 * Main::gameScaleY);
+    if (const double most = TOUCH_MARK_SHARE * side; touchBmp->Width() > most)
+        touchBmp->SetScale(touchBmp->scaleX * most / touchBmp->Width());
     touchBmp->MoveTo(side - 0.7 * touchBmp->Width(), side - 0.5 * touchBmp->Height());
 }
 
