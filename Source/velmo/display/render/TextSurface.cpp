@@ -21,6 +21,15 @@ constexpr SlotType SLOT_TYPES[] = {{170, 300}, {256, 80}, {1024, 30}};
 static_assert(std::ranges::is_sorted(SLOT_TYPES, {}, &SlotType::width), "The last type is the widest");
 constexpr int SLOT_HEIGHT = 40; // At scale 1: the highest picture, with its clear row and a margin.
 constexpr int MARGIN = 2;       // Room for the rim and for the last glyph's overhang.
+constexpr int CellRows() {
+    int rows = 0;
+    for (const auto [width, count] : SLOT_TYPES) {
+        const int perRow = int(TextureLayout::TEXT.width) / width;
+        rows += (count + perRow - 1) / perRow * SLOT_HEIGHT;
+    }
+    return rows;
+}
+static_assert(CellRows() <= TextureLayout::TEXT.height, "Every slot has a cell of its own");
 /// Shelves are this many rows apart in height, so that pictures of nearly one height share them.
 constexpr int SHELF_STEP = 4;
 /// Above this a text is painted smaller and stretched, so that the surface keeps room for a screenful of texts: a
@@ -68,8 +77,18 @@ TextFormat Format(TextSurface::Lettering lettering, uint32_t color = 0xFFFFFF) {
 constexpr Rect SURFACE = TextureLayout::TEXT;
 
 TextSurface::TextSurface(TileBatch& texture) : m_texture(texture), m_typeCount(std::size(SLOT_TYPES)) {
-    for (int type = 0; type < int(std::size(SLOT_TYPES)); ++type)
-        m_slots.insert(m_slots.end(), SLOT_TYPES[type].count, Slot{.type = type});
+    double top = SURFACE.y;
+    for (int type = 0; type < int(std::size(SLOT_TYPES)); ++type) {
+        const auto [width, count] = SLOT_TYPES[type];
+        const int perRow = int(SURFACE.width) / width;
+        for (int i = 0; i < count; ++i) {
+            const int row = i / perRow, column = i % perRow;
+            m_slots.push_back(
+                {.type = type,
+                 .cell = {SURFACE.x + column * width, top + row * SLOT_HEIGHT, double(width), SLOT_HEIGHT}});
+        }
+        top = m_slots.back().cell.Bottom();
+    }
     m_shelves.push_back({0, int(SURFACE.height), {}});
 }
 
@@ -250,7 +269,8 @@ bool TextSurface::Paint(Slot& slot, const Picture& picture, double width) {
         paintedWidth = ToInt(std::ceil(width * slot.squeezeX)) + MARGIN;
         paintedHeight = ToInt(height * slot.squeezeY) + 1;
         slot.shrunk = shrink < 1;
-        if ((area = Place(paintedWidth + 1, paintedHeight + 1, shrink < 1)) || shrink == smallest)
+        if ((area = TakeCell(slot)) || (area = Place(paintedWidth + 1, paintedHeight + 1, shrink < 1)) ||
+            shrink == smallest)
             break;
     }
     if (!area)
@@ -323,6 +343,40 @@ std::optional<Rect> TextSurface::FindRoom(int width, int rows, bool onHigherShel
     }
     // Then, if it may, beside higher pictures.
     return onHigherShelves ? beside(true) : std::nullopt;
+}
+
+std::optional<Rect> TextSurface::TakeCell(const Slot& slot) {
+    if (m_pixelScale > 1)
+        return std::nullopt;
+    const int top = int(slot.cell.y - SURFACE.y), left = int(slot.cell.x - SURFACE.x);
+    const int width = int(slot.cell.width), height = int(slot.cell.height);
+    auto i =
+        size_t(std::ranges::find_if(m_shelves, [&](const Shelf& shelf) { return top < shelf.top + shelf.height; }) -
+               m_shelves.begin());
+    if (i == m_shelves.size())
+        return std::nullopt;
+    if (m_shelves[i].used.empty()) {
+        // A free shelf is cut to the cell's rows; the free rows above and below it stay free.
+        const Shelf free = m_shelves[i];
+        if (free.top + free.height < top + height)
+            return std::nullopt;
+        if (const int below = free.top + free.height - (top + height); below > 0)
+            m_shelves.insert(m_shelves.begin() + std::ptrdiff_t(i) + 1, {top + height, below, {}});
+        m_shelves[i] = {top, height, {}};
+        if (free.top < top) {
+            m_shelves.insert(m_shelves.begin() + std::ptrdiff_t(i), {free.top, top - free.top, {}});
+            ++i;
+        }
+    } else if (m_shelves[i].top != top || m_shelves[i].height != height) {
+        return std::nullopt; // A picture painted at another scale is still in use there.
+    }
+    auto& used = m_shelves[i].used;
+    const auto next = std::ranges::find_if(used, [&](const auto& picture) { return picture.first >= left; });
+    if ((next != used.end() && next->first < left + width) ||
+        (next != used.begin() && std::prev(next)->first + std::prev(next)->second > left))
+        return std::nullopt;
+    used.insert(next, {left, width});
+    return slot.cell;
 }
 
 void TextSurface::Vacate(Slot& slot) {

@@ -15,7 +15,10 @@ namespace brisq {
 
 /// The part of the engine's texture where text objects are painted, one to a slot, at the size they are shown in the
 /// picture's pixels. Each picture takes only the room it needs, on a shelf of pictures about as high as itself, so that
-/// a stage drawn at a larger scale paints its letters at their full size in the same texture.
+/// a stage drawn at a larger scale paints its letters at their full size in the same texture. At scale 1, where every
+/// slot's picture fits a cell of its type's width and 40 rows, each slot paints in a cell of its own, laid out by type
+/// in rows: a text then lies where its slot puts it, whatever the texts before it were, and smoothing, which rounds by
+/// the place in the texture, draws a screen of the default window the same each time.
 /// A freed slot keeps its picture, so that a list which is rebuilt paints only its new lines, until its room is needed.
 class TextSurface {
 public:
@@ -46,6 +49,7 @@ public:
     struct Slot {
         int type = 0;
         Rect area; ///< Where its picture lies in the texture, with a clear last row and column; empty without one.
+        Rect cell; ///< Its own room, which its picture takes at scale 1 where nothing else lies in it.
         bool inUse = false;
         uint64_t freedAt = 0;
         std::optional<Picture> picture;
@@ -112,6 +116,8 @@ private:
     /// `onHigherShelves` lets it lie beside higher pictures too, which leaves rows unused below it.
     std::optional<Rect> Place(int width, int height, bool onHigherShelves = false);
     std::optional<Rect> FindRoom(int width, int height, bool onHigherShelves);
+    /// The slot's cell, at scale 1 or below, where no other picture lies in it.
+    std::optional<Rect> TakeCell(const Slot& slot);
     /// Drops the slot's picture and frees its room.
     void Vacate(Slot& slot);
 

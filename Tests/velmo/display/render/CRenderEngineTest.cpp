@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace brisq::test {
 
@@ -414,6 +415,45 @@ TEST_F(RenderEngine, AtEveryPixelScaleTextsArePaintedAtTheirFullSizeApart) {
                     << shown[i]->picture->text << " and " << shown[j]->picture->text;
         for (TextSurface::Slot* slot : shown)
             surface.Release(*slot);
+    }
+}
+
+// At scale 1 a slot paints each of its texts in the same room, whatever was painted before, so that a screen of the
+// default window draws its texts the same each time; a picture of a larger scale that is still in use keeps its room.
+TEST_F(RenderEngine, AtScaleOneASlotPaintsInTheSameRoomWhateverCameBefore) {
+    TileBatch texture(TextureLayout::WIDTH, TextureLayout::HEIGHT);
+    TextSurface surface(texture);
+    const auto acquire = [&](const std::string& text) {
+        TextSurface::Slot* slot = surface.Acquire({text, CHARMAP_WHITE, 1, 1, TextSurface::PLAIN}, TEXT_OBJECT_LARGE);
+        EXPECT_NE(slot, nullptr) << text;
+        return slot;
+    };
+    std::map<TextSurface::Slot*, Rect> first;
+    for (int i = 0; i < 20; ++i)
+        first[acquire(std::to_string(i) + " has joined table " + std::string(i % 7, 'W'))] = {};
+    for (auto& [slot, area] : first) {
+        area = slot->area;
+        surface.Release(*slot);
+    }
+    int again = 0;
+    for (int i = 0; i < TextSurface::Capacity(TEXT_OBJECT_LARGE); ++i) {
+        TextSurface::Slot* slot = acquire(std::string(i % 5 + 1, 'M') + std::to_string(i));
+        if (const auto earlier = first.find(slot); earlier != first.end()) {
+            EXPECT_EQ(slot->area, earlier->second) << slot->picture->text;
+            ++again;
+        }
+    }
+    EXPECT_EQ(again, std::ssize(first));
+
+    TextSurface mixed(texture);
+    mixed.SetPixelScale(1.8);
+    const TextSurface::Slot* large = mixed.Acquire({"Tourney Room", CHARMAP_WHITE, 1.8, 1.8}, TEXT_OBJECT_TINY);
+    ASSERT_NE(large, nullptr);
+    mixed.SetPixelScale(1);
+    for (int i = 0; i < 60; ++i) {
+        const TextSurface::Slot* slot = mixed.Acquire({std::to_string(i), CHARMAP_WHITE, 1, 1}, TEXT_OBJECT_TINY);
+        ASSERT_NE(slot, nullptr) << i;
+        EXPECT_FALSE(slot->area.Intersects(large->area)) << i;
     }
 }
 
