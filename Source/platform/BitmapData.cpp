@@ -167,15 +167,20 @@ void BitmapData::ApplyFilter(const Rect& rect, const ColorMatrixFilter& filter) 
     ChangePixels(*this, rect, [&](uint32_t& pixel, int, int) { pixel = filtered(pixel); });
 }
 
-void BitmapData::BlendTinted(const ColorTransform& transform, const ColorMatrixFilter& filter, const BitmapData& mask) {
+void BitmapData::BlendTinted(const ColorTransform& transform, const ColorMatrixFilter& filter, const Coverage& mask,
+                             int maskTop) {
     const ColorMatrixFilter first = AsFilter(transform);
-    const int width = std::min(m_width, mask.m_width), height = std::min(m_height, mask.m_height);
-    ColourMemo tinted([&](uint32_t pixel) { return Filtered(Filtered(pixel, first), filter); },
-                      size_t(std::max(width, 0)) * std::max(height, 0));
+    const int top = std::max(maskTop, 0);
+    const int rows = mask.width > 0 ? int(std::min<size_t>(mask.height, mask.values.size() / mask.width)) : 0;
+    const int width = std::min(m_width, mask.width), height = std::min(m_height, rows - top);
+    if (width <= 0 || height <= 0)
+        return;
+    ColourMemo tinted([&](uint32_t pixel) { return Filtered(Filtered(pixel, first), filter); }, size_t(width) * height);
     uint32_t* pixels = EditPixels().data();
     for (int y = 0; y < height; ++y) {
+        const uint8_t* coverages = &mask.values[size_t(y + top) * mask.width];
         for (int x = 0; x < width; ++x) {
-            const uint32_t coverage = mask.m_pixels[size_t(y) * mask.m_width + x] >> 24;
+            const uint32_t coverage = coverages[x];
             if (coverage == 0)
                 continue;
             uint32_t& pixel = pixels[size_t(y) * m_width + x];
@@ -185,6 +190,12 @@ void BitmapData::BlendTinted(const ColorTransform& transform, const ColorMatrixF
             pixel = over + backend::Faded(pixel, 255 - (over >> 24));
         }
     }
+}
+
+Coverage BitmapData::Alphas() const {
+    Coverage alphas{m_width, m_height, std::vector<uint8_t>(m_pixels.size())};
+    std::ranges::transform(m_pixels, alphas.values.begin(), [](uint32_t pixel) { return uint8_t(pixel >> 24); });
+    return alphas;
 }
 
 } // namespace brisq

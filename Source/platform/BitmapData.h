@@ -12,6 +12,12 @@
 
 namespace brisq {
 
+/// How much a mask lets through at each pixel, a byte a pixel, row after row: its alpha without its colours.
+struct Coverage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> values;
+};
+
 /// Pixels in memory. Colours are 0xAARRGGBB; every operation is clipped to the picture.
 class BitmapData {
 public:
@@ -46,9 +52,13 @@ public:
     void ApplyMask(const BitmapData& mask);
     void ApplyColorTransform(const Rect& rect, const ColorTransform& transform);
     void ApplyFilter(const Rect& rect, const ColorMatrixFilter& filter);
-    /// Blends over every pixel, as far as the mask's alpha there lets it through, the same pixel under the transform
-    /// and then the filter: what a masked, tinted copy drawn over the picture gives, in one pass.
-    void BlendTinted(const ColorTransform& transform, const ColorMatrixFilter& filter, const BitmapData& mask);
+    /// Blends over every pixel, as far as the mask lets it through there, the same pixel under the transform and then
+    /// the filter: what a masked, tinted copy drawn over the picture gives, in one pass. The picture lies on the mask
+    /// from the mask's row `maskTop` down.
+    void BlendTinted(const ColorTransform& transform, const ColorMatrixFilter& filter, const Coverage& mask,
+                     int maskTop = 0);
+    /// Each pixel's alpha.
+    Coverage Alphas() const;
 
     /// Row after row, with the colours premultiplied by alpha.
     std::span<const uint32_t> Pixels() const { return m_pixels; }

@@ -72,7 +72,7 @@ TEST(BitmapDataTest, ATintedBlendIsAMaskedTintedCopyDrawnOver) {
     tinted->ApplyMask(mask);
     expected.Draw(*tinted);
 
-    picture.BlendTinted(transform, filter, mask);
+    picture.BlendTinted(transform, filter, mask.Alphas());
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
             const uint32_t got = picture.GetPixel32(x, y), wanted = expected.GetPixel32(x, y);
@@ -81,6 +81,30 @@ TEST(BitmapDataTest, ATintedBlendIsAMaskedTintedCopyDrawnOver) {
                     << "at " << x << ", " << y << ": " << std::hex << got << " for " << wanted;
         }
     }
+}
+
+// A picture cut into bands, each tinted through the mask's rows that it lies on, is the picture tinted whole; rows
+// past the mask's last are left alone.
+TEST(BitmapDataTest, BandsTintedThroughTheirRowsOfTheMaskMakeTheWholeTinted) {
+    constexpr int SIDE = 16, MASK_ROWS = SIDE - 3, BAND = 5;
+    BitmapData whole(SIDE, SIDE), mask(SIDE, MASK_ROWS);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            whole.FillRect({double(x), double(y), 1, 1}, 0xFF000000 | uint32_t(x * 16) << 16 | uint32_t(y * 15) << 8);
+            mask.FillRect({double(x), double(y), 1, 1}, uint32_t((x + 3 * y) * 5 % 256) << 24);
+        }
+    }
+    const BitmapData untinted(whole);
+    const ColorMatrixFilter filter{{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}};
+    whole.BlendTinted({}, filter, mask.Alphas());
+    for (int top = 0; top < SIDE; top += BAND) {
+        const auto band = untinted.Crop({0, double(top), SIDE, BAND});
+        band->BlendTinted({}, filter, mask.Alphas(), top);
+        for (int y = 0; y < band->Height(); ++y)
+            for (int x = 0; x < SIDE; ++x)
+                ASSERT_EQ(band->GetPixel32(x, y), whole.GetPixel32(x, top + y)) << x << ", " << top + y;
+    }
+    EXPECT_EQ(whole.GetPixel32(5, SIDE - 1), untinted.GetPixel32(5, SIDE - 1));
 }
 
 /// The rows of a PNG of 8-bit RGBA, each after its filter's number, and a PNG made of such rows.

@@ -162,14 +162,22 @@ void CRenderEngine::TintCloth(const std::string& tile, std::string_view maskPath
     if (!rect || std::exchange(m_tints[tile], tint) == tint)
         return;
 
-    const auto picture = m_tileSet->Picture().Crop(*rect);
-    if (tint != Tint{}) {
-        auto mask = m_clothMasks.find(maskPath);
-        if (mask == m_clothMasks.end())
-            mask = m_clothMasks.emplace(maskPath, AssetLibrary::GetBitmapData(maskPath)).first;
-        picture->BlendTinted(tint.first, tint.second, *mask->second);
+    const BitmapData& atlas = m_tileSet->Picture();
+    if (tint == Tint{}) {
+        m_batch->Upload(atlas, *rect, int(rect->x), int(rect->y));
+        return;
     }
-    m_batch->Upload(*picture, picture->Bounds(), int(rect->x), int(rect->y));
+    auto mask = m_clothMasks.find(maskPath);
+    if (mask == m_clothMasks.end())
+        mask = m_clothMasks.emplace(maskPath, AssetLibrary::GetBitmapData(maskPath)->Alphas()).first;
+    // A band at a time, so that a large cloth is never copied whole.
+    constexpr int BAND_ROWS = 64;
+    for (int top = 0; top < int(rect->height); top += BAND_ROWS) {
+        const Rect band{rect->x, rect->y + top, rect->width, std::min<double>(BAND_ROWS, rect->height - top)};
+        const auto picture = atlas.Crop(band);
+        picture->BlendTinted(tint.first, tint.second, mask->second, top);
+        m_batch->Upload(*picture, picture->Bounds(), int(band.x), int(band.y));
+    }
 }
 
 int CRenderEngine::AddText(std::string_view text, double x, double y, int size, uint32_t color, bool scaleFont,

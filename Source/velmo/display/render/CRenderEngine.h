@@ -111,8 +111,9 @@ private:
     std::unique_ptr<TileSet> m_tileSet, m_previousTileSet; ///< The last one is kept, to switch back quickly.
     std::array<ProfileCell, PROFILE_CELLS> m_profiles;
     std::map<std::string, Tint> m_tints; ///< As uploaded.
-    /// Every table tints its cloth anew, and a mask takes longer to decode than to apply, so the masks are kept.
-    std::map<std::string, std::shared_ptr<const BitmapData>, std::less<>> m_clothMasks;
+    /// Every table tints its cloth anew, and a mask takes longer to decode than to apply, so the masks' alphas are
+    /// kept.
+    std::map<std::string, Coverage, std::less<>> m_clothMasks;
     unsigned m_namesVersion = 1; ///< Changes whenever a name may mean another rectangle.
     mutable std::set<std::string, std::less<>> m_unknownTiles;
 
