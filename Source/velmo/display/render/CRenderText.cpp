@@ -232,7 +232,7 @@ std::vector<CRenderText::Letter> CRenderText::Letters() const {
     if (m_pictureScale) {
         // The rim reaches a pixel of the painted picture past the letters.
         const double scaleX = sx * *m_pictureScale, scaleY = sy * *m_pictureScale;
-        for (const auto& [character, ink] : TextSurface::Letters(str, Lettering()))
+        for (const auto& [character, ink] : CRenderEngine::Current().m_textSurface->Letters(str, Lettering()))
             letters.push_back({character, Rect{corner.x + ink.x * scaleX, corner.y + ink.y * scaleY, ink.width * scaleX,
                                                ink.height * scaleY}
                                               .Inflated(scaleX, scaleY)});

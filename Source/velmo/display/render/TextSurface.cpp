@@ -35,6 +35,9 @@ constexpr int SHELF_STEP = 4;
 /// Above this a text is painted smaller and stretched, so that the surface keeps room for a screenful of texts: a
 /// window of 3840 x 2160 draws its stage at 2.7.
 constexpr double MOST_PIXEL_SCALE = 3;
+/// The letters kept for each lettering, of the texts last laid out: a few screens' worth of labels and rows. Past
+/// this they are all dropped, so that a stream of new texts does not keep taking memory.
+constexpr size_t KEPT_LETTERS = 4096;
 
 struct CharMapLook {
     uint32_t face, rim;
@@ -124,8 +127,20 @@ double TextSurface::Baseline(Lettering lettering) {
     return baselines[&Look(lettering) - LETTERINGS];
 }
 
-std::vector<TextLine::Letter> TextSurface::Letters(std::string_view text, Lettering lettering) {
-    return TextLine::Letters(text, Format(lettering), Look(lettering).line);
+std::vector<TextLine::Letter> TextSurface::Letters(std::string_view text, Lettering lettering) const {
+    KeptLetters& kept = m_letters[lettering == CHAT];
+    if (const auto found = kept.texts.find(text); found != kept.texts.end())
+        return found->second;
+    std::vector<TextLine::Letter> letters = TextLine::Letters(text, Format(lettering), Look(lettering).line);
+    if (kept.count + letters.size() > KEPT_LETTERS) {
+        kept.texts.clear();
+        kept.count = 0;
+    }
+    if (letters.size() <= KEPT_LETTERS) {
+        kept.count += letters.size();
+        kept.texts.emplace(text, letters);
+    }
+    return letters;
 }
 
 double TextSurface::Measure(std::string_view text, Lettering lettering) const {

@@ -64,8 +64,9 @@ public:
     /// the pictures of every slot that is not in use.
     void SetPixelScale(double scale);
 
-    /// Each character's ink in a picture, at scale 1 from its top-left corner, without the rim.
-    static std::vector<TextLine::Letter> Letters(std::string_view text, Lettering lettering);
+    /// Each character's ink in a picture, at scale 1 from its top-left corner, without the rim. A text is laid out
+    /// for this once, and its letters kept: labels and rows that are placed again ask for them at each placement.
+    std::vector<TextLine::Letter> Letters(std::string_view text, Lettering lettering) const;
 
     /// At scale 1.
     double Measure(std::string_view text, Lettering lettering = PLAIN) const;
@@ -129,6 +130,14 @@ private:
     uint64_t m_releases = 0;
     mutable std::array<std::array<std::optional<double>, 256>, 2> m_latinWidths;
     mutable std::array<std::unordered_map<char32_t, double>, 2> m_otherWidths;
+    struct TextHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    struct KeptLetters {
+        std::unordered_map<std::string, std::vector<TextLine::Letter>, TextHash, std::equal_to<>> texts;
+        size_t count = 0; ///< Of their letters together.
+    };
+    mutable std::array<KeptLetters, 2> m_letters;
 };
 
 } // namespace brisq
