@@ -99,6 +99,8 @@ void LobbyFrame(benchmark::State& state) {
             benchmark::DoNotOptimize(client.App().Compose());
     }
     state.counters["chatLines"] = said;
+    if constexpr (draw)
+        state.counters["drawCalls"] = client.App().DrawCalls();
 }
 BENCHMARK(LobbyFrame<false>)->Name("LobbyFrameCpu")->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(LobbyFrame<true>)->Name("LobbyFrame")->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -215,6 +217,8 @@ void TableFrame(benchmark::State& state) {
     }
     state.counters["breaks"] = double(breaks);
     state.counters["movingShare"] = double(moving) / double(state.iterations());
+    if constexpr (draw)
+        state.counters["drawCalls"] = client.App().DrawCalls();
     table.ResetSimStage();
     client.Step();
 }
