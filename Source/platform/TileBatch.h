@@ -7,7 +7,8 @@
 
 namespace brisq {
 
-/// Quads cut from one texture of its own, smoothed, drawn in order and in one draw call. Never a pointer target.
+/// Quads cut from one texture of its own, smoothed and drawn in order: in one draw call, or, on a stage drawn larger
+/// than its own pixels, in one for each run of quads that are wholly opaque or not. Never a pointer target.
 class TileBatch : public DisplayObject {
 public:
     struct Quad {

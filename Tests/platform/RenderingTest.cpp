@@ -1,5 +1,6 @@
 #include "platform/StageFixture.h"
 
+#include "platform/Application.h"
 #include "platform/Bitmap.h"
 #include "platform/TextField.h"
 #include "platform/TileBatch.h"
@@ -156,6 +157,44 @@ TEST_F(RenderingTest, AbsurdNumbersDoNoLastingHarm) {
     const auto field = stage.Add<TextField>(TextFormat{.size = 90});
     field->SetText("█");
     EXPECT_EQ(At(30, 50), BLACK);
+}
+
+// Drawn larger than the stage's own pixels, an opaque quad is drawn without blending, in a draw call of its own, and
+// shows what blending would have shown; so are the opaque rows of a quad with a clear corner.
+TEST(ScaledRendering, TilesAndPicturesOfOpaqueTexelsAloneSkipBlending) {
+    Application app({.width = 400, .height = 400, .designWidth = 200, .designHeight = 200},
+                    Application::Mode::OFFSCREEN);
+    Stage& stage = app.GetStage();
+    const auto tiles = stage.Add<TileBatch>(256, 128);
+    tiles->Upload(BitmapData(256, 128), {0, 0, 256, 128}, 0, 0);
+    const auto flag = std::make_shared<BitmapData>(40, 20, OPAQUE | RED);
+    flag->FillRect({20, 0, 20, 20}, OPAQUE | BLUE);
+    tiles->Upload(*flag, flag->Bounds(), 100, 60);
+    flag->FillRect({0, 0, 1, 1}, 0);
+    tiles->Upload(*flag, flag->Bounds(), 180, 90);
+    tiles->quads = {{101, 61, 38, 18, 0, 0, 76, 36},
+                    // Smoothed, its rim takes in the transparent texels around it.
+                    {100, 60, 40, 20, 0, 100, 120, 60},
+                    {101, 61, 38, 18, 100, 0, 38, 18, 0, 0.5},
+                    // Blended in its top and bottom rows only.
+                    {181, 90, 38, 20, 0, 40, 76, 40}};
+    stage.Add<Bitmap>(flag)->MoveTo(150, 150);
+
+    const auto shot = app.Screenshot();
+    const auto at = [&](int x, int y) { return shot->GetPixel(x, y); };
+    EXPECT_EQ(at(20, 20), RED);
+    EXPECT_EQ(at(140, 20), BLUE);
+    // 0.42 of a transparent texel at the rim's pixels: 0.58 of red over white.
+    EXPECT_THAT((std::array{at(60, 200), at(0, 260)}), testing::Each(IsAbout(0xFF6A6A)));
+    EXPECT_THAT(at(220, 10), IsAbout(0xFF8080));
+    EXPECT_THAT((std::array{at(20, 87), at(20, 88), at(20, 155), at(20, 156)}), testing::Each(RED));
+    EXPECT_THAT((std::array{at(0, 80), at(0, 84)}), testing::ElementsAre(IsAbout(0xFF9B9B), IsAbout(0xFF2424)));
+    EXPECT_THAT((std::array{at(300, 300), at(304, 300)}), testing::ElementsAre(WHITE, RED));
+    EXPECT_EQ(app.DrawCalls(), 5);
+
+    app.Resize(200, 200);
+    app.Draw();
+    EXPECT_EQ(app.DrawCalls(), 2) << "at the stage's own pixels, every quad is blended";
 }
 
 } // namespace

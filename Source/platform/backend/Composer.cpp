@@ -45,7 +45,7 @@ ColorTransform Combined(const ColorTransform& inner, const ColorTransform& outer
 Composer::Composer(DrawList& list, TextureCache& textures, double pixelScale)
     : m_list(list), m_textures(textures), m_root{.matrix = Matrix::Scaling(pixelScale, pixelScale),
                                                  .clip = {0, 0, list.width, list.height}},
-      m_smoothPictures(pixelScale != 1) {}
+      m_smoothPictures(pixelScale != 1), m_skipBlending(pixelScale != 1) {}
 
 void Composer::Add(const DisplayObject& root) {
     AddObject(root, m_root);
@@ -53,7 +53,8 @@ void Composer::Add(const DisplayObject& root) {
 
 void Composer::AddTexture(const gl::Texture& texture, const Rect& stageRect) {
     Use(texture.Id(), DrawList::LINEAR, m_root);
-    AddQuad(ShapeOf(PixelRect::Nearest(m_root.matrix.Apply(stageRect))), WHOLE_TEXTURE, Premultiplied(WHITE, 1));
+    AddQuad(ShapeOf(PixelRect::Nearest(m_root.matrix.Apply(stageRect))), WHOLE_TEXTURE, Premultiplied(WHITE, 1),
+            texture.Opaque());
 }
 
 void Composer::AddObject(const DisplayObject& object, const Context& parent) {
@@ -109,14 +110,14 @@ std::optional<Composer::Raster> Composer::Rasterise(const RasterRequest& request
         paint(picture, toRaster);
         return picture;
     });
-    return Raster{texture.Id(), area.Moved(originX, originY)};
+    return Raster{texture.Id(), area.Moved(originX, originY), texture.Opaque()};
 }
 
 void Composer::AddRaster(const std::optional<Raster>& raster, const Context& context) {
     if (!raster)
         return;
     Use(raster->texture, DrawList::NEAREST, context);
-    AddQuad(ShapeOf(raster->area), WHOLE_TEXTURE, Premultiplied(WHITE, context.alpha));
+    AddQuad(ShapeOf(raster->area), WHOLE_TEXTURE, Premultiplied(WHITE, context.alpha), raster->opaque);
 }
 
 // Of nested masks that are not rectangles, the outer ones count by their bounding boxes only.
@@ -158,7 +159,7 @@ void Composer::AddArtwork(const Artwork& artwork, const Context& context) {
     if (!rects.empty() && IsUpright(context.matrix) && context.effect == DrawList::Effect{}) {
         Use(0, DrawList::NEAREST, context);
         for (const auto& [rect, color, alpha] : rects)
-            AddQuad(ShapeOf(Crisp(context.matrix.Apply(rect))), {}, Premultiplied(color, alpha * context.alpha));
+            AddQuad(ShapeOf(Crisp(context.matrix.Apply(rect))), {}, Premultiplied(color, alpha * context.alpha), true);
         return;
     }
     AddRaster(Rasterise({&artwork, TextureCache::Use::CONTENT, artwork.Stamp(), artwork.InkBounds(), ARTWORK_MARGIN},
@@ -187,39 +188,71 @@ void Composer::AddPicture(const BitmapData& picture, bool smoothing, const Conte
     }
     Use(texture.Id(), filter, context);
     AddQuad(onGrid ? ShapeOf(area) : Matrix::Scaling(picture.Width(), picture.Height()).Then(m), WHOLE_TEXTURE,
-            Premultiplied(WHITE, context.alpha));
+            Premultiplied(WHITE, context.alpha), texture.Opaque());
 }
 
 void Composer::AddTiles(const TileBatch& tiles, const Context& context) {
     Use(m_textures.OfTiles(tiles).Id(), DrawList::LINEAR, context);
+    const OpaqueTexels& opaque = m_textures.OpaqueTilesOf(tiles);
+    const PixelRect texture{0, 0, tiles.TextureWidth(), tiles.TextureHeight()};
     const double u = 1.0 / tiles.TextureWidth(), v = 1.0 / tiles.TextureHeight();
     for (const TileBatch::Quad& q : tiles.quads) {
         const double cos = q.angle == 0 ? 1 : std::cos(q.angle), sin = q.angle == 0 ? 0 : std::sin(q.angle);
-        const Matrix shape{cos * q.width, sin * q.width, -sin * q.height, cos * q.height, q.x, q.y};
-        AddQuad(shape.Then(context.matrix), {q.sourceX * u, q.sourceY * v, q.sourceWidth * u, q.sourceHeight * v},
-                Premultiplied(WHITE, q.alpha * context.alpha));
+        const Matrix shape =
+            Matrix{cos * q.width, sin * q.width, -sin * q.height, cos * q.height, q.x, q.y}.Then(context.matrix);
+        const Rect source{q.sourceX, q.sourceY, q.sourceWidth, q.sourceHeight};
+        const Rect inTexture{source.x * u, source.y * v, source.width * u, source.height * v};
+        const uint32_t color = Premultiplied(WHITE, q.alpha * context.alpha);
+        if (!m_skipBlending || !std::isfinite(source.x + source.y + source.width + source.height)) {
+            AddQuad(shape, inTexture, color, false);
+            continue;
+        }
+        // Smoothing reaches half a texel beyond the source; a whole one allows for the driver's rounding.
+        const PixelRect sampled = PixelRect::Around(source).Inflated(1).Within(texture);
+        if (opaque.Cover(sampled)) {
+            AddQuad(shape, inTexture, color, true);
+            continue;
+        }
+        // A picture with rounded corners, or clear above and below, has the opaque rows between drawn apart.
+        const auto [first, last] = opaque.OpaqueRows(sampled);
+        const double from = std::max(0.0, (first + 1 - source.y) / source.height),
+                     to = std::min(1.0, (last - 1 - source.y) / source.height);
+        if (!(to - from >= 0.5)) {
+            AddQuad(shape, inTexture, color, false);
+            continue;
+        }
+        if (from > 0)
+            AddQuad(shape, inTexture, color, false, 0, from);
+        AddQuad(shape, inTexture, color, true, from, to);
+        if (to < 1)
+            AddQuad(shape, inTexture, color, false, to, 1);
     }
 }
 
 void Composer::Use(GLuint texture, DrawList::Filter filter, const Context& context) {
-    auto& batches = m_list.batches;
-    if (!batches.empty() && batches.back().vertexCount == 0)
-        batches.pop_back();
-    const DrawList::State state{texture, filter, context.clip, context.effect};
-    if (batches.empty() || batches.back().state != state)
-        batches.push_back({state});
+    m_state = {texture, filter, context.clip, context.effect};
 }
 
-void Composer::AddQuad(const Matrix& shape, const Rect& source, uint32_t color) {
+void Composer::AddQuad(const Matrix& shape, const Rect& source, uint32_t color, bool opaqueSource, double from,
+                       double to) {
     const Rect box = shape.Apply(WHOLE_TEXTURE);
     const bool shows = box.Right() > 0 && box.Bottom() > 0 && box.x < m_list.width && box.y < m_list.height &&
                        !box.Empty() && std::isfinite(box.width + box.height);
     if (!shows || color == 0)
         return;
+    // Over an opaque pixel blending gives the pixel itself, so such quads skip it, and the driver need not read what
+    // lies beneath them, nor draw at all what they hide.
+    DrawList::State state = m_state;
+    state.opaque = m_skipBlending && opaqueSource && color >> 24 == 255 && state.effect == DrawList::Effect{};
+    auto& batches = m_list.batches;
+    if (batches.empty() || batches.back().state != state)
+        batches.push_back({state});
+    // The bands of one quad meet on the very same points.
     const auto corner = [&](double across, double down) {
-        const Point place = shape.Apply(Point{across, down});
+        const double y = down == 0 ? from : to;
+        const Point place = shape.Apply(Point{across, y});
         return DrawList::Vertex{float(place.x), float(place.y), float(source.x + across * source.width),
-                                float(source.y + down * source.height), color};
+                                float(source.y + y * source.height), color};
     };
     const auto topRight = corner(1, 0), bottomLeft = corner(0, 1);
     m_list.vertices.insert(m_list.vertices.end(),

@@ -29,6 +29,7 @@ private:
     struct Raster {
         GLuint texture = 0;
         PixelRect area;
+        bool opaque = false;
     };
 
     struct RasterRequest {
@@ -50,15 +51,23 @@ private:
     template <class Paint>
     std::optional<Raster> Rasterise(const RasterRequest& request, const Matrix& matrix, Paint paint);
     void AddRaster(const std::optional<Raster>& raster, const Context& context);
+    /// Sets what the next quads are drawn with.
     void Use(GLuint texture, DrawList::Filter filter, const Context& context);
-    /// Maps the unit square through `shape`; `source` is in texture coordinates.
-    void AddQuad(const Matrix& shape, const Rect& source, uint32_t color);
+    /// Maps the unit square, or the band of it from `from` to `to` down, through `shape`; `source` is in texture
+    /// coordinates, and `opaqueSource` says whether every texel that the band samples is opaque.
+    void AddQuad(const Matrix& shape, const Rect& source, uint32_t color, bool opaqueSource, double from = 0,
+                 double to = 1);
 
     DrawList& m_list;
     TextureCache& m_textures;
     Context m_root;
+    DrawList::State m_state;
     /// A stage drawn larger than its own pixels has every picture smoothed, whatever the picture asks for.
     bool m_smoothPictures;
+    /// Whether opaque quads are drawn without blending. A stage drawn at its own pixels blends them all, and so keeps
+    /// the very pixels it has always had: the driver blends in two ways that round a step or two apart, and which of
+    /// them draws a part of the window depends on all that is drawn there.
+    bool m_skipBlending;
 };
 
 } // namespace brisq::backend

@@ -32,6 +32,8 @@ struct DrawList {
         Filter filter = NEAREST;
         PixelRect clip;
         Effect effect;
+        /// Drawn without blending: every pixel it draws is wholly opaque.
+        bool opaque = false;
 
         bool operator==(const State&) const = default;
     };

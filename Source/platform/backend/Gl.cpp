@@ -1,5 +1,6 @@
 #include "platform/backend/Gl.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -78,6 +79,7 @@ void Texture::Resize(int width, int height) {
     m_width = width;
     m_height = height;
     m_hasMipmaps = false;
+    m_opaque = false;
     glBindTexture(GL_TEXTURE_2D, Id());
     // With the default filter the driver would set memory aside for mipmaps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -87,12 +89,15 @@ void Texture::Resize(int width, int height) {
 void Texture::Load(const BitmapData& picture) {
     Resize(picture.Width(), picture.Height());
     Update(picture, {0, 0, m_width, m_height}, 0, 0);
+    m_opaque = !picture.Pixels().empty() &&
+               std::ranges::all_of(picture.Pixels(), [](uint32_t pixel) { return pixel >> 24 == 255; });
 }
 
 void Texture::Update(const BitmapData& picture, const PixelRect& area, int x, int y) {
     if (area.Empty())
         return;
     m_hasMipmaps = false;
+    m_opaque = false;
     glBindTexture(GL_TEXTURE_2D, Id());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, picture.Width());
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, area.Width(), area.Height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,

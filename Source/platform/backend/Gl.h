@@ -54,6 +54,8 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     size_t Bytes() const { return size_t(4) * m_width * m_height; }
+    /// Whether every texel is opaque: known only of a texture that was loaded whole.
+    bool Opaque() const { return m_opaque; }
 
     /// Leaves the pixels undefined if the size changes.
     void Resize(int width, int height);
@@ -65,6 +67,7 @@ public:
 private:
     int m_width = 0, m_height = 0;
     bool m_hasMipmaps = false;
+    bool m_opaque = false;
 };
 
 /// Points an attribute of the bound vertex array at a member of the bound buffer's vertices.

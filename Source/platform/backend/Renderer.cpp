@@ -140,6 +140,7 @@ void Renderer::Draw() {
         ++m_drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
     glFlush();
 }
 
@@ -147,6 +148,10 @@ void Renderer::Apply(const DrawList::State& state) {
     glScissor(state.clip.left, m_list.height - state.clip.bottom, state.clip.Width(), state.clip.Height());
     glBindTexture(GL_TEXTURE_2D, state.texture);
     glBindSampler(0, m_samplers[state.filter].Id());
+    if (state.opaque)
+        glDisable(GL_BLEND);
+    else
+        glEnable(GL_BLEND);
     if (state.effect != DrawList::Effect{})
         ApplyEffect(state.effect);
     else

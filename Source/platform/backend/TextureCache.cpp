@@ -14,18 +14,30 @@ gl::Texture& TextureCache::OfPicture(const BitmapData& picture) {
     return Get(&picture, Use::CONTENT, picture.Stamp(), [&]() -> const BitmapData& { return picture; });
 }
 
+TextureCache::Tiles& TextureCache::TilesOf(const TileBatch& tiles) {
+    Tiles& entry = m_tiles[tiles.Life()];
+    if (entry.texture.Width() != tiles.TextureWidth() || entry.texture.Height() != tiles.TextureHeight()) {
+        entry.texture.Resize(tiles.TextureWidth(), tiles.TextureHeight());
+        entry.opaque.Reset(entry.texture.Width(), entry.texture.Height());
+    }
+    return entry;
+}
+
 gl::Texture& TextureCache::OfTiles(const TileBatch& tiles) {
-    gl::Texture& texture = m_tiles[tiles.Life()];
-    texture.Resize(tiles.TextureWidth(), tiles.TextureHeight());
-    return texture;
+    return TilesOf(tiles).texture;
+}
+
+const OpaqueTexels& TextureCache::OpaqueTilesOf(const TileBatch& tiles) {
+    return TilesOf(tiles).opaque;
 }
 
 void TextureCache::UploadTiles(const TileBatch& tiles, const BitmapData& source, const PixelRect& area, int x, int y) {
-    gl::Texture& texture = OfTiles(tiles);
+    auto& [texture, opaque] = TilesOf(tiles);
     const int dx = x - area.left, dy = y - area.top;
     const PixelRect clipped = area.Within({0, 0, source.Width(), source.Height()})
                                   .Within(PixelRect{0, 0, texture.Width(), texture.Height()}.Moved(-dx, -dy));
     texture.Update(source, clipped, clipped.left + dx, clipped.top + dy);
+    opaque.Update(source, clipped, clipped.left + dx, clipped.top + dy);
     m_changed = true;
 }
 

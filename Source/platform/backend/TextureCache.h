@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backend/Gl.h"
+#include "platform/backend/OpaqueTexels.h"
 
 #include <map>
 
@@ -32,6 +33,8 @@ public:
 
     gl::Texture& OfPicture(const BitmapData& picture);
     gl::Texture& OfTiles(const TileBatch& tiles);
+    /// Where the batch's texture is wholly opaque.
+    const OpaqueTexels& OpaqueTilesOf(const TileBatch& tiles);
     void UploadTiles(const TileBatch& tiles, const BitmapData& source, const PixelRect& area, int x, int y);
 
     /// Drops what is no longer needed, and returns whether any texture changed since the last call.
@@ -45,8 +48,15 @@ private:
     };
 
     std::map<std::pair<const void*, Use>, Entry> m_entries;
+    struct Tiles {
+        gl::Texture texture;
+        OpaqueTexels opaque;
+    };
+
+    Tiles& TilesOf(const TileBatch& tiles);
+
     /// These have no other copy, so they last as long as their batch.
-    std::map<std::weak_ptr<void>, gl::Texture, std::owner_less<>> m_tiles;
+    std::map<std::weak_ptr<void>, Tiles, std::owner_less<>> m_tiles;
     uint64_t m_frame = 0;
     bool m_changed = false;
 };
