@@ -7,9 +7,13 @@ namespace brisq::backend {
 void OpaqueTexels::Reset(int width, int height) {
     m_width = std::max(width, 0);
     m_rows.assign(std::max(height, 0), {});
+    m_known.clear();
 }
 
 void OpaqueTexels::Update(const BitmapData& source, const PixelRect& area, int x, int y) {
+    if (area.Empty())
+        return;
+    m_known.clear();
     const std::span<const uint32_t> pixels = source.Pixels();
     const int right = x + area.Width();
     for (int row = 0; row < area.Height(); ++row) {
@@ -57,17 +61,26 @@ bool OpaqueTexels::Across(int row, const PixelRect& rect) const {
 }
 
 bool OpaqueTexels::Cover(const PixelRect& rect) const {
-    if (rect.Empty() || rect.left < 0 || rect.top < 0 || rect.right > m_width || rect.bottom > int(m_rows.size()))
-        return false;
-    for (int row = rect.top; row < rect.bottom; ++row)
-        if (!Across(row, rect))
-            return false;
-    return true;
+    return !rect.Empty() && OpaqueRows(rect) == std::pair{rect.top, rect.bottom};
 }
 
 std::pair<int, int> OpaqueTexels::OpaqueRows(const PixelRect& rect) const {
     if (rect.Empty() || rect.left < 0 || rect.top < 0 || rect.right > m_width || rect.bottom > int(m_rows.size()))
         return {0, 0};
+    constexpr size_t MOST_KNOWN = 4096; ///< Quads whose source moves from frame to frame ask of new rectangles.
+    if (m_width > 0xFFFF || m_rows.size() > 0xFFFF)
+        return Measure(rect);
+    if (m_known.size() >= MOST_KNOWN)
+        m_known.clear();
+    const uint64_t key =
+        uint64_t(rect.left) << 48 | uint64_t(rect.top) << 32 | uint64_t(rect.right) << 16 | uint64_t(rect.bottom);
+    const auto [known, added] = m_known.try_emplace(key);
+    if (added)
+        known->second = Measure(rect);
+    return known->second;
+}
+
+std::pair<int, int> OpaqueTexels::Measure(const PixelRect& rect) const {
     std::pair<int, int> tallest{0, 0};
     int first = rect.top;
     for (int row = rect.top; row < rect.bottom; ++row) {

@@ -3,6 +3,8 @@
 #include "platform/BitmapData.h"
 #include "platform/backend/Pixels.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,9 +33,13 @@ private:
     /// Whether the row is opaque across the rectangle's columns.
     bool Across(int row, const PixelRect& rect) const;
 
+    std::pair<int, int> Measure(const PixelRect& rect) const;
+
     int m_width = 0;
     std::vector<std::vector<Run>> m_rows; ///< Each in order, apart from one another.
     std::vector<Run> m_scratch;
+    /// What OpaqueRows found since the last update, by rectangle: most quads ask of the same texels each frame.
+    mutable std::unordered_map<uint64_t, std::pair<int, int>> m_known;
 };
 
 } // namespace brisq::backend
