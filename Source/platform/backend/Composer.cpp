@@ -243,7 +243,11 @@ void Composer::AddQuad(const Matrix& shape, const Rect& source, uint32_t color, 
     // Over an opaque pixel blending gives the pixel itself, so such quads skip it, and the driver need not read what
     // lies beneath them, nor draw at all what they hide.
     DrawList::State state = m_state;
-    state.opaque = m_skipBlending && opaqueSource && color >> 24 == 255 && state.effect == DrawList::Effect{};
+    // One that covers little of the frame is left blended: it would save the driver less than the draw call that its
+    // own state costs.
+    const double leastUnblended = double(m_list.width) * m_list.height / 256;
+    state.opaque = m_skipBlending && opaqueSource && color >> 24 == 255 && state.effect == DrawList::Effect{} &&
+                   box.width * box.height * (to - from) >= leastUnblended;
     auto& batches = m_list.batches;
     if (batches.empty() || batches.back().state != state)
         batches.push_back({state});
