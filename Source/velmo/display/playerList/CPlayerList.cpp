@@ -176,7 +176,8 @@ void CPlayerList::Process() {
     const int total = static_cast<int>(rows.size());
     const int inView = std::max(ToInt(m_height / ROW_HEIGHT), 1);
     m_hiddenRows = std::max(total - inView, 0);
-    m_scroll = std::min<double>(m_scroll, m_hiddenRows);
+    // A change shows the list from its first row again, unless the player is holding the grip.
+    m_scroll = scrollBarRSprite.Held() ? std::min<double>(m_scroll, m_hiddenRows) : 0;
 
     const double share = m_hiddenRows > 0 ? static_cast<double>(inView) / total : 1;
     scrollBarRSprite.Show({scrollBGRSprite.x + 1, y + 1, SCROLL_BAR_WIDTH - 2, m_height - 2},

@@ -230,19 +230,29 @@ TEST_F(PlayerList, SortsByEachKeyAndKeepsTiesInSlotOrder) {
     EXPECT_THAT(Names(), ElementsAre("Guest", "new", "Zed", "Bob"));
 }
 
-TEST_F(PlayerList, StaysScrolledWhileUsersComeAndGo) {
+TEST_F(PlayerList, ShowsItsFirstRowAgainAfterAChangeUnlessTheGripIsHeld) {
     const auto crowd = AddCrowd(client);
     const double barX = List().x + List().m_width - 20;
-    client.Drag({barX, List().y + 10}, {barX, 799});
-    EXPECT_TRUE(List().Find(crowd.back().uid)->IsDrawn());
-    client.Receive(wire::RatingUpdate{crowd[0].socketIdx, 1300});
-    EXPECT_TRUE(List().Find(crowd.back().uid)->IsDrawn());
-    EXPECT_FALSE(List().Find(client.Uid())->IsDrawn());
+    const auto lastShown = [&] { return List().Find(crowd.back().uid)->IsDrawn(); };
+    const auto firstShown = [&] { return List().Find(client.Uid())->IsDrawn(); };
 
-    for (size_t i = 3; i < crowd.size(); ++i)
-        List().Remove(crowd[i].uid);
+    client.MoveTo({barX, List().y + 10});
+    client.Press();
+    client.MoveTo({barX, 799});
     client.Step();
-    EXPECT_TRUE(List().Find(client.Uid())->IsDrawn());
+    client.Receive(wire::RatingUpdate{crowd[0].socketIdx, 1300});
+    client.Step();
+    EXPECT_TRUE(lastShown()) << "while the grip is held";
+    EXPECT_FALSE(firstShown());
+
+    client.Release();
+    client.Step(30);
+    EXPECT_TRUE(lastShown()) << "let go, until something changes";
+
+    client.Receive(wire::RatingUpdate{crowd[1].socketIdx, 1400});
+    client.Step();
+    EXPECT_FALSE(lastShown()) << "after a change";
+    EXPECT_TRUE(firstShown());
 }
 
 TEST_F(PlayerList, ARowCutsItsNameByCharactersAndTakesAnyTableNumber) {
