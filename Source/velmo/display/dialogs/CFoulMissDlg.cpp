@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "velmo/display/widgets/CButtonImage.h"
+#include "velmo/display/widgets/Label.h"
 #include "velmo/general/CCommonCtrl.h"
 
 namespace brisq {
@@ -10,15 +11,18 @@ CFoulMissDlg::CFoulMissDlg() : Dialog(350, 160, Main::gameScaleBaseY) {
     const auto close = [] { Main::commonCtrl->DestroyFoulMissDlg(); };
     const double width = Width();
 
-    AddCaption("Opponent has Fouled!", 20, 6);
+    const auto caption = AddCaption("Opponent has Fouled!", 20, 6);
     auto cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", close);
     cross->MoveTo(width - cross->Width() - 2, 2);
 
-    AddButton("Put opponent in Play", {50, 62, 250, 35}, 17, [close] {
+    // The buttons stand 30 under the caption and 20 apart, at the dialog's scale.
+    constexpr double HEIGHT = 35, UNDER_CAPTION = 30, APART = 20;
+    const double first = (caption->y + caption->Height()) / Main::gameScaleBaseY + UNDER_CAPTION;
+    AddButton("Put opponent in Play", {50, first, 250, HEIGHT}, 17, [close] {
         close();
         PutOpponentInPlay();
     });
-    AddButton("Miss Rule", {85, 117, 180, 35}, 17, [close] {
+    AddButton("Miss Rule", {85, first + HEIGHT + APART, 180, HEIGHT}, 17, [close] {
         close();
         PutOpponentInPlay(true);
     });

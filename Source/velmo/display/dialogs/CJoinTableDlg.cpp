@@ -16,7 +16,7 @@ CJoinTableDlg::CJoinTableDlg(int tableIdx, int seatIdx, std::string_view text, i
             Main::clientShell->SendServerTableSit(seatIdx, tableIdx, false);
     };
 
-    AddCaption(text, 20, 14);
+    AddCaption(text, 20, 20);
     AddCaption("Sit at Table?", 30, 40);
     AddYesNo(80, confirm, close);
     ReportPointer();

@@ -2,17 +2,24 @@
 #include "support/Crowd.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/dialogs/CChatShortCutDlg.h"
+#include "velmo/display/dialogs/CFoulMissDlg.h"
 #include "velmo/display/dialogs/CHelpDlg.h"
+#include "velmo/display/dialogs/CJoinTableDlg.h"
 #include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/dialogs/CPromoDlg.h"
 #include "velmo/display/render/CRenderText.h"
 #include "velmo/display/table/DrawTable.h"
+#include "velmo/display/widgets/CButton.h"
+#include "velmo/display/widgets/Label.h"
 #include "velmo/general/CRulesCtrl.h"
+
+#include <map>
 
 namespace brisq {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 using testing::SizeIs;
 using Dialogs = test::AtTable;
 
@@ -56,6 +63,34 @@ TEST_F(Dialogs, EachAnswerToAFoulSendsItsOwnRequestAndPlaysNoShot) {
             }
         }
     }
+}
+
+TEST_F(Dialogs, TheFoulAndMissChoicesStandThirtyUnderTheCaptionAndTwentyApart) {
+    StartMatch();
+    Common().CreateFoulMissDlg();
+    const Label* caption = nullptr;
+    std::vector<const CButton*> buttons;
+    for (const auto& child : Common().foulMissDlg->Children()) {
+        if (const auto* button = dynamic_cast<const CButton*>(child.get()))
+            buttons.push_back(button);
+        else if (const auto* label = dynamic_cast<const Label*>(child.get()))
+            caption = label;
+    }
+    ASSERT_TRUE(caption);
+    ASSERT_THAT(buttons, SizeIs(2));
+
+    const double scale = Main::gameScaleBaseY;
+    EXPECT_DOUBLE_EQ(buttons[0]->y, caption->y + caption->Height() + 30 * scale);
+    EXPECT_DOUBLE_EQ(buttons[1]->y, buttons[0]->y + 35 * scale + 20 * scale);
+}
+
+TEST_F(Dialogs, TheJoinQuestionPutsItsTermsTwentyFromTheTopAndItsQuestionForty) {
+    Common().CreateJoinTableDlg(0, 1, "Table Bet is $5.00, Race To: 3", 1);
+    std::map<std::string, double> tops;
+    for (const auto& child : Common().joinTableDlg->Children())
+        if (const auto* label = dynamic_cast<const Label*>(child.get()))
+            tops[label->Text()] = label->y;
+    EXPECT_THAT(tops, ElementsAre(Pair("Sit at Table?", 40), Pair("Table Bet is $5.00, Race To: 3", 20)));
 }
 
 TEST_F(Dialogs, LeavingAGameMustBeConfirmed) {
