@@ -252,10 +252,12 @@ void Cue::ShowCueStrike() {
     cueing_strikedist_vel = (cueing_strikedist_vel + 0.2) * 0.98;
     PlaceTip(std::max(STROKE_START - cueing_strikedist, STROKE_END), 17 * cueTipX);
 
+    // Each frame draws the fade as the frame before left it and a tenth brighter, so that the last frame drawn still
+    // shows the cue at a sixth.
     if (--cueStrikeTimer == 0)
         HideCue();
     else
-        cueRSprite.SetAlpha(double(cueStrikeTimer) / STROKE_FADE_FRAMES);
+        cueRSprite.SetAlpha(std::min(1.0, (cueStrikeTimer + 1.0) / STROKE_FADE_FRAMES + 0.1));
 }
 
 void Cue::PlaceTip(double back, double side) {

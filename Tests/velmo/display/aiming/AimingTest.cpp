@@ -25,7 +25,9 @@
 #include <cctype>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace brisq::test {
 namespace {
@@ -446,6 +448,31 @@ TEST_F(AdvanceAiming, ATunerThatASmallerWindowWouldLeaveOffTheStageStaysOnItWith
     const double angle = cue.cueAngle;
     client.Drag(knob, knob + CVector{0, 30});
     EXPECT_NE(cue.cueAngle, angle) << "the knob can be reached";
+}
+
+/// The alpha of the cue's tile, or nothing while it is not drawn.
+std::optional<double> CueAlpha() {
+    for (const RenderHandle* handle : Main::renderEngine->DrawnHandles())
+        if (const auto* tile = dynamic_cast<const CRenderSprite*>(handle);
+            tile && tile->ShownImage().starts_with("cue_"))
+            return tile->Alpha();
+    return std::nullopt;
+}
+
+TEST_F(AdvanceAiming, TheStrokeFadesAFrameBehindItsTimerAndATenthAboveIt) {
+    player.Deliver(EasyRed());
+    ASSERT_TRUE(client.RunUntil([&] { return table.SimStage != Console::SIM_IDLE; }, 600));
+    std::vector<double> shown; // In each frame of the stroke.
+    while (shown.size() < 100 && CueAlpha()) {
+        shown.push_back(*CueAlpha());
+        client.Step();
+    }
+    ASSERT_GE(shown.size(), 60U);
+    // With t frames left, a frame shows (t + 1) / 30 + 0.1 of the cue: full until 26 are left, then down to 0.1 + 2/30.
+    for (size_t back = 1; back <= shown.size(); ++back) {
+        const double left = double(back);
+        EXPECT_NEAR(shown[shown.size() - back], std::min(1.0, (left + 1) / 30 + 0.1), 1e-9) << left << " frames left";
+    }
 }
 
 TEST_F(AdvanceAiming, ADoubleClickStrikesOnce) {
