@@ -447,6 +447,9 @@ void CPlayerList::MouseMove(double px, double py) {
 }
 
 void CPlayerList::MouseUp() {
+    // The drag's last move may still wait for the next frame, which would no longer see the grip held.
+    if (scrollBarRSprite.Held())
+        ProcessEnterFrame();
     scrollBarRSprite.MouseUp();
 }
 

@@ -253,6 +253,14 @@ TEST_F(PlayerList, ShowsItsFirstRowAgainAfterAChangeUnlessTheGripIsHeld) {
     client.Step();
     EXPECT_FALSE(lastShown()) << "after a change";
     EXPECT_TRUE(firstShown());
+
+    client.MoveTo({barX, List().y + 10});
+    client.Press();
+    const double scale = client.App().StageScale();
+    client.App().MouseMove(barX * scale, 799 * scale);
+    client.App().MouseUp(MouseButton::LEFT);
+    client.Step();
+    EXPECT_TRUE(lastShown()) << "let go in the frame of the drag's last move";
 }
 
 TEST_F(PlayerList, ARowCutsItsNameByCharactersAndTakesAnyTableNumber) {
