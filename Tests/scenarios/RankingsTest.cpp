@@ -11,11 +11,13 @@
 #include "velmo/display/adverts/CDailyRunoutsBoard.h"
 #include "velmo/display/adverts/ChallengeLeaderBaord.h"
 #include "velmo/display/adverts/ProvisRankings.h"
+#include "velmo/display/widgets/CButton.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/util/Numbers.h"
 
 #include <gmock/gmock.h>
 
@@ -104,6 +106,46 @@ TEST(WeeklyRankings, ListThePlayerOnceAndLinkToTheShop) {
 
     client.ClickText("BUY");
     EXPECT_THAT(client.openedLinks, testing::ElementsAre(Main::settings.website + "/shop.php"));
+}
+
+TEST(RankingsDialogs, PlaceTitlesCountdownOfferAndCells) {
+    Client client({.draw = true});
+    client.LogIn();
+    const double s = Main::gameScaleY;
+    const auto near = [](double length) { return testing::DoubleNear(length, 1); };
+    const auto pixel = [&](double x, double y) { return client.Screenshot()->GetPixel(ToInt(x), ToInt(y)); };
+
+    client.Receive(wire::AllTimeRanks{Page(0, 0, 1)});
+    client.Settle();
+    const Rankings& allTime = *Main::commonCtrl->rankingsDlg;
+    EXPECT_THAT(client.FindText("RANKINGS")->y - allTime.y, near(5 * s));
+    // The name's cell starts 30 in and is painted over the end of the rank's.
+    const double rowMiddle = allTime.y + 110 * s, rankLeft = allTime.x + 40 * s - 2;
+    EXPECT_EQ(pixel(rankLeft + 20 * s, rowMiddle), 0x1F3867u);
+    EXPECT_EQ(pixel(rankLeft + 35 * s, rowMiddle), 0x294E8Au);
+
+    Main::clientShell->m_users.Me().bMember = false;
+    client.Receive(wire::WeeklyRanks{Page(0, 0, 256)});
+    client.Settle();
+    const ProvisRankings& weekly = *Main::commonCtrl->provisionalRankingsDlg;
+    EXPECT_THAT(client.FindText("WEEKLY RANKINGS")->y - weekly.y, near(5 * s));
+    const std::vector<std::string> texts = client.Texts();
+    const auto countdown =
+        std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("Season Ends in "); });
+    ASSERT_NE(countdown, texts.end());
+    EXPECT_THAT(client.FindText(*countdown)->y - weekly.y, near(35 * s));
+    const auto offer = client.FindText("• Become a Member and Win Bigger Prizes!\n• Buy a Boost! Receive x2 Weekly "
+                                       "Rating Pts & Level Faster for 48 hours!");
+    ASSERT_TRUE(offer);
+    EXPECT_THAT(offer->y - weekly.y, near(580 * s));
+    const auto buy = std::ranges::find_if(
+        weekly.Children(), [](const auto& child) { return dynamic_cast<const CButton*>(child.get()) != nullptr; });
+    ASSERT_NE(buy, weekly.Children().end());
+    EXPECT_THAT(Client::BoundsOf(**buy).y, near(offer->y + 7 * s));
+    // Here the cells stand two pixels above their texts.
+    const double rankCentre = weekly.x + 50 * s - 2, weeklyTop = weekly.y + 100 * s;
+    EXPECT_EQ(pixel(rankCentre, weeklyTop - 1), 0x1F3867u);
+    EXPECT_NE(pixel(rankCentre, weeklyTop + 20 * s - 1), 0x1F3867u);
 }
 
 TEST(WeeklyRankings, CountDownInWords) {

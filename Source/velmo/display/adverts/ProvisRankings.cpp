@@ -25,7 +25,7 @@ constexpr int PRIZE_ROWS = 20;
 ProvisRankings::ProvisRankings()
     : RankingsPanel(WIDTH, HEIGHT, "WEEKLY RANKINGS", [] { Main::commonCtrl->DestroyProvisionalRankingsDlg(); }),
       resetTimeStamp(Main::clientShell->seasonEndTimeStamp) {
-    title_main = AddText("", Format(12, 0xCFF2FF, "Arial Black"), 0, 40);
+    title_main = AddText("", Format(12, 0xCFF2FF, "Arial Black"), 0, 35);
     ProcessSecond();
     title_main->CentreOn((WIDTH / 2 - 30) * m_scale);
 
@@ -47,12 +47,11 @@ void ProvisRankings::AddShopOffer() {
         offer += "• Become a Member and Win Bigger Prizes!\n";
     if (!users.BoostMyself())
         offer += "• Buy a Boost! Receive x2 Weekly Rating Pts & Level Faster for 48 hours!";
-    const auto content = AddText(offer, Format(14), 0, HEIGHT - 44);
+    const auto content = AddText(offer, Format(14), 0, HEIGHT - 60);
     content->CentreOn((WIDTH / 2 - 50) * m_scale);
 
     const auto shopSpr = Sprite::Add<CButton>("BUY");
-    shopSpr->MoveTo(content->x + content->Width() + 15 * m_scale,
-                    content->y + (content->Height() - shopSpr->Height()) / 2);
+    shopSpr->MoveTo(content->x + content->Width() + 15 * m_scale, content->y + 7 * m_scale);
     shopSpr->AddEventListener(Event::CLICK, this, [] { OpenLink(Main::settings.website + "/shop.php"); });
 }
 
@@ -70,7 +69,7 @@ void ProvisRankings::Add(int rank, std::string_view name, int packedRating, bool
     const int row = count++;
     const double top = 100 + ROW_HEIGHT * row + (row >= PRIZE_ROWS ? 20 : 0);
     const TextFormat format = RowFormat(13, highlight);
-    DrawCells(30, top, highlight);
+    DrawCells(30, top, highlight, 2);
     AddText(std::to_string(rank), format, 30, top);
     AddName(utf8::Shorten(name, 27, 28), format, 130, top, 275);
     AddText(std::to_string(WeeklyHighBreak(packedRating)), format, 410, top);

@@ -18,7 +18,7 @@ RankingsPanel::RankingsPanel(double width, double height, std::string_view title
     cross->SetScale(m_scale);
     cross->x = width * m_scale - cross->Width();
 
-    AddText(title, Format(30, 0xFFFFFF, "Arial Black"), 0, 2)->CentreOn((width / 2 - 30) * m_scale);
+    AddText(title, Format(30, 0xFFFFFF, "Arial Black"), 0, 5)->CentreOn((width / 2 - 30) * m_scale);
     MakeDraggable();
     ShieldPointer();
 }
@@ -45,15 +45,15 @@ void RankingsPanel::AddName(std::string_view name, const TextFormat& format, dou
     label->y += (fullHeight - label->Height()) / 2;
 }
 
-void RankingsPanel::DrawCells(double left, double top, bool highlight) {
+void RankingsPanel::DrawCells(double left, double top, bool highlight, double raise) {
     const auto cell = [&](double offset, double width, double corner, uint32_t color) {
-        FillRoundRect(graphics, {(left + offset) * m_scale - 2, top * m_scale, width * m_scale, 20 * m_scale}, corner,
-                      color);
+        FillRoundRect(graphics, {(left + offset) * m_scale - 2, top * m_scale - raise, width * m_scale, 20 * m_scale},
+                      corner, color);
     };
     const uint32_t endColor = highlight ? 0x3F5887 : 0x1F3867;
     cell(0, 40, 0, endColor);
     cell(440, 90, 20, endColor);
-    cell(40, 410, 0, highlight ? 0x395E9A : 0x294E8A);
+    cell(30, 420, 0, highlight ? 0x395E9A : 0x294E8A);
 }
 
 } // namespace brisq

@@ -21,8 +21,9 @@ protected:
     std::shared_ptr<Label> AddText(std::string_view text, const TextFormat& format, double left, double top);
     /// A name wider than `width` is drawn smaller, in the middle of its row.
     void AddName(std::string_view name, const TextFormat& format, double left, double top, double width);
-    /// The cells of a row whose rank is written at `left`.
-    void DrawCells(double left, double top, bool highlight);
+    /// The cells of a row whose rank is written at `left`, raised by `raise` pixels. The name's cell is painted last,
+    /// over the ends of the other two.
+    void DrawCells(double left, double top, bool highlight, double raise = 0);
 
     const double m_scale;
     int count = 0; ///< Rows so far.
