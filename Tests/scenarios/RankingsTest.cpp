@@ -200,6 +200,33 @@ TEST(ChallengeLeaderBoard, ShowsEightRowsAndTakesPicturesFromTheBottom) {
     EXPECT_FALSE(Main::commonCtrl->challengeLeaderBoardDlg);
 }
 
+TEST(ChallengeLeaderBoard, LaysOutARow) {
+    Client client({.draw = true});
+    client.LogIn();
+    wire::DailyResults results;
+    results.rows.push_back({"Player 3", 145, "player3"});
+    client.Receive(results);
+    client.Settle();
+    const ChallengeLeaderBaord& board = *Main::commonCtrl->challengeLeaderBoardDlg;
+    ASSERT_EQ(board.scaleY, 1);
+    constexpr double ROW_TOP = 180;
+    EXPECT_DOUBLE_EQ(client.FindText("Player 3")->y - board.y, ROW_TOP + 4);
+    EXPECT_DOUBLE_EQ(client.FindText("145")->y - board.y, ROW_TOP + 4);
+    const auto portrait = std::ranges::find_if(board.Children(), [&](const auto& child) {
+        const auto* bitmap = dynamic_cast<const Bitmap*>(child.get());
+        return bitmap && bitmap->bitmapData == board.Portrait(0);
+    });
+    ASSERT_NE(portrait, board.Children().end());
+    EXPECT_EQ((*portrait)->Width(), 52);
+    EXPECT_EQ((*portrait)->x, 29);
+    // The divider between name and break runs from 3 to 29 below the row's top.
+    const auto pixel = [&](double y) {
+        return client.Screenshot()->GetPixel(ToInt(board.x + 390), ToInt(board.y + y));
+    };
+    EXPECT_EQ(pixel(ROW_TOP + 3), 0x0D2057u);
+    EXPECT_EQ(pixel(ROW_TOP + 29), 0xFFFFFFu);
+}
+
 TEST(ChallengeLeaderBoard, OpensWithTheBreakWhenAChallengeEnds) {
     Client client({.lobby = {.gatewayPort = 0, .port = 0, .seed = 1, .errorFactor = 0.0F}});
     client.LogIn();

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double xOffset = 40, yOffset = 180, yGap = 64, xResultOffest = 390;
 constexpr double resultBGRadius = 30, resultBGHeight = 34;
-constexpr double PORTRAIT_RADIUS = 28;
+constexpr double PORTRAIT_RADIUS = 28, PORTRAIT_SIDE = 52; ///< The picture is a square inside its disc.
 constexpr uint32_t INK = 0x0D2057, RULE = 0xDDDDFF;
 
 Point PortraitCentre(size_t row) {
@@ -30,8 +30,7 @@ Point PortraitCentre(size_t row) {
 void ShowPortrait(Bitmap& portrait, size_t row, std::shared_ptr<const BitmapData> picture) {
     const Point centre = PortraitCentre(row);
     portrait.bitmapData = std::move(picture);
-    FitInto(portrait,
-            {centre.x - PORTRAIT_RADIUS, centre.y - PORTRAIT_RADIUS, 2 * PORTRAIT_RADIUS, 2 * PORTRAIT_RADIUS});
+    FitInto(portrait, {centre.x - PORTRAIT_SIDE / 2, centre.y - PORTRAIT_SIDE / 2, PORTRAIT_SIDE, PORTRAIT_SIDE});
 }
 
 void FillCircle(Graphics& graphics, Point centre, double radius) {
@@ -91,7 +90,7 @@ void ChallengeLeaderBaord::AddResult(std::string_view name, int score) {
     const double top = centre.y - resultBGHeight / 2;
     FillRoundRect(graphics, {xOffset, top, dialogWidth - 2 * xOffset, resultBGHeight}, 20, 0xFFFFFF);
     FillCircle(graphics, centre, resultBGRadius);
-    FillRoundRect(graphics, {xResultOffest, top + 4, 2, 26}, 0, INK);
+    FillRoundRect(graphics, {xResultOffest, top + 3, 2, 26}, 0, INK);
 
     const auto disc = std::make_shared<Sprite>();
     FillCircle(disc->graphics, centre, PORTRAIT_RADIUS);
@@ -102,10 +101,11 @@ void ChallengeLeaderBaord::AddResult(std::string_view name, int score) {
     const TextFormat format = Font("Arial Bold", 16, INK);
     // Shrinking alone would leave a long name too small to read.
     constexpr int LONGEST_NAME = 28;
-    const auto nameText = Add<Label>(utf8::Shorten(name, LONGEST_NAME), format, 100);
+    const auto nameText = Add<Label>(utf8::Shorten(name, LONGEST_NAME), format, 100, top + 4);
+    const double fullHeight = nameText->Height();
     nameText->ShrinkToFit(xResultOffest - 105);
-    nameText->y = centre.y - nameText->Height() / 2;
-    Add<Label>(std::to_string(score), format, 425, top + 6);
+    nameText->y += (fullHeight - nameText->Height()) / 2; // A name drawn smaller keeps the middle of its line.
+    Add<Label>(std::to_string(score), format, 425, top + 4);
 }
 
 void ChallengeLeaderBaord::ProcessSecond() {
