@@ -14,6 +14,7 @@
 #include "velmo/display/cueChanger/CCueChangerStats.h"
 #include "velmo/display/cueChanger/CCueItem.h"
 #include "velmo/display/cueChanger/CCueLevelStat.h"
+#include "velmo/display/cueChanger/CCueSelect.h"
 #include "velmo/display/cueChanger/CShop.h"
 #include "velmo/display/purchasePacks/CPurchasePacks.h"
 #include "velmo/display/render/CRenderEngine.h"
@@ -197,6 +198,28 @@ TEST_F(Shop, TheTitleNamesTheLastCueOutlinedAndTheFundsLineTheLoggedInName) {
     client.Step(20);
     hover(4, 10);
     EXPECT_EQ(title(), "5. Purple Chrome - $50.00 vCash");
+
+    // An answer that selects the cue again, from the other page.
+    client.ClickText("2");
+    hover(1);
+    EXPECT_EQ(title(), "10. Emerald Gem - $150.00 vCash");
+    Cues().SetCueIndex(Cues().cue_index);
+    EXPECT_EQ(title(), "10. Emerald Gem - $150.00 vCash");
+}
+
+TEST_F(Shop, TheSelectedCuesFrameStandsRaisedAroundItsTile) {
+    client.Practise();
+    client.ClickText("CUE");
+    client.Step();
+    const auto frame = std::ranges::find_if(
+        Cues().Children(), [](const auto& child) { return dynamic_cast<const CCueSelect*>(child.get()) != nullptr; });
+    ASSERT_NE(frame, Cues().Children().end());
+    const Rect drawn = (*frame)->LocalBounds(), tile = Client::BoundsOf(*Cues().cue[0]);
+    const Point tileAt = Cues().GlobalToLocal({tile.x, tile.y});
+    const double sX = Main::gameScale, sY = Main::gameScaleY, line = 1;
+    EXPECT_NEAR(drawn.x, tileAt.x - 5 * sY, line);
+    EXPECT_NEAR(drawn.width, tile.width + 10 * sX, line);
+    EXPECT_NEAR(drawn.y + drawn.height / 2, tileAt.y + tile.height / 2 - 4 * sY, line);
 }
 
 TEST_F(Shop, NoPressOnTheCueDialogReachesTheTable) {

@@ -76,14 +76,15 @@ void CCueChangerEx::SetCueIndex(int idx) {
 void CCueChangerEx::ShowSelection(const CueLevels& levels) {
     UpdateInfoMessage(GetCueName(cue_index) + " cue has been selected", 100, GOOD_NEWS);
     cueStats->Init(cue_index, levels);
-    cueStats->SetSelectCueTitle(cue_index);
     TurnOffCueSelects();
+    // A selected cue on the other page leaves the title to the last cue outlined.
     if (cue_index / cuesPerPage != page)
         return;
     const int slot = cue_index % cuesPerPage;
     cue[slot]->ShowOwned(levels);
     Retire(cueSelectSpr[slot]);
     CreateCueSelectSpr(slot);
+    cueStats->SetSelectCueTitle(cue_index);
 }
 
 void CCueChangerEx::Create() {
@@ -110,6 +111,7 @@ void CCueChangerEx::Create() {
     infoMsgText = Add<Label>("", Font("Arial Bold", 20 * Main::gameScale), 0.05 * m_area.width, 35 * scale);
     cueStats = Add<CCueChangerStats>([this](CueStat stat, int price) { OnUpgradeClick(stat, price); });
     SetCueIndex(cue_index);
+    cueStats->SetSelectCueTitle(cue_index);
     cueStats->MoveTo(lastPageButton.Right() + 15 * scale,
                      lastPageButton.Bottom() - cueStats->highlightCueTitle->Height());
     // The page buttons that the panel lines up with keep to the width's scale, the stats to the height's, so in a
@@ -198,9 +200,10 @@ bool CCueChangerEx::CreateCueSelectSpr(int slot) {
         return false;
     const CCueItem& tile = *cue[slot];
     const Rect bounds = tile.LocalBounds();
+    // Sized by the width's scale around the tile, placed by the height's and raised by it.
     const double marginX = 5 * Main::gameScale, marginY = 4 * Main::gameScale;
-    const Rect area{tile.x + bounds.x - marginX, tile.y + bounds.y - marginY, bounds.width + 2 * marginX,
-                    bounds.height + 2 * marginY};
+    const Rect area{tile.x + bounds.x - 5 * Main::gameScaleY, tile.y + bounds.y - marginY - 4 * Main::gameScaleY,
+                    bounds.width + 2 * marginX, bounds.height + 2 * marginY};
     cueSelectSpr[slot] = Add<CCueSelect>(area, CueAt(slot) == cue_index ? 0xFFFFFF : 0x61DFFF);
     return true;
 }
