@@ -16,6 +16,7 @@
 #include "velmo/display/widgets/Label.h"
 #include "velmo/facebook/FBSession.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameSearch.h"
 #include "velmo/general/CLobbyCtrl.h"
 
 #include <fmt/format.h>
@@ -74,7 +75,14 @@ TEST(LobbyProfile, ShowsThePickedUserAndOffersOneSearchAtATime) {
     panel.TourneyLobbyEnableButtons(true);
     client.Click(*panel._gameSearch_spr);
     EXPECT_TRUE(client.ShowsText("Finding Game"));
-    EXPECT_FALSE(panel._gameSearch_spr->mouseEnabled);
+    // Dimmed, it keeps the hand but neither lights up nor starts another search.
+    client.MoveTo(Client::Centre(Client::BoundsOf(*panel._gameSearch_spr)));
+    EXPECT_EQ(client.App().CursorShape(), Cursor::HAND);
+    EXPECT_TRUE(client.FindPicture("img/findmatchbtn.png"));
+    EXPECT_FALSE(client.FindPicture("img/findmatchbtn_mo.png"));
+    Main::commonCtrl->gameSearch->StopSearch();
+    client.Click(*panel._gameSearch_spr);
+    EXPECT_FALSE(client.ShowsText("Finding Game"));
 }
 
 TEST(AvatarChooser, StepsThroughBothListsAndSendsOnlyOnOk) {

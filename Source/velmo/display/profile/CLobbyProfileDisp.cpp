@@ -102,9 +102,9 @@ void CLobbyProfileDisp::Resize() {
     DrawHighlights();
 }
 
+/// Dimmed after a press, so that the panel starts one search at a time.
 void CLobbyProfileDisp::SetSearchReady(bool ready) {
-    _gameSearch_spr->SetEnabled(ready);
-    _gameSearch_spr->SetAlpha(ready ? 1 : 0.5);
+    _gameSearch_spr->SetDimmed(!ready);
 }
 
 void CLobbyProfileDisp::ShowGameSearch(bool show) {
@@ -121,6 +121,7 @@ void CLobbyProfileDisp::TourneyLobbyEnableButtons(bool enable) {
     if (std::exchange(bDisabledLobbyButtons, !enable) == !enable)
         return;
     for (const auto& button : {_gameSearch_spr, _gamePractice_spr}) {
+        button->SetDimmed(false);
         button->SetEnabled(enable);
         button->SetAlpha(enable ? 1 : 0.6);
     }

@@ -19,12 +19,22 @@ void CButtonImage::SetEnabled(bool enabled) {
         ResetHover();
 }
 
+void CButtonImage::SetDimmed(bool dimmed) {
+    m_dimmed = dimmed;
+    SetAlpha(dimmed ? 0.5 : 1);
+    if (dimmed)
+        ResetHover();
+}
+
 void CButtonImage::AddEventListeners() {
-    AddEventListener(Event::MOUSE_OVER, this, [this] { SetHover(true); });
+    AddEventListener(Event::MOUSE_OVER, this, [this] { SetHover(!m_dimmed); });
     AddEventListener(Event::MOUSE_OUT, this, &CButtonImage::ResetHover);
     AddEventListener(Event::REMOVED_FROM_STAGE, this, &CButtonImage::ResetHover);
     if (m_action)
-        AddEventListener(m_trigger, this, [this] { m_action(); });
+        AddEventListener(m_trigger, this, [this] {
+            if (!m_dimmed)
+                m_action();
+        });
 }
 
 void CButtonImage::RemoveEventListenres() {

@@ -19,6 +19,9 @@ public:
     void ResetHover() { SetHover(false); }
     /// A disabled button is dimmed and takes no pointer events.
     void SetEnabled(bool enabled);
+    /// A dimmed button keeps its hand cursor, but neither lights up nor acts.
+    void SetDimmed(bool dimmed);
+    bool Dimmed() const { return m_dimmed; }
 
     /// These switch the hover picture and the action.
     void AddEventListeners();
@@ -32,6 +35,7 @@ private:
     std::function<void()> m_action;
     Event::Type m_trigger;
     bool mouseOver = false;
+    bool m_dimmed = false;
 };
 
 } // namespace brisq

@@ -3,6 +3,7 @@
 #include "platform/DisplayObject.h"
 #include "platform/Graphics.h"
 #include "platform/Sound.h"
+#include "velmo/display/widgets/CButtonImage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,11 @@ void KeepInside(DisplayObject& object, const Rect& area) {
 }
 
 void ClickOnHover(InteractiveObject& button, double volume) {
-    button.AddEventListener(Event::MOUSE_OVER, &button, [volume] { Sound::Play("sfx/click.ogg", volume); });
+    const auto* picture = dynamic_cast<const CButtonImage*>(&button);
+    button.AddEventListener(Event::MOUSE_OVER, &button, [picture, volume] {
+        if (!picture || !picture->Dimmed())
+            Sound::Play("sfx/click.ogg", volume);
+    });
 }
 
 } // namespace brisq

@@ -25,7 +25,7 @@ void FitInto(DisplayObject& object, const Rect& area);
 /// inside stays as it is.
 void KeepInside(DisplayObject& object, const Rect& area);
 
-/// Makes a button click whenever the pointer enters it.
+/// Makes a button click whenever the pointer enters it, unless it is a dimmed picture button.
 void ClickOnHover(InteractiveObject& button, double volume = 0.8);
 
 } // namespace brisq
