@@ -14,6 +14,8 @@
 #include "velmo/display/dialogs/CFoulDlg.h"
 #include "velmo/display/dialogs/CFoulMissDlg.h"
 #include "velmo/display/dialogs/CNoticeDlg.h"
+#include "velmo/display/table/Ball.h"
+#include "velmo/display/table/Console.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
@@ -32,6 +34,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace brisq::test {
@@ -685,6 +689,25 @@ std::vector<Screen> PopUpScreens(bool atTable) {
     return screens;
 }
 
+/// The cue ball moved to a cushion, out of hand, where the arrow that points at it stands by the table's edge.
+Screen CueBallAt(const char* name, CVector place) {
+    const auto held = std::make_shared<std::pair<CVector, bool>>();
+    return {name,
+            [=](Client&) {
+                Console& table = *Game().console;
+                *held = {table.balls[0]->m_P, table.bBallInHand};
+                table.balls[0]->m_P = place;
+                table.balls[0]->bForceDraw = true;
+                table.bBallInHand = false;
+            },
+            {},
+            [=](Client&) {
+                Console& table = *Game().console;
+                std::tie(table.balls[0]->m_P, table.bBallInHand) = *held;
+                table.balls[0]->bForceDraw = true;
+            }};
+}
+
 wire::GameOver Result(int racksP1, int raceTo) {
     wire::GameOver result{.tableIdx = TABLE, .winnerSeatIdx = 0, .racksP1 = racksP1, .racksP2 = 0, .raceTo = raceTo};
     return result;
@@ -760,7 +783,9 @@ const std::vector<Group>& Groups() {
           {"practice after a shot",
            [](Client&) { Game().ShowUndoButton(true); },
            {},
-           [](Client&) { Game().ShowUndoButton(false); }}}},
+           [](Client&) { Game().ShowUndoButton(false); }},
+          CueBallAt("cue ball on the right cushion", {physics::BED_RIGHT - physics::BALL_RADIUS, physics::CENTRE_Y}),
+          CueBallAt("cue ball on the top cushion", {physics::BAULK_X, physics::BED_TOP + physics::BALL_RADIUS})}},
         {"waiting",
          [](Client& client) {
              client.LogIn();

@@ -47,9 +47,29 @@ void CueBallMarker::Process(const Console& console) {
     else if (console.bBallInHand)
         offset = CVector{0, -36} + bob * 4;
 
-    const Point corner = TableToStage(console.balls[0]->m_P) + offset;
+    const Point ball = TableToStage(console.balls[0]->m_P);
+    if (!console.bBallInHand)
+        offset = ArrowInTable(ball, offset);
+    const Point corner = ball + offset;
     imgArrow.SetPosition(corner.x, corner.y);
     imgArrow.SetAlpha(held ? 0.5 : 1);
+}
+
+CVector CueBallMarker::ArrowInTable(Point ball, CVector offset) {
+    // Up and to the right of a ball by the right or the top cushion, the arrow would reach past the table's edge,
+    // which is the window's: there it stands on the other side of the ball, as its mirror image, and points back.
+    const Point origin = TableOrigin();
+    const bool left = ball.x + offset.x + imgArrow.width > origin.x + Main::_tableWidth;
+    const bool below = ball.y + offset.y < origin.y;
+    if (left)
+        offset.x = -offset.x - imgArrow.width;
+    if (below)
+        offset.y = -offset.y - imgArrow.height;
+    static constexpr const char* ARROWS[2][2] = {{"arrowwhite.png", "arrowwhite_ul.png"},
+                                                 {"arrowwhite_dr.png", "arrowwhite_ur.png"}};
+    if (const char* arrow = ARROWS[left][below]; imgArrow.image != arrow)
+        imgArrow.UpdateTile(arrow);
+    return offset;
 }
 
 } // namespace brisq

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/Geometry.h"
 #include "velmo/display/render/CRenderSprite.h"
+#include "velmo/util/CVector.h"
 
 namespace brisq {
 
@@ -17,6 +19,9 @@ public:
     void Show(bool asHand);
 
 private:
+    /// The arrow's offset from the ball, and its picture, mirrored where it would leave the table.
+    CVector ArrowInTable(Point ball, CVector offset);
+
     double counter; ///< The phase of the bob.
 };
 
