@@ -714,7 +714,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, ShopLayout,
-                         testing::Values(Window{1200, 800}, Window{1920, 1080}, Window{900, 700}, Window{2560, 1440}),
+                         testing::Values(Window{1200, 800}, Window{1920, 1080}, Window{900, 700}, Window{2560, 1440},
+                                         Window{3440, 1440}),
                          PrintWindow);
 
 TEST_P(ShopLayout, TheSheetTheClothChooserAndThePacksStandWhereTheDesignPutsThem) {
@@ -746,10 +747,14 @@ TEST_P(ShopLayout, TheSheetTheClothChooserAndThePacksStandWhereTheDesignPutsThem
     const ItemChooser& chooser = cloths;
     const Sprite &up = *chooser.upArrow_spr, &down = *chooser.downArrow_spr, &button = *chooser.button_spr;
     const CPurchasePacks& packs = *sheet._purchasePacks;
+    // No wider than the table, which in a window wider than about 2:1 is narrower than the design's sheet.
+    const double sheetWidth = std::min(760 * scale, Main::_tableWidth);
+    EXPECT_GE(sheet.x, TableOrigin().x - 1e-6);
+    EXPECT_LE(sheet.x + fill.width, TableOrigin().x + Main::_tableWidth + 1e-6);
     ExpectFigures({
         {"sheet x", fill.x, 0},
         {"sheet y", fill.y, 0},
-        {"sheet width", fill.width, 760 * scale},
+        {"sheet width", fill.width, sheetWidth},
         {"sheet height", fill.height, height},
         {"swatch width", swatch->Width(), swatchWidth},
         {"swatch height", swatch->Height(), swatchHeight},
@@ -762,11 +767,11 @@ TEST_P(ShopLayout, TheSheetTheClothChooserAndThePacksStandWhereTheDesignPutsThem
         {"button x", button.x, swatchWidth + 20 * scale},
         {"button y", button.y, swatchHeight - button.Height() - 5 * scaleY},
         // Laid out again on opening, with the scale of the table.
-        {"chooser x", cloths.x, (760 * scale - cloths.Width()) / 2},
+        {"chooser x", cloths.x, (sheetWidth - cloths.Width()) / 2},
         {"chooser y", cloths.y, 15 * Main::gameScale},
         // Unless the chat's lines are to be read under the page: then it is drawn smaller, to end 10 above them.
         {"packs scale", packs.scaleX, std::min(1.0, (Main::_tableHeight - 10 - packs.y) / packs.LocalBounds().height)},
-        {"packs x", packs.x, (760 * scale - packs.Width()) / 2},
+        {"packs x", packs.x, (sheetWidth - packs.Width()) / 2},
         {"packs y", packs.y, cloths.y + cloths.Height() + 30},
     });
     EXPECT_FALSE(Within(down).Intersects(Within(button))) << "The arrows keep clear of the button beneath them.";
@@ -863,7 +868,7 @@ TEST_P(ShopFit, TheClothChooserAndItsButtonStayOnTheSheet) {
 
     // Beside the sheet the table is drawn as it was before the sheet came down.
     const Rect chooser = Client::BoundsOf(cloths);
-    const int left = ToInt(sheet.x), right = ToInt(sheet.x + 760 * Main::gameScale);
+    const int left = ToInt(sheet.x), right = ToInt(sheet.x + sheet._width);
     int outside = 0;
     for (int row = std::max(0, ToInt(chooser.y)); row < ToInt(chooser.Bottom()); ++row)
         for (int column = 0; column < open->Width(); ++column)
