@@ -607,6 +607,10 @@ struct Accepted {
 const Accepted ACCEPTED[] = {
     {{"outside", "title page", {}, "title.jpg"},
      "the title picture covers the window at its own shape, so a window of another shape cuts two of its edges"},
+    {{"outside", "", {}, "scrollbartrans_bg.png at"},
+     "a conversation's tab stands a pixel below the top of the bar, as tall as the bar, so its last row of pixels "
+     "falls below the window"},
+    {{"outside", "", {}, "cross.png at"}, "a conversation's close cross stands at its tab's top, as tall as the tab"},
     {{"outside", "profile pop-up", {}, "CListProfileDisp at"},
      "its border, drawn from (1, 1) on a panel placed by its drawn size, reaches a pixel past the box that is kept "
      "in the window"},

@@ -1,6 +1,7 @@
 #include "support/PopUps.h"
 
 #include "Main.h"
+#include "velmo/comms/Shell.h"
 #include "velmo/display/adverts/ChallengeLeaderBaord.h"
 #include "velmo/display/adverts/ProvisRankings.h"
 #include "velmo/display/adverts/Rankings.h"
@@ -18,6 +19,8 @@
 #include "velmo/display/dialogs/CProposeBetDlg.h"
 #include "velmo/display/dialogs/CTableSetup.h"
 #include "velmo/display/gateway/CGatewayLayer.h"
+#include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/iM/CIMObj.h"
 #include "velmo/display/profile/CListProfileDisp.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CButtonImage.h"
@@ -37,6 +40,23 @@ CCommonCtrl& Common() {
 
 CGameCtrl& Game() {
     return *Main::gameCtrl;
+}
+
+/// A conversation with Cleo, who logs in for it: her name on its tab is no other pop-up's.
+constexpr const char* PARTNER = "Cleo";
+
+void Converse(Client& client) {
+    if (Main::clientShell->m_users.GetUserIdxFromUID(PARTNER) == -1) {
+        client.AddPeer(PARTNER);
+        client.Settle();
+    }
+    Common().imCtrl->CreateIM(PARTNER, true);
+}
+
+const CIMObj* Conversation() {
+    const CIMCtrl& conversations = *Common().imCtrl;
+    const int slot = conversations.GetIdx(PARTNER);
+    return slot == -1 ? nullptr : conversations.imObj[slot].get();
 }
 
 } // namespace
@@ -96,6 +116,7 @@ const std::vector<PopUp>& PopUps() {
         {"prize chest", false, [](Client&) { Common().CreateAward(PRIZE_VIRTUAL_CASH, 500, "A test", 1); },
          [] { return Common().awardDlg ? std::optional(Common().awardDlg->WaitingChest()) : std::nullopt; },
          [] { return Common().awardDlg ? std::optional(Common().awardDlg->WaitingChest()) : std::nullopt; }, 400},
+        {"conversation", false, Converse, [] { return Shown(Conversation()); }, [] { return CrossOf(Conversation()); }},
 
         {"table setup", true, [](Client&) { Game().OnTableSetupPressed(); },
          [] { return Shown(Game().tableSetupDlg.get()); }, [] { return CrossOf(Game().tableSetupDlg.get()); }},
@@ -123,6 +144,8 @@ const std::vector<PopUp>& PopUps() {
          60, 60},
         {"cue chooser", true, [](Client&) { Game().CreateCueChangerEx(); },
          [] { return Shown(Game().cueChangerEx.get()); }, [] { return CrossOf(Game().cueChangerEx.get()); }},
+        {"conversation at a table", true, Converse, [] { return Shown(Conversation()); },
+         [] { return CrossOf(Conversation()); }},
         {"profile pop-up", true, [](Client& c) { c.ClickText("Alice"); },
          [] { return Shown(Common().listProfileDisp.get()); },
          [] {
