@@ -211,6 +211,13 @@ TEST_P(AvatarChooserLayout, StandsWhereTheDesignPutsItAndStaysThere) {
     EXPECT_EQ(chooser.x, corner.x);
     EXPECT_EQ(chooser.y, corner.y);
     EXPECT_EQ(chooser.scaleX, 1);
+    // Its picture keeps the dialog's scale too, in the middle between the arrows.
+    const Rect reopened =
+        inDialog(client.FindPicture(Avatar::Decode(Main::clientShell->m_users.Me().avatarData).Picture()).value());
+    EXPECT_NEAR(reopened.x, picture.x, 1e-6);
+    EXPECT_NEAR(reopened.y, picture.y, 1e-6);
+    EXPECT_NEAR(reopened.width, picture.width, 1e-6);
+    EXPECT_NEAR(reopened.height, picture.height, 1e-6);
 }
 
 TEST(ProfilePopUp, InvitesBlocksAndOpensAConversation) {

@@ -22,8 +22,8 @@ constexpr double WIDTH = 450, HEIGHT = 350, PICTURE_SIDE = 300;
 
 } // namespace
 
-CAvatarChanger::CAvatarChanger() {
-    const double s = Main::gameScale, sx = Main::gameScaleX, sy = Main::gameScaleY;
+CAvatarChanger::CAvatarChanger() : m_scale(Main::gameScale) {
+    const double s = m_scale, sx = Main::gameScaleX, sy = Main::gameScaleY;
     const double width = WIDTH * s, height = HEIGHT * s;
     const auto surface = Add<Sprite>();
     FillRoundRect(surface->graphics, {0, 0, width, height}, 8 * s, 0x000000);
@@ -57,7 +57,7 @@ CAvatarChanger::CAvatarChanger() {
 /// Once, where the lobby first shows it; later changes of the window leave it where it is.
 void CAvatarChanger::OnAddedToStage() {
     RemoveEventListener(Event::ADDED_TO_STAGE, this, &CAvatarChanger::OnAddedToStage);
-    const double s = Main::gameScale, sx = Main::gameScaleX, width = WIDTH * s, height = HEIGHT * s;
+    const double s = m_scale, sx = m_scale, width = WIDTH * s, height = HEIGHT * s;
     MoveTo(Main::stageWidth / 2 - width / 2, Main::stageHeight * 0.3);
     avatarBmp = std::make_shared<Bitmap>();
     AddChildAt(avatarBmp, 1); // Over the background, under the buttons.
@@ -79,8 +79,8 @@ void CAvatarChanger::OnAddedToStage() {
 
 std::shared_ptr<Sprite> CAvatarChanger::AddArrow(ArrowButton::Direction direction) {
     auto arrow = Add<ArrowButton>(direction);
-    arrow->SetScale(Main::gameScale);
-    arrow->y = HEIGHT * Main::gameScale / 2 - arrow->Height() / 2;
+    arrow->SetScale(m_scale);
+    arrow->y = HEIGHT * m_scale / 2 - arrow->Height() / 2;
     arrow->AddEventListener(Event::MOUSE_DOWN, this,
                             [this, direction] { UpdateAvatarImage(m_avatar.Stepped(direction)); });
     return arrow;
@@ -108,10 +108,11 @@ void CAvatarChanger::UpdateAvatarImage(Avatar avatar) {
     if (!avatarBmp)
         return;
     avatarBmp->bitmapData = AssetLibrary::GetBitmapData(avatar.Picture());
-    // Whatever the picture's own size.
+    // Whatever the picture's own size, and at the scale that the dialog was made at, which later changes of the
+    // window leave as it is: at the stage's scale of the moment the picture would stand off its middle.
     const Rect own = avatarBmp->LocalBounds();
-    avatarBmp->scaleX = own.width > 0 ? PICTURE_SIDE * Main::gameScale / own.width : 0;
-    avatarBmp->scaleY = own.height > 0 ? PICTURE_SIDE * Main::gameScale / own.height : 0;
+    avatarBmp->scaleX = own.width > 0 ? PICTURE_SIDE * m_scale / own.width : 0;
+    avatarBmp->scaleY = own.height > 0 ? PICTURE_SIDE * m_scale / own.height : 0;
 }
 
 void CAvatarChanger::OnOkClick() {

@@ -31,6 +31,7 @@ private:
     void UpdateAvatarImage(Avatar avatar);
     void OnOkClick();
 
+    const double m_scale; ///< Main::gameScale when it was made, which its layout keeps.
     Avatar m_avatar;
     std::shared_ptr<Bitmap> avatarBmp;
     std::shared_ptr<Label> genderText;
