@@ -6,6 +6,7 @@
 #include "velmo/display/cueChanger/CShop.h"
 #include "velmo/display/profile/CListProfileDisp.h"
 #include "velmo/display/table/Console.h"
+#include "velmo/display/table/DrawTable.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
@@ -88,10 +89,17 @@ void CGameButtons::Layout(double gap) {
 
     gameChallengeRSprite.SetScale(0.4 * scale, 0.4 * scale);
     // In a window narrow for its height the row of SHOP and CUE reaches past this place: the button then stands just
-    // beside the row.
-    const double left = std::max(centre - gameChallengeRSprite.width - 20 * Main::gameScaleX,
-                                 Main::gameCtrl->ButtonRowRight() + CHALLENGE_GAP * Main::gameScaleY);
-    gameChallengeRSprite.SetPosition(left, 2);
+    // beside the row, and where the top middle pocket leaves too little room for it there, it narrows, in proportion
+    // and about the rail's line, to end where its place ends or where the pocket's hole begins.
+    const double fullHeight = gameChallengeRSprite.height;
+    const double place = centre - gameChallengeRSprite.width - 20 * Main::gameScaleX;
+    const double left = std::max(place, Main::gameCtrl->ButtonRowRight() + CHALLENGE_GAP * Main::gameScaleY);
+    const double right = std::min(centre - 20 * Main::gameScaleX, DrawTable::TopMiddlePocket().x);
+    if (right - left < gameChallengeRSprite.width) {
+        const double fit = 0.4 * scale * std::max(right - left, 0.0) / gameChallengeRSprite.width;
+        gameChallengeRSprite.SetScale(fit, fit);
+    }
+    gameChallengeRSprite.SetPosition(left, 2 + (fullHeight - gameChallengeRSprite.height) / 2);
 }
 
 Rect CGameButtons::StackBounds() const {

@@ -404,7 +404,8 @@ TEST(TableSeats, TheChallengeButtonStandsLeftOfTheMiddleUnlessTheRowOfShopAndCue
     const struct {
         int width, height;
         bool atItsPlace;
-    } windows[] = {{1200, 800, true}, {1920, 1080, true}, {900, 700, false}, {1024, 768, false}, {800, 600, false}};
+    } windows[] = {{1200, 800, true},  {1920, 1080, true}, {900, 700, false},
+                   {1024, 768, false}, {800, 600, false},  {800, 1000, false}};
     for (const auto& [width, height, atItsPlace] : windows) {
         client.Resize(width, height);
         client.Settle();
@@ -418,6 +419,15 @@ TEST(TableSeats, TheChallengeButtonStandsLeftOfTheMiddleUnlessTheRowOfShopAndCue
         else
             EXPECT_NEAR(challenge.x, cue.Right() + 5 * Main::gameScaleY, 1e-6) << shape;
         EXPECT_LT(challenge.Right(), client.FindText("Next Ball:").value_or(Rect{1e9, 0, 0, 0}).x) << shape;
+        // Where the row leaves it too little room, it narrows rather than hide the top middle pocket's hole, and
+        // stays on the rail's line.
+        EXPECT_LE(challenge.Right(), DrawTable::TopMiddlePocket().x + 1e-6) << shape;
+        const double fullHeight = 0.4 * 60 * Main::gameScaleY; // Its picture is 60 high.
+        EXPECT_NEAR(challenge.y + challenge.height / 2, 2 + fullHeight / 2, 1e-6) << shape;
+        if (atItsPlace)
+            EXPECT_NEAR(challenge.height, fullHeight, 1e-6) << shape;
+        else
+            EXPECT_GT(challenge.height, 0.7 * fullHeight) << shape;
     }
 }
 
