@@ -211,11 +211,7 @@ void CCommonCtrl::KeepInWindow(Panel& popUp) {
     if (popUp.placeInWindow && !popUp.dragged)
         popUp.placeInWindow(popUp);
     const Panel::Placement own{popUp.x, popUp.y, popUp.scaleX, popUp.scaleY};
-    const Sprite* parent = popUp.Parent();
-    const Point first = parent ? parent->GlobalToLocal({0, 0}) : Point{0, 0};
-    const Point last = parent ? parent->GlobalToLocal({Main::_screenWidth, Main::_screenHeight})
-                              : Point{Main::_screenWidth, Main::_screenHeight};
-    KeepInside(popUp, {first.x, first.y, last.x - first.x, last.y - first.y});
+    KeepInsideWindow(popUp);
     popUp.windowFit = {own, {popUp.x, popUp.y, popUp.scaleX, popUp.scaleY}};
 }
 

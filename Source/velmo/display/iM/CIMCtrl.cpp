@@ -178,11 +178,7 @@ void CIMCtrl::Cascade(int slot) {
     CIMObj& window = *imObj[slot];
     window.MoveTo(Main::_screenWidth / 3 - WINDOW_WIDTH / 2.0 + step, 15 * Main::gameScaleBaseY + step);
     // A third of a window narrower than 825 leaves the first windows' left edges outside it: they move in.
-    const Sprite* layer = window.Parent();
-    const Point first = layer ? layer->GlobalToLocal({0, 0}) : Point{0, 0};
-    const Point last = layer ? layer->GlobalToLocal({Main::_screenWidth, Main::_screenHeight})
-                             : Point{Main::_screenWidth, Main::_screenHeight};
-    KeepInside(window, {first.x, first.y, last.x - first.x, last.y - first.y});
+    KeepInsideWindow(window);
 }
 
 void CIMCtrl::SortIMPositions() {

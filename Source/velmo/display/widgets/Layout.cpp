@@ -1,5 +1,6 @@
 #include "velmo/display/widgets/Layout.h"
 
+#include "Main.h"
 #include "platform/DisplayObject.h"
 #include "platform/Graphics.h"
 #include "platform/Sound.h"
@@ -54,6 +55,14 @@ void KeepInside(DisplayObject& object, const Rect& area) {
     };
     object.x += inward(shown.x, shown.width, area.x, area.Right());
     object.y += inward(shown.y, shown.height, area.y, area.Bottom());
+}
+
+void KeepInsideWindow(DisplayObject& object) {
+    const Sprite* parent = object.Parent();
+    const Point first = parent ? parent->GlobalToLocal({0, 0}) : Point{0, 0};
+    const Point last = parent ? parent->GlobalToLocal({Main::_screenWidth, Main::_screenHeight})
+                              : Point{Main::_screenWidth, Main::_screenHeight};
+    KeepInside(object, {first.x, first.y, last.x - first.x, last.y - first.y});
 }
 
 void ClickOnHover(InteractiveObject& button, double volume) {

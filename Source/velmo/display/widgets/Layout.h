@@ -24,6 +24,8 @@ void FitInto(DisplayObject& object, const Rect& area);
 /// smaller, in proportion, and centred on it; one that only runs over an edge moves in by as much. One that lies
 /// inside stays as it is.
 void KeepInside(DisplayObject& object, const Rect& area);
+/// Keeps the object whole inside the window, as `KeepInside` does.
+void KeepInsideWindow(DisplayObject& object);
 
 /// Makes a button click whenever the pointer enters it, unless it is a dimmed picture button.
 void ClickOnHover(InteractiveObject& button, double volume = 0.8);
