@@ -1,4 +1,5 @@
 #include "local-lobby/Accounts.h"
+#include "platform/AssetLibrary.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "support/Client.h"
@@ -440,6 +441,29 @@ TEST_F(Shop, TheHostBuysAClothAndTheTableTakesItsTint) {
     client.ClickText("SHOP");
     EXPECT_FALSE(Sheet().OnStage());
     client.Capture("shop-bought");
+}
+
+TEST_F(Shop, EachSwatchShowsTheColourThatTheTableIsDrawnInWithItsCloth) {
+    const std::vector<ItemChooser::Item> cloths = Cloths().CurrentChoice().items;
+    ASSERT_EQ(cloths.size(), size_t(CClothChanger::MAX_CLOTHS));
+    const auto plain = AssetLibrary::GetBitmapData("img/table512x256.png");
+    // Spots of bare cloth, away from the spots and lines drawn on it.
+    const Point spots[] = {{150, 60}, {380, 200}, {256, 128}};
+    for (int cloth = 1; cloth < CClothChanger::MAX_CLOTHS; ++cloth) {
+        const auto swatch = cloths[cloth].picture ? cloths[cloth].picture : cloths[cloth].paint();
+        ASSERT_TRUE(swatch) << cloths[cloth].name;
+        Main::commonCtrl->SetClothType(cloth, false);
+        for (const Point spot : spots) {
+            // As the table tints its cloth, where the cloth's mask lets the whole tint through.
+            const auto tinted = plain->Crop({spot.x, spot.y, 1, 1});
+            tinted->BlendTinted(Main::commonCtrl->_clothColorTransform, Main::commonCtrl->_clothFilter.get_Filter(),
+                                Coverage{1, 1, {255}});
+            EXPECT_EQ(fmt::format("{:06X}", swatch->GetPixel(int(spot.x), int(spot.y))),
+                      fmt::format("{:06X}", tinted->GetPixel(0, 0)))
+                << cloths[cloth].name << " at " << spot.x << ", " << spot.y;
+        }
+    }
+    Main::commonCtrl->SetClothType(0, false);
 }
 
 TEST_F(Shop, TheOtherPlayerSeesTheHostsCueAndCloth) {

@@ -30,9 +30,10 @@ std::vector<ItemChooser::Item> Cloths() {
             // Most players never look at most cloths, so each swatch is tinted when first shown.
             common.SetClothType(cloth, false);
             item.paint = [plain, filter = common._clothFilter.get_Filter(), tint = common._clothColorTransform] {
+                // In the order in which the table's cloth is tinted, or the swatch would show another colour.
                 const auto swatch = plain->Crop(plain->Bounds());
-                swatch->ApplyFilter(TINTED_AREA, filter);
                 swatch->ApplyColorTransform(TINTED_AREA, tint);
+                swatch->ApplyFilter(TINTED_AREA, filter);
                 return std::shared_ptr<const BitmapData>(swatch);
             };
         }
