@@ -51,9 +51,17 @@ bool AtOwnTable(const wire::GameOver& result) {
     return result.tableIdx == Main::commonCtrl->myTableIdx;
 }
 
-std::string RackLine(const wire::GameOver& result) {
-    return fmt::format("{} Wins rack {} (Race To {})", NameOf(result, WinnerSeat(result)),
-                       SaturatingAdd(result.racksP1, result.racksP2), result.raceTo);
+/// The number of the frame just decided, from the table's frames before the result. A frame played out is the last of
+/// the frames that the result counts; a concession may hand the winner every frame still needed, so then it is the one
+/// after those that the table had.
+int DecidedFrame(const wire::GameOver& result, const CTable& before) {
+    if (result.conceded)
+        return SaturatingAdd(SaturatingAdd(before.racksP1, before.racksP2), 1);
+    return SaturatingAdd(result.racksP1, result.racksP2);
+}
+
+std::string RackLine(const wire::GameOver& result, int frame) {
+    return fmt::format("{} Wins rack {} (Race To {})", NameOf(result, WinnerSeat(result)), frame, result.raceTo);
 }
 
 void ApplyStatistics(const wire::GameOver& result) {
@@ -127,6 +135,7 @@ void CGameCtrl::ProcessGameOverReceive(const wire::GameOver& result) {
 
 void CGameCtrl::GameOverReceive(const wire::GameOver& result) {
     CTable& table = Main::tableCtrl->m_tables[result.tableIdx];
+    const int frame = DecidedFrame(result, table);
     Main::tableCtrl->ResetForGameOver(result.tableIdx);
     table.racksP1 = result.racksP1;
     table.racksP2 = result.racksP2;
@@ -135,7 +144,7 @@ void CGameCtrl::GameOverReceive(const wire::GameOver& result) {
         return;
 
     EndPlay(result);
-    ChatLine(RackLine(result), RESULT_COLOUR);
+    ChatLine(RackLine(result, frame), RESULT_COLOUR);
     ShowSecondLine(fmt::format("{} {} ({}) {} {}", NameOf(result, 0), result.racksP1, result.raceTo, result.racksP2,
                                NameOf(result, 1)),
                    SecondLine::UNDER_MAIN, RESULT_FRAMES, 1);
@@ -145,8 +154,9 @@ void CGameCtrl::GameOverReceive(const wire::GameOver& result) {
 void CGameCtrl::MatchOverReceive(const wire::GameOver& result) {
     if (AtOwnTable(result) && Main::TOURNEY_LOBBY)
         Main::STARTBUTTON_ENALBLED = false;
-    Main::tableCtrl->ResetForMatchOver(result.tableIdx);
     CTable& table = Main::tableCtrl->m_tables[result.tableIdx];
+    const int frame = DecidedFrame(result, table);
+    Main::tableCtrl->ResetForMatchOver(result.tableIdx);
     table.racksP1 = result.racksP1;
     table.racksP2 = result.racksP2;
     AnnounceHighBreaks(result);
@@ -167,7 +177,7 @@ void CGameCtrl::MatchOverReceive(const wire::GameOver& result) {
         ChatLine("Game Over - " + winner + " Wins!", RESULT_COLOUR);
         ShowSecondLine(winner + " Wins the Game!", SecondLine::WINNER, RESULT_FRAMES, 1);
     } else {
-        ChatLine(RackLine(result), RESULT_COLOUR);
+        ChatLine(RackLine(result, frame), RESULT_COLOUR);
         ShowSecondLine(fmt::format("{} Wins the Match {} - {}", winner, std::max(result.racksP1, result.racksP2),
                                    std::min(result.racksP1, result.racksP2)),
                        SecondLine::WINNER, RESULT_FRAMES, 1);

@@ -68,6 +68,38 @@ TEST_F(Results, TheDecidingFrameSettlesTheMatch) {
     EXPECT_NEAR(coins->x, Screen().drawTable->_namePlayer2Xpos - 40, 10);
 }
 
+TEST_F(Results, TheResultLineNamesTheFrameThatWasDecided) {
+    const struct {
+        int before[2]; // Frames of the player and of Ann as the frame was played.
+        bool conceded;
+        int after[2], raceTo;
+        const char* line;
+    } cases[] = {
+        // A concession ends the match, and the server gives Ann the frames she still needed.
+        {{1, 0}, true, {1, 3}, 3, "Ann Wins rack 2 (Race To 3)"},
+        {{0, 0}, true, {0, 3}, 3, "Ann Wins rack 1 (Race To 3)"},
+        {{2, 2}, true, {2, 5}, 5, "Ann Wins rack 5 (Race To 5)"},
+        {{0, 2}, true, {0, 3}, 3, "Ann Wins rack 3 (Race To 3)"},
+        // A frame played out is the last that the result counts.
+        {{1, 1}, false, {1, 2}, 3, "Ann Wins rack 3 (Race To 3)"},
+        {{0, 1}, false, {0, 2}, 2, "Ann Wins rack 2 (Race To 2)"},
+    };
+    StartMatch();
+    for (const auto& c : cases) {
+        Table().racksP1 = c.before[0];
+        Table().racksP2 = c.before[1];
+        wire::GameOver result = Result(c.after[0], c.after[1], c.raceTo);
+        result.conceded = c.conceded;
+        client.Receive(result);
+
+        std::string said;
+        for (const auto& message : Common().chatEdit->Messages())
+            if (message.text.find(" Wins rack ") != std::string::npos)
+                said = message.text;
+        EXPECT_EQ(said, c.line);
+    }
+}
+
 TEST_F(Results, TheRatingLinesGiveTheWinnersGainAndTheLosersLossEachWithItsSign) {
     const struct {
         int stake; // Cents that Ann takes from the player.
