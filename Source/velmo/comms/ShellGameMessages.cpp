@@ -24,12 +24,6 @@ CVector Widen(const wire::Vector3& v) {
     return {v.x, v.y, v.z};
 }
 
-void ShowBetStatus(const std::string& text) {
-    CBet& bet = *Main::gameCtrl->betDlg->_betDisp;
-    bet.UpdateStatusInfo(text);
-    bet.UpdateStatusInfoSub("");
-}
-
 } // namespace
 
 void Shell::On(const wire::StrikeEcho& echo, bool bounced) {
@@ -82,9 +76,9 @@ void Shell::On(const wire::BetNotice& message) {
     } else if (message.bet != wire::BetNotice::DECLINED) {
         bet.UpdateBet(tableIdx, message.bet);
         if (IsMyTable(tableIdx))
-            ShowBetStatus(Main::tableCtrl->SeatAvailable(tableIdx) ? "Bet Updated!" : "Bet Accepted!");
+            bet.ShowOutcome(Main::tableCtrl->SeatAvailable(tableIdx) ? "Bet Updated!" : "Bet Accepted!");
     } else if (IsMyTable(tableIdx) && m_users.Me().seatIdx == int64_t{1} - message.seatIdx) {
-        ShowBetStatus("Bet Declined.");
+        bet.ShowOutcome("Bet Declined.");
     }
     Main::lobbyCtrl->lobbyTableList->RefreshTable(tableIdx);
 }

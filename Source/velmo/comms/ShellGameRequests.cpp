@@ -3,6 +3,7 @@
 
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/Requests.h"
+#include "velmo/display/bet/Bets.h"
 #include "velmo/display/callShots/CCallShots.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
@@ -61,12 +62,12 @@ void Shell::SendServerPracticeBreak(int gameType, int highBreak) {
 }
 
 bool Shell::SendServerProposeBet(int bet) {
-    if (Main::commonCtrl->InLobby())
-        return false;
-    if (Main::tableCtrl->GameStarted(MyTableIdx())) {
+    const std::optional<bets::Refusal> refusal = bets::WhyNot(
+        {.atTable = !Main::commonCtrl->InLobby(), .gameStarted = Main::tableCtrl->GameStarted(MyTableIdx())}, bet);
+    if (refusal == bets::Refusal::GAME_IN_PROGRESS)
         ChatLine("Bet cannot be changed while game is in progress!", "119911");
+    if (refusal)
         return false;
-    }
     Send(wire::ProposeBetRequest{MyTableIdx(), m_users.Me().seatIdx, bet});
     return true;
 }

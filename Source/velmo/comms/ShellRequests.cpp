@@ -4,6 +4,7 @@
 #include "platform/Timer.h"
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/Requests.h"
+#include "velmo/display/bet/Bets.h"
 #include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
@@ -49,13 +50,13 @@ void RefuseSeat(int bet, int seat, Approach approach) {
 
 /// False when a dialog has been opened instead, to refuse the seat or to have its terms confirmed.
 bool MayTakeSeat(int tableIdx, int seat, int vcash, Approach approach) {
-    constexpr int BET_ANYONE_MAY_PLAY = 10, BET_NEEDING_NO_CONSENT = 200;
+    constexpr int BET_NEEDING_NO_CONSENT = 200;
     if (Main::TOURNEY_LOBBY || seat == -1)
         return true;
 
     const int bet = Main::tableCtrl->GetBet(tableIdx);
     const int raceTo = Main::tableCtrl->GetRaceTo(tableIdx);
-    if (bet > vcash && bet > BET_ANYONE_MAY_PLAY) {
+    if (!bets::MaySit(vcash, bet)) {
         RefuseSeat(bet, seat, approach);
         return false;
     }

@@ -115,7 +115,7 @@ void CBet::DestroyRender() {
 }
 
 void CBet::ProposeBet(int tableIdx, int bet, int seatIdx) {
-    if (AllUsers().GetMyVCash() < bet)
+    if (!bets::Covers(AllUsers().GetMyVCash(), bet))
         Main::clientShell->SendServerBet(wire::BetNotice::DECLINED);
     else if (const auto proposer = Main::tableCtrl->GetPlayer(tableIdx, seatIdx))
         Main::commonCtrl->CreateProposeBetDlg(*proposer, bet);
@@ -129,6 +129,11 @@ void CBet::UpdateStatusInfo(std::string text) {
 void CBet::UpdateStatusInfoSub(std::string text) {
     if (betAgreedText)
         ShowStatus(_betStatusInfoSub, std::move(text), 35 * Main::gameScaleY);
+}
+
+void CBet::ShowOutcome(std::string text) {
+    UpdateStatusInfo(std::move(text));
+    UpdateStatusInfoSub("");
 }
 
 void CBet::ShowStatus(FontEngineEx& line, std::string text, double top) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "velmo/display/bet/Bets.h"
 #include "velmo/display/render/CRenderSprite.h"
 #include "velmo/display/render/CRenderText.h"
 #include "velmo/display/render/FontEngineEx.h"
@@ -17,7 +18,7 @@ class CNewFeature;
 /// table's bet reaches the table registry through it. Amounts are cents; the server holds and settles the bet.
 class CBet {
 public:
-    static constexpr int betMinimum = 10;
+    static constexpr int betMinimum = bets::LEAST;
 
     explicit CBet(int accessLevel);
     ~CBet();
@@ -38,6 +39,8 @@ public:
     /// These show a line for two seconds; nothing while no bet is drawn.
     void UpdateStatusInfo(std::string text);
     void UpdateStatusInfoSub(std::string text);
+    /// What became of a proposal, on the main line; the second line is cleared.
+    void ShowOutcome(std::string text);
 
     // The "new" badge shows only while the player is seated and could bet.
     void Init();

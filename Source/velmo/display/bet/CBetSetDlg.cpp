@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "velmo/comms/Shell.h"
-#include "velmo/display/bet/CBet.h"
+#include "velmo/display/bet/Bets.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/bet/CVCashBox.h"
 #include "velmo/display/widgets/CButtonImage.h"
@@ -38,9 +38,9 @@ CBetSetDlg::CBetSetDlg() {
     okBtn->MoveTo((WIDTH - okBtn->Width()) / 2, HEIGHT - MARGIN - okBtn->Height());
 
     const CTable* table = Main::tableCtrl->ShownTable();
-    betNumBox = Add<CVCashBox>(0, std::max(0, Main::clientShell->m_users.GetMyVCash()), AMOUNT_WIDTH);
+    betNumBox = Add<CVCashBox>(0, bets::Most(Main::clientShell->m_users.GetMyVCash()), AMOUNT_WIDTH);
     betNumBox->MoveTo((WIDTH - AMOUNT_WIDTH) / 2, 50);
-    betNumBox->Reset(table ? std::max(0, table->bet) : CBet::betMinimum);
+    betNumBox->Reset(table ? std::max(0, table->bet) : bets::LEAST);
 
     ShieldPointer();
 }
