@@ -66,6 +66,19 @@ TEST_F(BetsAtTheTable, AProposalAboveTheOpponentsMeansIsDeclinedAndTheProposerIs
         EXPECT_EQ(TableBet(*player), 10) << player->name;
 }
 
+TEST_F(BetsAtTheTable, AProposalBeyondWhatTheLobbyLetsTheProposerStakeIsDeclinedToHim) {
+    SitDown();
+    // Her window still shows her $100.00: the lobby knows better.
+    server->GetAccounts().Find("Ann")->details.vcash = 7993;
+    Propose(ann, 7994);
+    EXPECT_THAT(ann.Chat(), HasSubstr("Suggesting Bet of $79.94"));
+    Until("the refusal", [&] { return ann.Shows("Bet Declined."); });
+    EXPECT_FALSE(bob.Shows("Do you Accept?"));
+    EXPECT_FALSE(bob.Shows("Bet Declined."));
+    for (Member* player : {&ann, &bob})
+        EXPECT_EQ(TableBet(*player), 10) << player->name;
+}
+
 TEST_F(BetsAtTheTable, ARefusalLeavesTheAgreedBetAndTellsTheProposer) {
     SitDown();
     Agree(3928);

@@ -253,8 +253,12 @@ int Lobby::Means(const Account& account, const Table& table) const {
 
 void Lobby::On(User& user, const wire::ProposeBetRequest& request) {
     Table* table = SeatOf(user, request.tableIdx);
-    if (!table || table->Started() || request.bet < 0 || request.bet > Means(*user.account, *table))
+    if (!table)
         return;
+    // Refused here, the proposal is declined as the opponent would decline it, which tells the proposer alone: a
+    // client's vCash may be more than its means, which the stake of a match not yet settled still holds.
+    if (table->Started() || request.bet < 0 || request.bet > Means(*user.account, *table))
+        return user.Send(wire::BetNotice{table->Index(), 1 - user.seat, wire::BetNotice::DECLINED, 1});
     if (const auto& opponent = table->Seat(1 - user.seat)) {
         table->proposal = {user.seat, request.bet};
         FindUser(*opponent)->Send(wire::BetNotice{table->Index(), user.seat, request.bet, 0});

@@ -4,6 +4,8 @@
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/display/bet/Bets.h"
+#include "velmo/display/bet/CBet.h"
+#include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/callShots/CCallShots.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
@@ -62,14 +64,21 @@ void Shell::SendServerPracticeBreak(int gameType, int highBreak) {
 }
 
 bool Shell::SendServerProposeBet(int bet) {
-    const std::optional<bets::Refusal> refusal = bets::WhyNot(
-        {.atTable = !Main::commonCtrl->InLobby(), .gameStarted = Main::tableCtrl->GameStarted(MyTableIdx())}, bet);
-    if (refusal == bets::Refusal::GAME_IN_PROGRESS)
+    const std::optional<bets::Refusal> refusal =
+        bets::WhyNot({.atTable = !Main::commonCtrl->InLobby(),
+                      .gameStarted = Main::tableCtrl->GameStarted(MyTableIdx()),
+                      .seated = m_users.Me().seatIdx != -1,
+                      .vcash = m_users.GetMyVCash()},
+                     bet);
+    if (!refusal) {
+        Send(wire::ProposeBetRequest{MyTableIdx(), m_users.Me().seatIdx, bet});
+        return true;
+    }
+    if (*refusal == bets::Refusal::GAME_IN_PROGRESS)
         ChatLine("Bet cannot be changed while game is in progress!", "119911");
-    if (refusal)
-        return false;
-    Send(wire::ProposeBetRequest{MyTableIdx(), m_users.Me().seatIdx, bet});
-    return true;
+    else if (*refusal != bets::Refusal::NOT_AT_A_TABLE)
+        Main::gameCtrl->betDlg->_betDisp->ShowOutcome("Bet Declined."); // As the server would answer it.
+    return false;
 }
 
 void Shell::SendServerBet(int bet) {

@@ -273,6 +273,36 @@ TEST_F(LocalLobby, ABetNeedsTheStakesOfBothAtTheAnswer) {
     EXPECT_EQ(accounts.Find("ann")->details.vcash, 7000);
 }
 
+TEST_F(LocalLobby, AProposalThatTheLobbyRefusesIsDeclinedToTheProposerAlone) {
+    const auto declinedToAnnAlone = [&](int tableIdx, int bet) {
+        ann.inbox = bob.inbox = {};
+        Send(ann, ProposeBetRequest{tableIdx, 0, bet});
+        const auto answers = ann.Got<BetNotice>();
+        // Her client tells her of a decline that names the other seat than hers.
+        return answers.size() == 1 && answers[0].tableIdx == tableIdx && answers[0].seatIdx == 1 &&
+               answers[0].bet == BetNotice::DECLINED && answers[0].answer != 0 && bob.Got<BetNotice>().empty();
+    };
+    const int vcash = accounts.Find("ann")->details.vcash;
+    Send(ann, JoinRequest{"ann", 3, 0});
+    Send(bob, JoinRequest{"bob", 3, 1});
+    const struct {
+        const char* what;
+        int bet;
+    } refused[] = {{"below nothing", -5}, {"beyond her vCash", vcash + 1}};
+    for (const auto& [what, bet] : refused)
+        EXPECT_TRUE(declinedToAnnAlone(3, bet)) << what;
+
+    StartMatch();
+    EXPECT_TRUE(declinedToAnnAlone(3, 100)) << "during the match";
+    // She leaves the match; its $2.50 stays hers to lose until Bob's client reports the win.
+    Send(ann, ExitRequest{});
+    Send(ann, JoinRequest{"ann", 4, 0});
+    EXPECT_TRUE(declinedToAnnAlone(4, vcash - 250 + 1)) << "beyond what the stake of the match leaves";
+    ann.inbox = {};
+    Send(ann, ProposeBetRequest{4, 0, vcash - 250});
+    EXPECT_EQ(ann.Got<BetNotice>().at(0).bet, vcash - 250) << "With no opponent, what she may stake stands.";
+}
+
 TEST_F(LocalLobby, RequestsWithoutTheRightToThemChangeNothing) {
     StartMatch();
     Send(ann, TableDetailsRequest{.tableIdx = 3, .gameType = 2});

@@ -30,19 +30,27 @@ constexpr bool MaySit(int vcash, int bet) {
 struct Proposer {
     bool atTable = false;
     bool gameStarted = false; ///< At the player's table.
+    bool seated = false;
+    int vcash = 0;
 };
 
 enum class Refusal {
     NOT_AT_A_TABLE,   ///< Dropped without a word.
     GAME_IN_PROGRESS, ///< The bet of a game stands until the match is over.
+    NOT_SEATED,       ///< Only the two players bet.
+    BEYOND_MEANS,     ///< Less than nothing, or more than the player has.
 };
 
 /// Why that proposal may not be made now, or nothing when it may.
-constexpr std::optional<Refusal> WhyNot(const Proposer& proposer, [[maybe_unused]] int bet) {
+constexpr std::optional<Refusal> WhyNot(const Proposer& proposer, int bet) {
     if (!proposer.atTable)
         return Refusal::NOT_AT_A_TABLE;
     if (proposer.gameStarted)
         return Refusal::GAME_IN_PROGRESS;
+    if (!proposer.seated)
+        return Refusal::NOT_SEATED;
+    if (bet < 0 || bet > Most(proposer.vcash))
+        return Refusal::BEYOND_MEANS;
     return std::nullopt;
 }
 

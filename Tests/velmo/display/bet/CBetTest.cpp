@@ -136,6 +136,48 @@ TEST_F(Bets, ABetThatThePlayerCannotCoverIsDeclinedUnasked) {
     client.Capture("bet-answer-long");
 }
 
+/// A proposal from the dialog, which was opened while the player had $5.00.
+struct Proposal {
+    const char* what;
+    int seat; ///< -1 watches Ann and Bob.
+    int vcashAtOk;
+    bool sent; ///< Else it is not reported as made either.
+};
+
+class Proposals : public Bets, public testing::WithParamInterface<Proposal> {};
+
+TEST_P(Proposals, GoOutOnlyWhenTheRulesAllowThem) {
+    const Proposal& proposal = GetParam();
+    if (proposal.seat == -1) {
+        ann->Join(TABLE, 0);
+        client.AddPeer("Bob").Join(TABLE, 1);
+        client.JoinTable(TABLE, -1);
+    } else {
+        SitDownTogether();
+    }
+    Me().vcash = 500;
+    client.ClickText("BET");
+    Box().Reset(500);
+    Me().vcash = proposal.vcashAtOk;
+    client.Click(*Game().betDlg->_betSetDlg->okBtn);
+    client.Settle();
+
+    EXPECT_THAT(client.Sent<wire::ProposeBetRequest>(), SizeIs(proposal.sent ? 1 : 0));
+    EXPECT_EQ(ChatSays("Suggesting Bet of $5.00"), proposal.sent);
+    // The player is told, in the words of the server's refusal.
+    EXPECT_EQ(client.FindText("Bet Declined.").has_value(), !proposal.sent);
+    EXPECT_FALSE(Game().betDlg->_betSetDlg);
+}
+
+const Proposal PROPOSALS[] = {
+    {"AllThatThePlayerHas", 0, 500, true},
+    {"MoreThanIsLeftSinceTheDialogOpened", 0, 499, false},
+    {"FromAWatcher", -1, 500, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bets, Proposals, testing::ValuesIn(PROPOSALS),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(Bets, TheCoinsFollowTheBetOfTheTableOnScreen) {
     Widget().UpdateStatusInfo("nowhere to show");
     Table(4).bet = 777;
