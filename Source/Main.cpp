@@ -9,6 +9,7 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/render/CRenderEngine.h"
+#include "velmo/display/render/TileSet.h"
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/title/CTitlePage.h"
 #include "velmo/facebook/FBSession.h"
@@ -41,7 +42,9 @@ Main::~Main() {
 void Main::init() {
     RemoveEventListener(Event::ADDED_TO_STAGE, this, &Main::init);
     const auto load = [this](const char* path, std::optional<std::string>* description) {
-        AssetLibrary::LoadText(path, *this, [this, description](std::string text) {
+        AssetLibrary::LoadText(path, *this, [this, path, description](std::string text) {
+            // A damaged description is named now, rather than by whichever screen would first show its atlas.
+            TileSet::ReadTiles(text, path);
             *description = std::move(text);
             if (tileset_menu_plist && tileset_lobby_plist && tileset_game_plist)
                 Startup();

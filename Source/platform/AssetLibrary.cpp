@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <map>
 #include <set>
@@ -35,12 +37,36 @@ void Remember(std::string_view unknownPath) {
         library.unknown.emplace(unknownPath);
 }
 
+/// Every packaged file is read here. What is not a file of a sane size is refused before a byte is read: a folder in
+/// a file's place measures as endless, and the reader would ask for that much memory.
 std::string ReadFile(const std::string& path) {
-    size_t size = 0;
-    const backend::Handle<void, SDL_free> bytes(SDL_LoadFile(path.c_str(), &size));
-    if (!bytes)
-        throw std::runtime_error(fmt::format("Cannot read {}", path));
-    return {static_cast<const char*>(bytes.get()), size};
+    constexpr uintmax_t MOST_BYTES = uintmax_t(64) << 20;
+    const auto refuse = [&path](std::string_view why) {
+        return std::runtime_error(fmt::format("Cannot read {}: {}", path, why));
+    };
+    // On every system the path is UTF-8.
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        throw refuse("there is no such file");
+    if (error)
+        throw refuse(error.message());
+    if (std::filesystem::is_directory(status))
+        throw refuse("it is a folder");
+    if (!std::filesystem::is_regular_file(status))
+        throw refuse("it is not a file");
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error)
+        throw refuse(error.message());
+    if (size > MOST_BYTES)
+        throw refuse(fmt::format("it is larger than {} MB", MOST_BYTES >> 20));
+
+    std::ifstream stream(file, std::ios::binary);
+    std::string bytes(size, '\0');
+    if (!stream.read(bytes.data(), std::streamsize(size)))
+        throw refuse("it could not be read to its end");
+    return bytes;
 }
 
 std::weak_ptr<const BitmapData>& Entry(std::string_view path) {

@@ -17,7 +17,8 @@ class BitmapData;
 ///
 ///     {"assets": [{"path": "img/ok.png", "type": "IMAGE"}, ...]}      types: IMAGE, SOUND, TEXT
 ///
-/// A path that it does not list, or a file that cannot be read, throws std::runtime_error with the path.
+/// A path that it does not list, or one that is not a readable file of at most 64 MB, throws std::runtime_error with
+/// the path.
 namespace AssetLibrary {
 
 /// The folder of the running program, ending in "/".

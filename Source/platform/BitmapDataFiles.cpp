@@ -51,6 +51,38 @@ Size JpegSize(Bytes bytes) {
     return {};
 }
 
+/// Whether the chunks reach the one that ends a PNG. The general decoder does not tell a file that was cut short.
+bool IsWholePng(Bytes bytes) {
+    constexpr size_t SIGNATURE_SIZE = 8, CHUNK_FRAME = 12;
+    constexpr uint64_t END = 0x49454E44;
+    for (size_t at = SIGNATURE_SIZE; at + CHUNK_FRAME <= bytes.size();) {
+        const uint64_t size = BigEndian(bytes, at, 4);
+        if (size > bytes.size() - at - CHUNK_FRAME)
+            return false;
+        if (BigEndian(bytes, at + 4, 4) == END)
+            return true;
+        at += CHUNK_FRAME + size;
+    }
+    return false;
+}
+
+/// Whether the marker that ends a JPEG follows its scan. The decoder fills the rest of a picture that was cut short
+/// with grey, and says nothing.
+bool IsWholeJpeg(Bytes bytes) {
+    constexpr uint8_t MARKER = 0xFF, START_OF_SCAN = 0xDA, END_OF_IMAGE = 0xD9;
+    for (size_t at = 2; at + 3 < bytes.size() && bytes[at] == MARKER;) {
+        if (bytes[at + 1] == START_OF_SCAN) {
+            // In the scan a byte 0xFF is followed by 0 or by a restart marker, so the first end marker is the end.
+            for (size_t end = at + 2; end + 1 < bytes.size(); ++end)
+                if (bytes[end] == MARKER && bytes[end + 1] == END_OF_IMAGE)
+                    return true;
+            return false;
+        }
+        at += bytes[at + 1] == MARKER ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return false;
+}
+
 /// Read from the header, because a few bytes can make the decoder ask for gigabytes.
 bool HasSaneSize(Bytes bytes) {
     const auto [width, height] =
@@ -119,7 +151,7 @@ std::vector<uint32_t> DecodeUnfilteredPng(Bytes bytes) {
 } // namespace
 
 std::shared_ptr<BitmapData> BitmapData::Decode(Bytes bytes) {
-    if (!HasSaneSize(bytes))
+    if (!HasSaneSize(bytes) || !(IsPng(bytes) ? IsWholePng(bytes) : IsWholeJpeg(bytes)))
         return nullptr;
     if (IsPng(bytes))
         if (auto pixels = DecodeUnfilteredPng(bytes); !pixels.empty())

@@ -46,17 +46,28 @@ void Install(const ScratchFolder& folder) {
                               recursive | create_hard_links);
 }
 
-TEST(ProgramWindowTest, NamesAMissingFileInTheErrorBoxAndFails) {
+TEST(ProgramWindowTest, NamesAMissingOrDamagedFileInTheErrorBoxAndFails) {
     const VirtualDisplay display;
-    for (const std::string missing : {"assets/manifest/default.json", "assets/img/tilesets/tileset_lobby.plist"}) {
+    const std::pair<std::string, bool> cases[] = {
+        // the file                                   cut in half, or else missing
+        {"assets/manifest/default.json", false},
+        {"assets/img/tilesets/tileset_lobby.plist", false},
+        {"assets/img/tilesets/tileset_menu.plist", true},
+        {"assets/img/tilesets/font_arialnarrow.json", true},
+    };
+    for (const auto& [file, cut] : cases) {
         const ScratchFolder installed;
         Install(installed);
-        ASSERT_TRUE(std::filesystem::remove(installed.Path(missing)));
+        const std::string whole = installed.Read(file);
+        // The file is a link to the one that was built: a new one takes its place.
+        ASSERT_TRUE(std::filesystem::remove(installed.Path(file)));
+        if (cut)
+            installed.Write(file, whole.substr(0, whole.size() / 2));
 
         ChildProcess game(GameCommand(installed.Path(), fmt::format("2>'{}'", installed.Path("errors"))));
         ASSERT_TRUE(display.Eventually(R"(wmctrl -F -c Error)")) << installed.Read("errors");
         EXPECT_EQ(game.Wait(), 255);
-        EXPECT_THAT(installed.Read("errors"), testing::HasSubstr(missing));
+        EXPECT_THAT(installed.Read("errors"), testing::HasSubstr(file.substr(file.find('/') + 1))) << file;
     }
 }
 

@@ -29,7 +29,32 @@ size_t ReadBytes(void* target, size_t size, size_t count, void* source) {
     return copied / size;
 }
 
+/// Whether the bytes are whole pages of which the last ends the stream. The decoder stops quietly where a file was
+/// cut short, and would play what comes before.
+bool IsWholeStream(std::string_view bytes) {
+    constexpr size_t HEADER = 27, FLAGS = 5, SEGMENTS = 26;
+    constexpr uint8_t LAST_PAGE = 0x04;
+    bool last = false;
+    for (size_t at = 0; at < bytes.size();) {
+        if (last || bytes.size() - at < HEADER || bytes.substr(at, 4) != "OggS")
+            return false;
+        const size_t segments = uint8_t(bytes[at + SEGMENTS]);
+        if (bytes.size() - at - HEADER < segments)
+            return false;
+        size_t body = 0;
+        for (size_t i = 0; i < segments; ++i)
+            body += uint8_t(bytes[at + HEADER + i]);
+        last = uint8_t(bytes[at + FLAGS]) & LAST_PAGE;
+        at += HEADER + segments + body;
+        if (at > bytes.size())
+            return false;
+    }
+    return last;
+}
+
 Samples DecodeOgg(std::string_view bytes) {
+    if (!IsWholeStream(bytes))
+        throw std::runtime_error("it is not a whole Ogg stream");
     OggVorbis_File file;
     if (ov_open_callbacks(&bytes, &file, nullptr, 0, {.read_func = ReadBytes}) != 0)
         throw std::runtime_error("it is not Ogg Vorbis");

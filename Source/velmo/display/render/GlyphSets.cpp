@@ -70,14 +70,24 @@ GlyphSets::GlyphSets(TileBatch& texture) {
         throw std::runtime_error(fmt::format("The glyphs' picture {} is too large", PICTURE));
     texture.Upload(*picture, picture->Bounds(), int(TextureLayout::GLYPHS.x), int(TextureLayout::GLYPHS.y));
 
-    const auto description = nlohmann::json::parse(AssetLibrary::GetText("img/tilesets/font_arialnarrow.json"));
-    for (const auto& entry : description.at("sets")) {
-        GlyphSet& set = m_sets[entry.at("id").get<int>()];
-        set.height = entry.at("height");
-        for (const auto& advance : entry.at("advances").items())
-            set.advances.at(std::stoul(advance.key())) = advance.value().get<double>();
-        for (const auto& strike : entry.at("strikes"))
-            set.strikes.push_back(ReadStrike(strike));
+    const std::string text = AssetLibrary::GetText(DESCRIPTION);
+    try {
+        const auto description = nlohmann::json::parse(text);
+        for (const auto& entry : description.at("sets")) {
+            GlyphSet& set = m_sets[entry.at("id").get<int>()];
+            set.height = entry.at("height");
+            for (const auto& advance : entry.at("advances").items())
+                set.advances.at(std::stoul(advance.key())) = advance.value().get<double>();
+            for (const auto& strike : entry.at("strikes"))
+                set.strikes.push_back(ReadStrike(strike));
+            if (set.strikes.empty())
+                throw std::invalid_argument("a set has no strike");
+        }
+        if (!m_sets.contains(FONT_SET_SMALL))
+            throw std::invalid_argument("it has no small set");
+    } catch (const std::exception& error) {
+        // The parser's and the containers' messages name no file.
+        throw std::runtime_error(fmt::format("{} is not a glyph description: {}", DESCRIPTION, error.what()));
     }
 }
 

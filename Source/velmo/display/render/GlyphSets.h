@@ -45,6 +45,7 @@ struct GlyphSet {
 class GlyphSets {
 public:
     static constexpr const char* PICTURE = "img/tilesets/font_arialnarrow.png";
+    static constexpr const char* DESCRIPTION = "img/tilesets/font_arialnarrow.json";
 
     /// Loads the bitmap font atlas into its part of the texture.
     explicit GlyphSets(TileBatch& texture);

@@ -23,24 +23,35 @@ pugi::xml_node ValueOf(pugi::xml_node dictionary, std::string_view key) {
 
 } // namespace
 
-TileSet::TileSet(std::string_view imagePath, std::string_view description)
-    : m_path(imagePath), m_picture(AssetLibrary::GetBitmapData(imagePath)) {
-    if (m_picture->Width() > TextureLayout::ATLAS.width || m_picture->Height() > TextureLayout::ATLAS.height)
-        throw std::runtime_error(fmt::format("The atlas {} is too large", imagePath));
-
+std::vector<std::pair<std::string, Rect>> TileSet::ReadTiles(std::string_view description, std::string_view source) {
+    const auto refuse = [source](const std::string& why) {
+        return std::runtime_error(fmt::format("Cannot read the tiles of {}: {}", source, why));
+    };
     pugi::xml_document document;
-    document.load_buffer(description.data(), description.size());
+    // A cut-off list still gives the frames before the cut, so that only the result tells of the damage.
+    if (const auto parsed = document.load_buffer(description.data(), description.size()); !parsed)
+        throw refuse(fmt::format("it is not a property list ({} at byte {})", parsed.description(), parsed.offset));
+
+    std::vector<std::pair<std::string, Rect>> tiles;
     for (const pugi::xml_node key : ValueOf(document.child("plist").child("dict"), "frames").children("key")) {
         Rect rect;
         if (std::sscanf(ValueOf(key.next_sibling(), "textureRect").child_value(), "{{%lf,%lf},{%lf,%lf}}", &rect.x,
                         &rect.y, &rect.width, &rect.height) != 4)
-            throw std::runtime_error(fmt::format("The tile {} of {} has no rectangle", key.child_value(), imagePath));
-        if (m_tiles.empty())
-            m_firstName = key.child_value();
-        m_tiles.emplace(key.child_value(), rect);
+            throw refuse(fmt::format("the tile {} has no rectangle", key.child_value()));
+        tiles.emplace_back(key.child_value(), rect);
     }
-    if (m_tiles.empty())
-        throw std::runtime_error(fmt::format("The description of {} names no tile", imagePath));
+    if (tiles.empty())
+        throw refuse("it names no tile");
+    return tiles;
+}
+
+TileSet::TileSet(std::string_view imagePath, std::string_view description)
+    : m_path(imagePath), m_picture(AssetLibrary::GetBitmapData(imagePath)) {
+    if (m_picture->Width() > TextureLayout::ATLAS.width || m_picture->Height() > TextureLayout::ATLAS.height)
+        throw std::runtime_error(fmt::format("The atlas {} is too large", imagePath));
+    const auto tiles = ReadTiles(description, fmt::format("the description of {}", imagePath));
+    m_firstName = tiles.front().first;
+    m_tiles.insert(tiles.begin(), tiles.end());
 }
 
 std::optional<Rect> TileSet::Find(std::string_view name) const {
