@@ -2,16 +2,29 @@
 
 #include "platform/Address.h"
 #include "platform/Regex.h"
-#include "velmo/util/Numbers.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
 namespace brisq {
 
 namespace {
+
+/// Decimal digits, from 1 to 65535: the rule that a port in an address follows too.
+std::optional<int> PortNumber(std::string_view text) {
+    constexpr int MOST = 65535;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size()));
+    int number = 0;
+    for (const char digit : text)
+        if ((number = number * 10 + (digit - '0')) > MOST)
+            return std::nullopt;
+    return number >= 1 ? std::optional(number) : std::nullopt;
+}
 
 /// Reads each kind of setting, and says what was expected when it cannot. Values are never quoted: one may be secret.
 class Reader {
@@ -43,12 +56,10 @@ public:
     }
 
     void Port(const char* name, int& setting) const {
-        const auto value = FindParameter(m_parameters, name);
-        if (!value)
-            return;
-        setting = ParseInt(*value).value_or(0);
-        if (setting < 1 || setting > 65535)
-            Refuse(name, "a port from 1 to 65535");
+        if (const auto value = Checked(
+                name, [](std::string_view text) { return PortNumber(text).has_value(); },
+                "a port from 1 to 65535, in decimal digits"))
+            setting = *PortNumber(*value);
     }
 
     void List(const char* name, std::vector<std::string>& setting) const {
@@ -100,6 +111,10 @@ Settings Settings::Read(const LaunchParameters& parameters) {
     read.Port("fallbackPort", settings.fallbackPort);
     read.Switch("LOCAL_FLAG", settings.LOCAL_FLAG);
     read.Switch("bLocal", settings.bLocal);
+    // Constants reads these two; they are checked here with the others.
+    bool developerSwitch = false;
+    read.Switch("debugger", developerSwitch);
+    read.Switch("posttest", developerSwitch);
 
     read.Address("website", settings.website);
     read.Address("tourneySite", settings.tourneySite);

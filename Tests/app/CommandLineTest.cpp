@@ -101,9 +101,49 @@ TEST(Settings, TakeOnlyWholeAddressesAndHosts) {
     }
 }
 
+TEST(Settings, APortIsDecimalDigitsFrom1To65535AsInAnAddressAndASwitchTrueOrFalse) {
+    const struct {
+        std::string port;
+        bool taken;
+    } ports[] = {
+        {"1", true},     {"80", true},
+        {"080", true},   {"65535", true},
+        {"0", false},    {"65536", false},
+        {"0x10", false}, {"+80", false},
+        {"-1", false},   {" 80", false},
+        {"80 ", false},  {"8o", false},
+        {"1e3", false},  {"99999999999999999999", false},
+    };
+    for (const auto& [port, taken] : ports) {
+        for (const auto& setting :
+             {std::pair("fallbackPort", port), std::pair("gateway", "http://a.example:" + port)}) {
+            const auto read = [&] { return Settings::Read({setting}); };
+            if (taken)
+                EXPECT_NO_THROW(read()) << setting.first << "=" << setting.second;
+            else
+                EXPECT_THAT(read, testing::ThrowsMessage<Settings::Error>(HasSubstr(setting.first)))
+                    << setting.first << "=" << setting.second;
+        }
+    }
+    EXPECT_EQ(Settings::Read({{"fallbackPort", "080"}}).fallbackPort, 80);
+
+    for (const char* name : {"debugger", "posttest", "LOCAL_FLAG", "bLocal"}) {
+        for (const char* value : {"true", "false"})
+            EXPECT_NO_THROW(Settings::Read({{name, value}})) << name << "=" << value;
+        for (const char* value : {"yes", "maybe", "1", "TRUE", ""})
+            EXPECT_THAT(
+                [&] {
+                    Settings::Read({{name, value}});
+                },
+                testing::ThrowsMessage<Settings::Error>(HasSubstr(name)))
+                << name << "=" << value;
+    }
+}
+
 TEST(Settings, AMalformedValueEndsTheProgramWithALineThatNamesIt) {
-    for (const std::string argument : {"gateway=127.0.0.1:1780", "gateway=http://[::1", "website=file:///etc",
-                                       "fallbackHost=a..b", "fallbackPort=65536", "bLocal=1"}) {
+    for (const std::string argument :
+         {"gateway=127.0.0.1:1780", "gateway=http://[::1", "website=file:///etc", "fallbackHost=a..b",
+          "fallbackPort=65536", "fallbackPort=0x10", "bLocal=1", "debugger=yes", "posttest=maybe"}) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(ApplicationMain::main({argument}), 2);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(argument.substr(0, argument.find('='))));
