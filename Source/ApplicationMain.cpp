@@ -12,7 +12,8 @@ namespace brisq {
 
 namespace {
 
-constexpr int EXIT_BAD_SETTING = 2, EXIT_ERROR = -1;
+// The codes that the README gives.
+constexpr int EXIT_BAD_SETTING = 2, EXIT_NO_WINDOW = 3, EXIT_ERROR = -1;
 
 } // namespace
 
@@ -23,6 +24,10 @@ int ApplicationMain::main(const std::vector<std::string>& arguments) {
     } catch (const Settings::Error& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_BAD_SETTING;
+    } catch (const Application::NoWindow& error) {
+        // Said in a box where there is a display to show one, as any other error that ends the program.
+        ShowErrorBox(error.what());
+        return EXIT_NO_WINDOW;
     } catch (const std::exception& error) {
         ShowErrorBox(error.what());
     } catch (...) {

@@ -131,8 +131,12 @@ Application::Application(const WindowAttributes& attributes, Mode mode) {
     stage.m_displayState = m_impl->displayState;
 
     if (mode != Mode::HEADLESS) {
-        m_impl->window.emplace(attributes, mode == Mode::OFFSCREEN);
-        m_impl->renderer.emplace(m_impl->window->Offscreen());
+        try {
+            m_impl->window.emplace(attributes, mode == Mode::OFFSCREEN);
+            m_impl->renderer.emplace(m_impl->window->Offscreen());
+        } catch (const std::runtime_error& error) {
+            throw NoWindow(error.what());
+        }
     }
     if (m_impl->OnScreen())
         m_impl->TakeWindowSize();

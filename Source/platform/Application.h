@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,12 @@ public:
         HEADLESS,  ///< No OpenGL and no sound device; nothing is drawn.
     };
 
-    /// Throws std::runtime_error when the window or its OpenGL context cannot be made.
+    /// The window or its OpenGL context cannot be made: there is no display, or it offers no OpenGL 3.3.
+    struct NoWindow : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Throws NoWindow.
     explicit Application(const WindowAttributes& attributes, Mode mode = Mode::WINDOW);
     ~Application();
     static Application& Current();

@@ -38,6 +38,59 @@ TEST(ProgramWindowTest, ASignalEndsItWithTheCodeAShellGivesASignalledProcess) {
     }
 }
 
+TEST(ProgramWindowTest, AWindowValueThatTheDisplayCannotMeetGivesWayWithOneLine) {
+    constexpr int SCREEN_WIDTH = 1600, SCREEN_HEIGHT = 1000;
+    const VirtualDisplay display;
+    const std::pair<const char*, const char*> cases[] = {
+        {"--window-antialiasing=999", "The display offers no antialiasing with 999 samples a pixel"},
+        {"--window-x=100000", "The window at x 100000 would lie off every display"},
+        {"--window-x=-5000 --window-y=3000", "The window at x -5000, y 3000 would lie off every display"},
+    };
+    for (const auto& [arguments, line] : cases) {
+        const ScratchFolder output;
+        ChildProcess game(GameCommand(AssetLibrary::ApplicationDirectory(),
+                                      fmt::format("{} 2>'{}'", arguments, output.Path("errors"))));
+        ASSERT_TRUE(
+            display.Eventually(fmt::format(R"(wmctrl -lG | grep " brisq snooker game$" > {})", output.Path("window"))))
+            << output.Read("errors");
+        int x = 0, y = 0, width = 0, height = 0;
+        const std::string window = output.Read("window");
+        ASSERT_EQ(std::sscanf(window.c_str(), "%*s %*d %d %d %d %d", &x, &y, &width, &height), 4) << window;
+        EXPECT_TRUE(x >= 0 && y >= 0 && x + width <= SCREEN_WIDTH && y + height <= SCREEN_HEIGHT)
+            << arguments << ": " << window;
+        ASSERT_TRUE(display.Eventually(R"(wmctrl -c "brisq snooker game")"));
+        EXPECT_EQ(game.Wait(), 0) << arguments;
+
+        const std::string errors = output.Read("errors");
+        const size_t first = errors.find(line);
+        EXPECT_NE(first, std::string::npos) << arguments << ": " << errors;
+        EXPECT_EQ(errors.find(line, first + 1), std::string::npos) << arguments << " is told of once: " << errors;
+    }
+}
+
+TEST(ProgramWindowTest, AStartThatCannotOpenAWindowSaysWhyAndExitsWithThree) {
+    const VirtualDisplay display;
+    const struct {
+        const char* environment;
+        const char* line;
+        bool box;
+    } cases[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "There is no display", false},
+        // The software driver then offers OpenGL 3.0 at most.
+        {"env MESA_GL_VERSION_OVERRIDE=3.0", "Cannot start OpenGL 3.3", true},
+    };
+    for (const auto& [environment, line, box] : cases) {
+        const ScratchFolder output;
+        ChildProcess game(fmt::format(
+            "{} {}", environment,
+            GameCommand(AssetLibrary::ApplicationDirectory(), fmt::format("2>'{}'", output.Path("errors")))));
+        if (box)
+            ASSERT_TRUE(display.Eventually(R"(wmctrl -F -c Error)")) << output.Read("errors");
+        EXPECT_EQ(game.Wait(), 3) << environment;
+        EXPECT_THAT(output.Read("errors"), testing::HasSubstr(line)) << environment;
+    }
+}
+
 /// The program and its assets, as links to those that were built.
 void Install(const ScratchFolder& folder) {
     using enum std::filesystem::copy_options;

@@ -78,7 +78,7 @@ TEST_F(WindowTest, FullScreenResizesTheStageAndItsPicture) {
 TEST(NoDisplayTest, AWindowIsAnError) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
         unsetenv(name);
-    EXPECT_THROW(Application({}), std::runtime_error);
+    EXPECT_THROW(Application({}), Application::NoWindow);
 }
 
 TEST(ErrorBoxTest, TheMessageIsWrappedToFitTheScreen) {

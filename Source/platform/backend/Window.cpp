@@ -11,7 +11,9 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #if defined(__linux__)
@@ -109,10 +111,37 @@ void RequestContext(const ContextAttributes& context) {
         SDL_GL_SetAttribute(channel, context.colorDepth == 16 ? 5 : 8);
     // Masks and the 3D view bring buffers of their own. One on the window would only slow a software driver down.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, context.antialiasing > 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, context.antialiasing > 1 ? context.antialiasing : 0);
     if (!context.hardware)
         SDL_setenv("LIBGL_ALWAYS_SOFTWARE", "1", false);
+}
+
+void RequestSamples(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+}
+
+/// The next number of samples a pixel to try when the display offers no visual with `samples`: the power of two
+/// below it, down to none.
+int FewerSamples(int samples) {
+    int fewer = 1;
+    while (fewer * 2 < samples)
+        fewer *= 2;
+    return fewer > 1 ? fewer : 0;
+}
+
+/// Whether a window of this size at this place shows on some display. A place left to the system counts as the
+/// middle of each display.
+bool OnSomeDisplay(const WindowAttributes& a, int width, int height) {
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) != 0)
+            continue;
+        const SDL_Rect window{a.x.value_or(bounds.x + (bounds.w - width) / 2),
+                              a.y.value_or(bounds.y + (bounds.h - height) / 2), width, height};
+        if (SDL_HasIntersection(&window, &bounds))
+            return true;
+    }
+    return false;
 }
 
 void HandleButton(const SDL_MouseButtonEvent& event, Application& application) {
@@ -158,9 +187,29 @@ Window::Window(const WindowAttributes& attributes, bool offscreen) : m_impl(std:
         SDL_SetHint(SDL_HINT_APP_NAME, name->second.c_str());
     RequestContext(attributes.context);
     const auto side = [](int wanted) { return HasDisplay() ? std::clamp(wanted, 1, MAX_WINDOW_SIDE) : 1; };
-    m_impl->window.reset(SDL_CreateWindow(attributes.title.c_str(), attributes.x.value_or(SDL_WINDOWPOS_CENTERED),
-                                          attributes.y.value_or(SDL_WINDOWPOS_CENTERED), side(attributes.width),
-                                          side(attributes.height), HasDisplay() ? FlagsOf(attributes) : FlagsOf({})));
+    const int width = side(attributes.width), height = side(attributes.height);
+
+    // A value that parses but that the display cannot meet gives way to what the display offers, with one line.
+    std::optional<int> x = attributes.x, y = attributes.y;
+    if ((x || y) && HasDisplay() && !OnSomeDisplay(attributes, width, height)) {
+        const std::string place = x && y ? fmt::format("x {}, y {}", *x, *y)
+                                  : x    ? fmt::format("x {}", *x)
+                                         : fmt::format("y {}", *y);
+        fmt::print(stderr, "The window at {} would lie off every display: it opens in the middle of one.\n", place);
+        x = y = std::nullopt;
+    }
+    const int asked = attributes.context.antialiasing;
+    for (int samples = asked;; samples = FewerSamples(samples)) {
+        RequestSamples(samples);
+        m_impl->window.reset(SDL_CreateWindow(attributes.title.c_str(), x.value_or(SDL_WINDOWPOS_CENTERED),
+                                              y.value_or(SDL_WINDOWPOS_CENTERED), width, height,
+                                              HasDisplay() ? FlagsOf(attributes) : FlagsOf({})));
+        if (m_impl->window && samples != asked)
+            fmt::print(stderr, "The display offers no antialiasing with {} samples a pixel: the window has {}.\n",
+                       asked, samples > 1 ? std::to_string(samples) : "none");
+        if (m_impl->window || samples <= 1)
+            break;
+    }
     if (!m_impl->window)
         Fail("Cannot open the window");
     m_impl->context.reset(SDL_GL_CreateContext(m_impl->window.get()));
