@@ -1,13 +1,13 @@
 #include "velmo/display/widgets/CButton.h"
 
-#include "Main.h"
+#include "velmo/display/widgets/WidgetHost.h"
 
 namespace brisq {
 
 namespace {
 
 std::shared_ptr<Sprite> MakeBackground(double width, double height, uint32_t rim, uint32_t face) {
-    const double corner = 6 * Main::gameScaleY;
+    const double corner = 6 * WidgetHost::gameScaleY;
     auto background = std::make_shared<Sprite>();
     background->graphics.BeginFill(rim);
     background->graphics.DrawRoundRect(0, 0, width, height, corner);

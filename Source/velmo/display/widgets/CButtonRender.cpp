@@ -1,11 +1,6 @@
 #include "velmo/display/widgets/CButtonRender.h"
 
-#include "Main.h"
-#include "velmo/display/aiming/Cue.h"
-#include "velmo/display/aiming/DrawAimFineTuner.h"
-#include "velmo/display/table/Console.h"
-#include "velmo/general/CCommonCtrl.h"
-#include "velmo/general/CGameCtrl.h"
+#include "velmo/display/widgets/WidgetHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,22 +28,6 @@ double InkReach(const CRenderText& text) {
     for (const CRenderText::Letter& letter : letters)
         reach = std::max({reach, middle - letter.ink.x, letter.ink.Right() - middle});
     return reach / text.sx;
-}
-
-/// Null in the lobby, where the state that the cue was left in means nothing.
-const Console* TableScreen() {
-    const bool atTable = Main::commonCtrl && !Main::commonCtrl->InLobby() && Main::gameCtrl;
-    return atTable ? Main::gameCtrl->console.get() : nullptr;
-}
-
-bool AimFollowsPointer() {
-    const Console* console = TableScreen();
-    return console && console->cue->select == Cue::AIM_CHOSEN;
-}
-
-bool OverFineTuner() {
-    const Console* console = TableScreen();
-    return console && console->drawAimFineTuner && console->drawAimFineTuner->bMouseOver;
 }
 
 } // namespace
@@ -156,18 +135,19 @@ void CButtonRender::SetActive(bool active) {
 bool CButtonRender::MouseDown(double px, double py) {
     if (!bAddedToRender || !_bActive)
         return false;
-    if (Main::g_bContrlType == Main::CONTROL_TYPE_PC_ADVANCE && (AimFollowsPointer() || OverFineTuner()))
+    if (WidgetHost::services.TableTakesPress())
         return false;
-    _bMouseDown = buttonRSprite && buttonRSprite->MouseDown(px, py) && Main::mouseOverSpriteLayer == -1;
+    _bMouseDown = buttonRSprite && buttonRSprite->MouseDown(px, py) && WidgetHost::mouseOverSpriteLayer == -1;
     return _bMouseDown;
 }
 
 void CButtonRender::MouseMove(double px, double py) {
     if (!bAddedToRender || !_bActive || !buttonRSprite)
         return;
-    if (AimFollowsPointer() && Main::g_bContrlType != Main::CONTROL_TYPE_MOBILE)
+    if (WidgetHost::services.TableTakesMove())
         return;
-    buttonRSprite->MouseMove(px, py, true, OverFineTuner() || Main::mouseOverSpriteLayer != -1);
+    buttonRSprite->MouseMove(px, py, true,
+                             WidgetHost::services.TableHoldsPointer() || WidgetHost::mouseOverSpriteLayer != -1);
     _bMouseOver = buttonRSprite->bMouseOver;
 }
 

@@ -1,13 +1,13 @@
 #include "velmo/display/widgets/CCheckBox.h"
 
-#include "Main.h"
+#include "velmo/display/widgets/WidgetHost.h"
 
 namespace brisq {
 
 CCheckBox::CCheckBox(double scale)
     : checkbox(Add<Sprite>()), checkbox_bmp(checkbox->Add<Bitmap>("img/checkbox.png")),
       checkboxon_bmp(std::make_shared<Bitmap>("img/checkboxon.png")) {
-    checkbox->SetScale(scale * Main::gameScaleBaseY);
+    checkbox->SetScale(scale * WidgetHost::gameScaleBaseY);
     checkbox->x = -checkbox->Width() / 2;
 }
 

@@ -1,11 +1,8 @@
 #include "velmo/display/widgets/CColorPicker.h"
 
-#include "Main.h"
-#include "velmo/comms/Shell.h"
-#include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/widgets/CLevelRequired.h"
 #include "velmo/display/widgets/CNewFeature.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/display/widgets/WidgetHost.h"
 #include "velmo/util/Numbers.h"
 
 #include <fmt/format.h>
@@ -30,15 +27,15 @@ CColorPicker::CColorPicker(int accessLevel) : button_spr(Add<Sprite>()), access_
     img = spr->Add<Bitmap>("img/colorpicker.png");
     spr->buttonMode = true;
     spr->visible = false;
-    spr->SetScale(1.5 * Main::gameScale);
+    spr->SetScale(1.5 * WidgetHost::gameScale);
     spr->MoveTo(BUTTON_SIZE - spr->Width(), -spr->Height());
     spr->AddEventListener(Event::CLICK, this, &CColorPicker::OnClick);
     spr->AddEventListener(Event::MOUSE_MOVE, this, [this](const Event& event) {
         Preview(int(img->bitmapData->GetPixel(ToInt(event.localX), ToInt(event.localY))));
     });
 
-    levelReq = Add<CLevelRequired>(access_level, Main::gameScaleY);
-    levelReq->MoveTo(2 * Main::gameScale, BUTTON_SIZE + 2 * Main::gameScale);
+    levelReq = Add<CLevelRequired>(access_level, WidgetHost::gameScaleY);
+    levelReq->MoveTo(2 * WidgetHost::gameScale, BUTTON_SIZE + 2 * WidgetHost::gameScale);
 
     AddEventListener(Event::MOUSE_OVER, this, [this] { bMouseOver = true; });
     AddEventListener(Event::MOUSE_OUT, this, [this] {
@@ -52,9 +49,7 @@ CColorPicker::~CColorPicker() = default;
 void CColorPicker::UpdateColor(int newColor, bool send) {
     color_old = newColor;
     Preview(newColor);
-    Main::commonCtrl->imCtrl->UpdateTextColor();
-    if (send)
-        Main::clientShell->SendServerTextColorChange(color);
+    WidgetHost::services.ChatColourChanged(color, send);
 }
 
 std::string CColorPicker::Dec2Hex(int color) {
@@ -67,16 +62,16 @@ void CColorPicker::MouseDown() {
 }
 
 void CColorPicker::UpdateOptionsNewFeature() {
-    if (newFeature || !Main::clientShell->m_users.NewFeature(CNewFeature::NEW_FEATURE_COLORPICKER))
+    if (newFeature || !WidgetHost::services.IsNewFeature(CNewFeature::NEW_FEATURE_COLORPICKER))
         return;
     newFeature = std::make_unique<CNewFeature>();
     newFeature->x = x + (BUTTON_SIZE - CNewFeature::width) / 2;
-    newFeature->y = y + 2 * Main::gameScale;
+    newFeature->y = y + 2 * WidgetHost::gameScale;
     newFeature->Invalidate();
 }
 
 bool CColorPicker::HasAccess() const {
-    return Main::clientShell && Main::clientShell->m_users.HasAccess(0, access_level);
+    return WidgetHost::services.HasAccess(access_level);
 }
 
 void CColorPicker::Preview(int newColor) {
@@ -111,8 +106,7 @@ void CColorPicker::OnButtonMouseDown() {
     color_old = color;
     if (newFeature) {
         newFeature.reset();
-        Main::clientShell->m_users.UpdateFeature(CNewFeature::NEW_FEATURE_COLORPICKER, false);
-        Main::clientShell->SendServerNewFeaturesData();
+        WidgetHost::services.FeatureUsed(CNewFeature::NEW_FEATURE_COLORPICKER);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "velmo/display/widgets/CLevelRequired.h"
 
-#include "Main.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
 

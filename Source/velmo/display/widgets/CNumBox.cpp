@@ -1,9 +1,9 @@
 #include "velmo/display/widgets/CNumBox.h"
 
-#include "Main.h"
 #include "platform/Assert.h"
 #include "velmo/display/render/FontEngine.h"
 #include "velmo/display/widgets/ArrowButton.h"
+#include "velmo/display/widgets/WidgetHost.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ CNumBox::CNumBox(int min, int max, std::vector<std::string> words)
     : value(min), minValue(min), maxValue(max), range(max - min + 1), numBoxWordList(std::move(words)) {
     // By the stage's height, which the table's height scale in a narrow window is not: a box made at a table is as
     // large as one made at start-up.
-    const double scale = Main::gameScaleBaseY;
+    const double scale = WidgetHost::gameScaleBaseY;
     arrowL = Add<ArrowButton>(ArrowButton::LEFT);
     numboxText = Add<FontEngine>(1);
     numboxText->y = 8 * scale;

@@ -1,17 +1,16 @@
 #include "velmo/display/widgets/FeatureBadge.h"
 
-#include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/display/widgets/WidgetHost.h"
 
 namespace brisq {
 
 void FeatureBadge::ShowOn(const CRenderSprite& icon) {
     Hide();
-    if (!Main::clientShell->m_users.NewFeature(m_feature))
+    if (!WidgetHost::services.IsNewFeature(m_feature))
         return;
     m_badge.emplace();
     m_badge->x = icon.x + icon.width - CNewFeature::width;
-    m_badge->y = icon.y + 2 * Main::gameScale;
+    m_badge->y = icon.y + 2 * WidgetHost::gameScale;
     m_badge->Invalidate();
 }
 
@@ -24,8 +23,7 @@ void FeatureBadge::MarkSeen() {
     if (!m_badge)
         return;
     Hide();
-    Main::clientShell->m_users.UpdateFeature(m_feature, false);
-    Main::clientShell->SendServerNewFeaturesData();
+    WidgetHost::services.FeatureUsed(m_feature);
 }
 
 } // namespace brisq

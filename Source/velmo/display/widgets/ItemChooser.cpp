@@ -1,12 +1,10 @@
 #include "velmo/display/widgets/ItemChooser.h"
 
-#include "Main.h"
-#include "velmo/comms/Shell.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/CLevelRequired.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/display/widgets/WidgetHost.h"
 #include "velmo/util/Numbers.h"
 
 #include <fmt/format.h>
@@ -80,11 +78,11 @@ std::shared_ptr<const BitmapData> ItemChooser::ShownPicture() {
 }
 
 bool ItemChooser::Locked() const {
-    return m_shown > 0 && !Main::clientShell->m_users.HasAccess(0, Shown().accessLevel);
+    return m_shown > 0 && !WidgetHost::services.HasAccess(Shown().accessLevel);
 }
 
 bool ItemChooser::CheckFunds() const {
-    if (Main::clientShell->m_users.GetMyVCash() >= Shown().price)
+    if (WidgetHost::services.VirtualCash() >= Shown().price)
         return true;
     Refuse(fmt::format("You don't have enough Virtual Cash ({} is required to purchase {} {})",
                        PriceText(Shown().price), Shown().name, m_kind));
@@ -92,7 +90,7 @@ bool ItemChooser::CheckFunds() const {
 }
 
 void ItemChooser::Refuse(std::string_view reason) {
-    ChatLine(reason, "DD4400");
+    WidgetHost::services.ChatLine(reason, "DD4400");
 }
 
 void ItemChooser::UpdateButton() {

@@ -1,10 +1,10 @@
 #include "velmo/display/widgets/Layout.h"
 
-#include "Main.h"
 #include "platform/DisplayObject.h"
 #include "platform/Graphics.h"
 #include "platform/Sound.h"
 #include "velmo/display/widgets/CButtonImage.h"
+#include "velmo/display/widgets/WidgetHost.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,8 +60,8 @@ void KeepInside(DisplayObject& object, const Rect& area) {
 void KeepInsideWindow(DisplayObject& object) {
     const Sprite* parent = object.Parent();
     const Point first = parent ? parent->GlobalToLocal({0, 0}) : Point{0, 0};
-    const Point last = parent ? parent->GlobalToLocal({Main::_screenWidth, Main::_screenHeight})
-                              : Point{Main::_screenWidth, Main::_screenHeight};
+    const Point last = parent ? parent->GlobalToLocal({WidgetHost::screenWidth, WidgetHost::screenHeight})
+                              : Point{WidgetHost::screenWidth, WidgetHost::screenHeight};
     KeepInside(object, {first.x, first.y, last.x - first.x, last.y - first.y});
 }
 

@@ -1,10 +1,11 @@
 #include "velmo/display/widgets/Panel.h"
 
-#include "Main.h"
+#include "platform/Stage.h"
+#include "velmo/display/widgets/WidgetHost.h"
 
 namespace brisq {
 
-Panel::Panel() : madeOnStage{Main::_screenWidth, Main::_screenHeight} {}
+Panel::Panel() : madeOnStage{WidgetHost::screenWidth, WidgetHost::screenHeight} {}
 
 Panel::~Panel() {
     ReleasePointer();
@@ -20,15 +21,15 @@ void Panel::ShieldPointer(int layer) {
     m_shieldLayer = layer;
     AddEventListener(Event::MOUSE_OVER, this, [this] {
         bMouseOver = true;
-        Main::mouseOverSpriteLayer = m_shieldLayer;
+        WidgetHost::mouseOverSpriteLayer = m_shieldLayer;
     });
     AddEventListener(Event::MOUSE_OUT, this, &Panel::ReleasePointer);
     AddEventListener(Event::REMOVED_FROM_STAGE, this, &Panel::ReleasePointer);
 }
 
 void Panel::ReleasePointer() {
-    if (std::exchange(bMouseOver, false) && Main::mouseOverSpriteLayer == m_shieldLayer)
-        Main::mouseOverSpriteLayer = -1;
+    if (std::exchange(bMouseOver, false) && WidgetHost::mouseOverSpriteLayer == m_shieldLayer)
+        WidgetHost::mouseOverSpriteLayer = -1;
 }
 
 void Panel::MakeDraggable(Sprite* handle) {

@@ -18,7 +18,7 @@ public:
     /// The dialogs' common backing: translucent black with rounded corners, from the origin.
     void DrawBacking(double width, double height, double alpha = 0.75);
 
-    /// While the pointer is over the panel, Main::mouseOverSpriteLayer is `layer`, so that engine-drawn controls
+    /// While the pointer is over the panel, WidgetHost::mouseOverSpriteLayer is `layer`, so that engine-drawn controls
     /// beneath ignore it. It is freed when the pointer leaves, and when the panel leaves the stage or is destroyed.
     void ShieldPointer(int layer = 100);
     /// For a panel that is hidden under the pointer.

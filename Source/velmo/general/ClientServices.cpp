@@ -1,0 +1,72 @@
+// The client's answers to what the widget kit asks of the game.
+
+#include "Main.h"
+#include "velmo/comms/Shell.h"
+#include "velmo/display/aiming/Cue.h"
+#include "velmo/display/aiming/DrawAimFineTuner.h"
+#include "velmo/display/iM/CIMCtrl.h"
+#include "velmo/display/table/Console.h"
+#include "velmo/display/widgets/WidgetHost.h"
+#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameCtrl.h"
+#include "velmo/gui/CMessageCtrl.h"
+
+namespace brisq {
+
+namespace {
+
+class Services final : public WidgetServices {
+public:
+    bool HasAccess(int accessLevel) const override {
+        return Main::clientShell && Main::clientShell->m_users.HasAccess(0, accessLevel);
+    }
+    int VirtualCash() const override { return Main::clientShell->m_users.GetMyVCash(); }
+    bool IsNewFeature(int feature) const override { return Main::clientShell->m_users.NewFeature(feature); }
+    void FeatureUsed(int feature) override {
+        Main::clientShell->m_users.UpdateFeature(feature, false);
+        Main::clientShell->SendServerNewFeaturesData();
+    }
+    void ChatColourChanged(int colour, bool send) override {
+        Main::commonCtrl->imCtrl->UpdateTextColor();
+        if (send)
+            Main::clientShell->SendServerTextColorChange(colour);
+    }
+    void ChatLine(std::string_view text, std::string_view colour) override { brisq::ChatLine(text, colour); }
+
+    bool TableTakesPress() const override {
+        return Main::g_bContrlType == Main::CONTROL_TYPE_PC_ADVANCE && (AimFollowsPointer() || OverFineTuner());
+    }
+    bool TableTakesMove() const override {
+        return AimFollowsPointer() && Main::g_bContrlType != Main::CONTROL_TYPE_MOBILE;
+    }
+    bool TableHoldsPointer() const override { return OverFineTuner(); }
+
+private:
+    /// Null in the lobby, where the state that the cue was left in means nothing.
+    static const Console* TableScreen() {
+        const bool atTable = Main::commonCtrl && !Main::commonCtrl->InLobby() && Main::gameCtrl;
+        return atTable ? Main::gameCtrl->console.get() : nullptr;
+    }
+    static bool AimFollowsPointer() {
+        const Console* console = TableScreen();
+        return console && console->cue->select == Cue::AIM_CHOSEN;
+    }
+    static bool OverFineTuner() {
+        const Console* console = TableScreen();
+        return console && console->drawAimFineTuner && console->drawAimFineTuner->bMouseOver;
+    }
+};
+
+Services clientServices;
+
+} // namespace
+
+double& WidgetHost::gameScale = Main::gameScale;
+double& WidgetHost::gameScaleY = Main::gameScaleY;
+double& WidgetHost::gameScaleBaseY = Main::gameScaleBaseY;
+double& WidgetHost::screenWidth = Main::_screenWidth;
+double& WidgetHost::screenHeight = Main::_screenHeight;
+int& WidgetHost::mouseOverSpriteLayer = Main::mouseOverSpriteLayer;
+WidgetServices& WidgetHost::services = clientServices;
+
+} // namespace brisq
