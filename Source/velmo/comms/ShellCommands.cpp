@@ -3,12 +3,10 @@
 
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/Requests.h"
-#include "velmo/display/hud/CTutorial.h"
 #include "velmo/display/render/CRenderEngine.h"
-#include "velmo/display/table/Console.h"
-#include "velmo/display/table/DrawTable.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/TableView.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
 
@@ -125,8 +123,7 @@ void ResetTutorial(const Line& line) {
     }
     Confirm(fmt::format("resetting tutorial [{}]", TutorialNames[idx]),
             wire::TutorialRequest{MyUid(), idx + wire::TutorialRequest::RESET, 0});
-    if (const auto& tutorial = Main::gameCtrl->console->drawTable->tutorialCtrl)
-        tutorial->enable();
+    table_view::EnableTutorial();
 }
 
 struct AdminCommand {

@@ -4,49 +4,28 @@
 
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/GameMessages.h"
-#include "velmo/display/aiming/Cue.h"
 #include "velmo/display/bet/CBet.h"
 #include "velmo/display/bet/CBetCtrl.h"
-#include "velmo/display/table/Console.h"
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/TableView.h"
 
 namespace brisq {
 
 using namespace shell;
 
-namespace {
-
-CVector Widen(const wire::Vector3& v) {
-    return {v.x, v.y, v.z};
-}
-
-} // namespace
-
 void Shell::On(const wire::StrikeEcho& echo, bool bounced) {
     CTableCtrl& tables = *Main::tableCtrl;
-    Console& console = *Main::gameCtrl->console;
     const bool anyTable = echo.tableIdx == -1;
     if (Main::commonCtrl->InLobby() || (!anyTable && !IsMyTable(echo.tableIdx)))
         return;
-    if (console.bActiveSim || (!bounced && !anyTable && echo.SimEndIdx != tables.GetSimEndIdx(echo.tableIdx)))
+    if (table_view::Simulating() || (!bounced && !anyTable && echo.SimEndIdx != tables.GetSimEndIdx(echo.tableIdx)))
         return;
 
-    const wire::Stroke& stroke = echo.stroke;
-    const Console::Shot shot{
-        .ballIdx = echo.ballIdx,
-        .aim = Widen(stroke.aimPoint),
-        .ballPosition = Widen(stroke.cueBallPos),
-        .tip = Widen(stroke.cueTip),
-        .error = double{stroke.aimError} * echo.errorFactor,
-        .power = stroke.power,
-        .rollOff = static_cast<double>(echo.rollOff),
-        .calledPocket = echo.pocketIdx,
-    };
-    if (!console.StartShot(shot))
+    if (!table_view::StartShot(echo))
         return;
     tables.SetSimEnd(echo.tableIdx, false);
     if (tables.MyTurnPractice())
@@ -54,16 +33,15 @@ void Shell::On(const wire::StrikeEcho& echo, bool bounced) {
 }
 
 void Shell::On(const wire::CueMoved& message) {
-    Console& console = *Main::gameCtrl->console;
-    if (Main::commonCtrl->InLobby() || Main::tableCtrl->MyTurn() || console.SimStage != Console::SIM_IDLE ||
+    if (Main::commonCtrl->InLobby() || Main::tableCtrl->MyTurn() || !table_view::Idle() ||
         !Main::tableCtrl->GetSimEnd(message.tableIdx))
         return;
-    console.cue->ServerUpdateCue(message.angle, message.power, message.tipX, message.ballIdx);
+    table_view::ShowOpponentCue(message);
 }
 
 void Shell::On(const wire::ReRack& message) {
     if (!Main::commonCtrl->InLobby())
-        Main::gameCtrl->console->ReRack(message.turn1P, message.ridx, message.gameType);
+        table_view::ReRack(message.turn1P, message.ridx, message.gameType);
 }
 
 void Shell::On(const wire::BetNotice& message) {
@@ -91,7 +69,7 @@ void Shell::On(const wire::TimeUp& message) {
 
 void Shell::On(const wire::ShotCancelled&) {
     if (!Main::tableCtrl->MyTurn())
-        Main::gameCtrl->console->cue->HideCue();
+        table_view::HideCue();
 }
 
 } // namespace brisq

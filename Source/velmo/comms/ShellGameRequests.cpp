@@ -6,14 +6,11 @@
 #include "velmo/display/bet/Bets.h"
 #include "velmo/display/bet/CBet.h"
 #include "velmo/display/bet/CBetCtrl.h"
-#include "velmo/display/callShots/CCallShots.h"
-#include "velmo/display/table/Ball.h"
-#include "velmo/display/table/Console.h"
-#include "velmo/display/table/DrawTable.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/RulesSnooker.h"
+#include "velmo/general/TableView.h"
 #include "velmo/util/Numbers.h"
 
 namespace brisq {
@@ -99,13 +96,12 @@ void Shell::SendServerCancelShot() {
 void Shell::SendServerCueBall(const std::string& uid) {
     if (Main::commonCtrl->InLobby())
         return;
-    const CVector& position = Main::gameCtrl->console->balls.at(0)->m_P;
+    const CVector position = table_view::CueBallPosition();
     Send(wire::CueBallPlaced{MyTableIdx(), uid, Narrow(position.x), Narrow(position.y)});
 }
 
 void Shell::SendServerGameStrike(int tableIdx, int ballIdx, int simEndIdx, const CVector& aimPoint,
                                  const CVector& cueBallPos, const CVector& cueTip, double power, bool ballInHand) {
-    const Console& console = *Main::gameCtrl->console;
     const RulesSnooker& rules = *Main::tableCtrl->rulesCtrl->rules;
     const int32_t strikeID = NewStrikeID();
     Main::tableCtrl->SetStrikeID(tableIdx, strikeID);
@@ -114,8 +110,8 @@ void Shell::SendServerGameStrike(int tableIdx, int ballIdx, int simEndIdx, const
         .tableIdx = tableIdx,
         .ballIdx = ballIdx,
         .SimEndIdx = simEndIdx,
-        .stroke = {Narrow(aimPoint), Narrow(cueBallPos), Narrow(cueTip), Narrow(console.m_cueError), Narrow(power)},
-        .pocketIdx = console.drawTable->callShotsCtrl->_pocketIdx,
+        .stroke = {Narrow(aimPoint), Narrow(cueBallPos), Narrow(cueTip), Narrow(table_view::CueError()), Narrow(power)},
+        .pocketIdx = table_view::CalledPocket(),
         .nextBall = rules.m_nextBall | (ballInHand ? wire::BALL_IN_HAND_BIT : 0),
         .scores = PackScores(rules),
         .strikeID = strikeID,
@@ -130,7 +126,6 @@ void Shell::SendServerBalls(const std::string& uid, bool final) {
     const CTable* table = Main::tableCtrl->ShownTable();
     if (!table)
         return;
-    const Console& console = *Main::gameCtrl->console;
     const RulesSnooker& rules = *Main::tableCtrl->rulesCtrl->rules;
 
     wire::BallState state;
@@ -141,22 +136,18 @@ void Shell::SendServerBalls(const std::string& uid, bool final) {
     state.uid = uid;
     state.turn1P = table->bTurn1P;
     state.strikeID = table->strikeID;
-    state.firstHit = console.m_dominoHit1st;
+    state.firstHit = table_view::FirstHit();
     state.nextBall = rules.m_nextBall;
     state.score1P = rules.m_score1P;
     state.break1P = rules.m_break1P;
     state.score2P = rules.m_score2P;
     state.break2P = rules.m_break2P;
-    for (int i = 0; i < console.ball_count; ++i) {
-        const Ball& ball = *console.balls.at(i);
-        state.balls.push_back({i, ball.m_colour, ball.m_flags, ball.m_hitCushion, ball.m_InsidePocketIdx,
-                               Narrow(ball.m_P.x), Narrow(ball.m_P.y)});
-    }
+    state.balls = table_view::BallRecords();
     Send(std::move(state));
 }
 
 void Shell::SendServerPlayerTurn(int tableIdx, bool turn1P, bool ballInHand, bool putBack) {
-    Send(wire::PlayerTurnRequest{tableIdx, turn1P, ballInHand, putBack, Main::gameCtrl->console->bActiveSim});
+    Send(wire::PlayerTurnRequest{tableIdx, turn1P, ballInHand, putBack, table_view::Simulating()});
 }
 
 void Shell::SendServerPushShot(int tableIdx) {

@@ -6,11 +6,10 @@
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/display/bet/Bets.h"
 #include "velmo/display/dialogs/CNoticeDlg.h"
-#include "velmo/display/table/Console.h"
-#include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/TableView.h"
 
 #include <fmt/format.h>
 
@@ -27,10 +26,7 @@ enum Approach { FROM_LOBBY, AT_TABLE };
 
 void RefuseSeat(int bet, int seat, Approach approach) {
     const std::string text = fmt::format("You need {} vCash\nto sit at this table.", CCommonCtrl::VCashFormat(bet));
-    const auto seatButton = [seat]() -> const CButtonRender* {
-        const DrawTable& table = *Main::gameCtrl->console->drawTable;
-        return (seat == 0 ? table.sit1PButton : table.sit2PButton).get();
-    };
+    const auto seatButton = [seat]() -> const CButtonRender* { return table_view::SitButton(seat); };
     Main::commonCtrl->CreateNoticeDlg(text);
     if (approach != AT_TABLE || !seatButton())
         return;

@@ -7,8 +7,6 @@
 #include "velmo/display/bet/CBet.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/dialogs/CTableSetup.h"
-#include "velmo/display/table/Console.h"
-#include "velmo/display/table/DrawTable.h"
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CGameCtrl.h"
@@ -17,7 +15,7 @@
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
-#include "velmo/uI/MouseCtrl.h"
+#include "velmo/general/TableView.h"
 
 #include <fmt/format.h>
 
@@ -74,13 +72,12 @@ void Store(const wire::TableState& state, CTable& table) {
 
 /// Practice has just begun or ended at the player's table.
 void RestartPlay(const wire::TableState& state, bool seated) {
-    Console& console = *Main::gameCtrl->console;
     if (seated && state.practice)
-        console.drawTable->ToggleBallInHand(false);
+        table_view::ToggleBallInHand(false);
     else if (seated)
-        console.mouseCtrl->ResetClick(false);
+        table_view::ResetClick();
     Main::tableCtrl->SetSimEnd(state.tableIdx, true);
-    console.ResetSimStage();
+    table_view::ResetSimStage();
 }
 
 void ShowSitButtons(const wire::TableState& state) {
@@ -88,9 +85,8 @@ void ShowSitButtons(const wire::TableState& state) {
         if (button && (state.practice || seatFree))
             button->Show(!state.practice);
     };
-    const DrawTable& drawTable = *Main::gameCtrl->console->drawTable;
-    update(drawTable.sit1PButton.get(), !state.seat1P_uid);
-    update(drawTable.sit2PButton.get(), !state.seat2P_uid);
+    update(table_view::SitButton(0), !state.seat1P_uid);
+    update(table_view::SitButton(1), !state.seat2P_uid);
 }
 
 } // namespace
@@ -133,9 +129,8 @@ void Shell::On(const wire::TableStand& message) {
     if (message.uid == me.uid && me.seatIdx != -1) {
         // Only the table on the screen has a ball in hand and a practice to end.
         if (IsMyTable(tableIdx)) {
-            Console& console = *Main::gameCtrl->console;
-            console.drawTable->ToggleBallInHand(true);
-            console.ShowEndPracticeButton(false);
+            table_view::ToggleBallInHand(true);
+            table_view::ShowEndPracticeButton(false);
         }
         if (me.searchGameStatus != 0)
             Main::commonCtrl->gameSearch->StopSearch();
@@ -219,17 +214,17 @@ void Shell::On(const wire::TableDetails& message) {
     game.DropQueuedPlay();
     game.tableSetupDlg->Reset(state.callshots, state.raceTo, state.gameType, state.tableType);
     tables.rulesCtrl->SetGameType(state.gameType);
-    game.console->drawTable->SetDrawBallStats(state.gameType);
-    game.console->ReRack(table->bTurn1P, message.ridx, state.gameType);
+    table_view::SetDrawBallStats(state.gameType);
+    table_view::ReRack(table->bTurn1P, message.ridx, state.gameType);
     if (state.bPracticePressed) {
         const bool seated = m_users.Me().seatIdx != -1;
         RestartPlay(state, seated);
         if (seated)
-            game.console->ShowEndPracticeButton(state.practice);
+            table_view::ShowEndPracticeButton(state.practice);
         tables.SetSimEndIdx(state.tableIdx, 0);
         game.ShowUndoButton(false);
     }
-    game.console->drawTable->UpdateTableButtons();
+    table_view::UpdateTableButtons();
     game.UpdateTableText();
 }
 
@@ -245,7 +240,7 @@ void Shell::On(const wire::TableGroup& message) {
         ShowSitButtons(state);
         if (state.bPracticePressed) {
             RestartPlay(state, m_users.Me().seatIdx != -1);
-            Main::gameCtrl->console->ReRack(table->bTurn1P, 0, state.gameType);
+            table_view::ReRack(table->bTurn1P, 0, state.gameType);
         }
     }
 }

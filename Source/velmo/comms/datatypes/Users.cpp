@@ -4,13 +4,12 @@
 #include "Main.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/UserMessages.h"
-#include "velmo/display/aiming/Cue.h"
 #include "velmo/display/clothChanger/CClothChanger.h"
 #include "velmo/display/cueChanger/CueCatalogue.h"
-#include "velmo/display/table/Console.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/TableView.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/util/Numbers.h"
 
@@ -344,7 +343,7 @@ bool Users::ChangeCue(int slot, int cue) {
         return false;
     users[slot].cueIdx = cue;
     if (AtPlayersTable(users[slot]))
-        Main::gameCtrl->console->cue->UpdatePlayersCue();
+        table_view::PlayersCueChanged();
     return true;
 }
 
