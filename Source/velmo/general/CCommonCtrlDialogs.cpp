@@ -305,7 +305,7 @@ void CCommonCtrl::ChallengeLoaderBoardUpdateProfileImage(const std::optional<std
 
 void CCommonCtrl::CreateCommunityTab() {
     DestroyCommunityTab();
-    communityTab = std::make_unique<CCommunityTab>(TAB_WIDTH, TabHeight());
+    communityTab = std::make_unique<CCommunityTab>(TAB_WIDTH, TabHeight(), Main::settings.communityPage);
     PlaceLobbyTabs();
 }
 

@@ -1,11 +1,10 @@
 #include "velmo/display/cTabExt/CCommunityTab.h"
 
-#include "Main.h"
 #include "platform/Browser.h"
 
 namespace brisq {
 
-CCommunityTab::CCommunityTab(double width, double height)
-    : LobbyTab("Community", width, height, [] { OpenLink(Main::settings.communityPage); }) {}
+CCommunityTab::CCommunityTab(double width, double height, const std::string& page)
+    : LobbyTab("Community", width, height, [&page] { OpenLink(page); }) {}
 
 } // namespace brisq
