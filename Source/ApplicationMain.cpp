@@ -19,7 +19,10 @@ constexpr int EXIT_BAD_SETTING = 2, EXIT_NO_WINDOW = 3, EXIT_ERROR = -1;
 
 int ApplicationMain::main(const std::vector<std::string>& arguments) {
     try {
-        const ApplicationMain client{CommandLine(arguments)};
+        const CommandLine commandLine(arguments);
+        if (!commandLine.notice.empty())
+            fmt::print(stderr, "{}\n", commandLine.notice);
+        const ApplicationMain client{commandLine};
         return client.m_application->Run();
     } catch (const Settings::Error& error) {
         fmt::print(stderr, "{}\n", error.what());

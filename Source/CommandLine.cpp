@@ -3,6 +3,10 @@
 #include "platform/Regex.h"
 #include "velmo/util/Numbers.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace brisq {
 
 namespace {
@@ -76,6 +80,13 @@ CommandLine::CommandLine(const std::vector<std::string>& arguments) {
             Override(window, name.substr(WINDOW_PREFIX.size()), value);
         else
             parameters.emplace(name, value);
+    }
+    if (window.width < SMALLEST_WIDTH || window.height < SMALLEST_HEIGHT) {
+        notice = fmt::format("A window of {} x {} is smaller than the game can show; it opens at {} x {}.",
+                             window.width, window.height, std::max(window.width, SMALLEST_WIDTH),
+                             std::max(window.height, SMALLEST_HEIGHT));
+        window.width = std::max(window.width, SMALLEST_WIDTH);
+        window.height = std::max(window.height, SMALLEST_HEIGHT);
     }
 }
 

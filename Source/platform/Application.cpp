@@ -32,10 +32,18 @@ struct Application::Impl {
 
     double frameMs = 0;
     int designWidth = 0, designHeight = 0;
+    double narrowest = 0, widest = 0;
+    uint32_t backdrop = 0;
+    int minimumWidth = 1, minimumHeight = 1;
     /// In the window's own units, as the system measures it.
     int windowWidth = 1, windowHeight = 1;
     /// Window units to a stage pixel.
     double scale = 1;
+    /// The stage's top left corner in the window, in whole units of it: not at the corner only where the window's
+    /// shape lies beyond the stage's.
+    int originX = 0, originY = 0;
+    /// The buttons whose press fell beyond the stage, so that their release goes nowhere either.
+    bool ignoredLeft = false, ignoredRight = false;
     DisplayState displayState = DisplayState::NORMAL; ///< The window's; the stage holds the one asked for.
     std::optional<int> exitCode;
     int turnDepth = 0;
@@ -62,12 +70,13 @@ struct Application::Impl {
     }
 
     /// Sizes the stage for a window of this size. A window without area changes nothing, since layouts divide by the
-    /// stage's size.
-    bool SetWindowSize(int width, int height) {
-        if (width < 1 || height < 1)
+    /// stage's size; one below the smallest, which the system may not keep to, shows the top left of the smallest.
+    bool SetWindowSize(int windowWidthNow, int windowHeightNow) {
+        if (windowWidthNow < 1 || windowHeightNow < 1)
             return false;
-        windowWidth = width;
-        windowHeight = height;
+        windowWidth = windowWidthNow;
+        windowHeight = windowHeightNow;
+        const int width = std::max(windowWidth, minimumWidth), height = std::max(windowHeight, minimumHeight);
         scale = 1;
         if (designWidth > 0 && designHeight > 0)
             scale = std::max(1.0, std::min(double(width) / designWidth, double(height) / designHeight));
@@ -76,10 +85,33 @@ struct Application::Impl {
         const auto side = [&](int window) {
             return std::clamp(int(std::floor(window / scale + ROUNDING)), 1, BitmapData::MAX_SIDE);
         };
-        stage->m_width = side(width);
-        stage->m_height = side(height);
+        int stageWidth = side(width), stageHeight = side(height);
+        // Beyond its shapes the stage keeps the side that sets the scale and is cut to the nearest shape on the other.
+        if (widest > 0 && stageWidth > stageHeight * widest + ROUNDING)
+            stageWidth = std::max(1, int(std::floor(stageHeight * widest + ROUNDING)));
+        else if (narrowest > 0 && stageWidth < stageHeight * narrowest - ROUNDING)
+            stageHeight = std::max(1, int(std::floor(stageWidth / narrowest + ROUNDING)));
+        const bool cut = stageWidth != side(width) || stageHeight != side(height);
+        originX = cut ? int(std::floor((width - stageWidth * scale) / 2)) : 0;
+        originY = cut ? int(std::floor((height - stageHeight * scale) / 2)) : 0;
+        stage->m_width = stageWidth;
+        stage->m_height = stageHeight;
         stage->m_pixelScale = scale * DisplayRatio();
         return true;
+    }
+
+    /// Where the stage is drawn in a picture of the window at this many pixels a window unit: the whole picture
+    /// unless the stage was cut to its shapes.
+    backend::PixelRect StageArea(int pictureWidth, int pictureHeight, double ratio) const {
+        if (originX == 0 && originY == 0)
+            return {0, 0, pictureWidth, pictureHeight};
+        const int left = int(std::lround(originX * ratio)), top = int(std::lround(originY * ratio));
+        return {left, top, std::min(pictureWidth, left + int(std::lround(stage->m_width * scale * ratio))),
+                std::min(pictureHeight, top + int(std::lround(stage->m_height * scale * ratio)))};
+    }
+
+    bool OnStage(Point point) const {
+        return point.x >= 0 && point.y >= 0 && point.x < stage->m_width && point.y < stage->m_height;
     }
 
     /// The display's own pixels to a unit of the window.
@@ -105,9 +137,12 @@ struct Application::Impl {
     /// Returns whether the picture differs from the last one drawn.
     bool Compose() {
         if (!OnScreen())
-            return renderer->Compose(*stage, windowWidth, windowHeight, scale);
+            return renderer->Compose(*stage, windowWidth, windowHeight, scale,
+                                     {StageArea(windowWidth, windowHeight, 1), backdrop});
         const auto pixels = window->SizeInPixels();
-        return renderer->Compose(*stage, pixels.width, pixels.height, scale * DisplayRatio());
+        const double ratio = DisplayRatio();
+        return renderer->Compose(*stage, pixels.width, pixels.height, scale * ratio,
+                                 {StageArea(pixels.width, pixels.height, ratio), backdrop});
     }
 
     void Show() {
@@ -124,6 +159,11 @@ Application::Application(const WindowAttributes& attributes, Mode mode) {
     m_impl->displayState = attributes.fullscreen ? DisplayState::FULL_SCREEN : DisplayState::NORMAL;
     m_impl->designWidth = attributes.designWidth;
     m_impl->designHeight = attributes.designHeight;
+    m_impl->narrowest = attributes.narrowestStage;
+    m_impl->widest = attributes.widestStage;
+    m_impl->backdrop = attributes.backdrop;
+    m_impl->minimumWidth = std::max(attributes.minimumWidth, 1);
+    m_impl->minimumHeight = std::max(attributes.minimumHeight, 1);
 
     Stage& stage = GetStage();
     stage.color = attributes.context.background.value_or(0x000000);
@@ -258,22 +298,29 @@ void Application::Post(std::weak_ptr<void> owner, std::function<void()> call) {
 
 void Application::MouseMove(double x, double y) {
     const Impl::Turn turn(*m_impl);
-    m_impl->input.MouseMove({x / m_impl->scale, y / m_impl->scale});
+    m_impl->input.MouseMove(StagePoint({x, y}));
 }
 
+// A press beyond the stage, on the window's backdrop, goes nowhere, and so does its release; a drag that began on the
+// stage still ends where the button is let go.
 void Application::MouseDown(MouseButton button) {
     const Impl::Turn turn(*m_impl);
-    m_impl->input.MouseDown(button);
+    bool& ignored = button == MouseButton::LEFT ? m_impl->ignoredLeft : m_impl->ignoredRight;
+    ignored = !m_impl->OnStage(m_impl->input.Pointer());
+    if (!ignored)
+        m_impl->input.MouseDown(button);
 }
 
 void Application::MouseUp(MouseButton button) {
     const Impl::Turn turn(*m_impl);
-    m_impl->input.MouseUp(button);
+    if (!std::exchange(button == MouseButton::LEFT ? m_impl->ignoredLeft : m_impl->ignoredRight, false))
+        m_impl->input.MouseUp(button);
 }
 
 void Application::MouseWheel(int delta) {
     const Impl::Turn turn(*m_impl);
-    m_impl->input.MouseWheel(delta);
+    if (m_impl->OnStage(m_impl->input.Pointer()))
+        m_impl->input.MouseWheel(delta);
 }
 
 void Application::MouseLeave() {
@@ -301,6 +348,14 @@ void Application::Resize(int width, int height) {
 
 double Application::StageScale() const {
     return m_impl->scale;
+}
+
+Point Application::StagePoint(Point window) const {
+    return {(window.x - m_impl->originX) / m_impl->scale, (window.y - m_impl->originY) / m_impl->scale};
+}
+
+Point Application::WindowPoint(Point stage) const {
+    return {stage.x * m_impl->scale + m_impl->originX, stage.y * m_impl->scale + m_impl->originY};
 }
 
 void Application::SetActive(bool active) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Geometry.h"
 #include "platform/WindowAttributes.h"
 
 #include <functional>
@@ -76,6 +77,10 @@ public:
     void Resize(int width, int height);
     /// Window units to a stage pixel: 1, unless the window exceeds the design size on both sides.
     double StageScale() const;
+    /// Where a point of the window lies on the stage, and the reverse. The stage lies in the window's middle where
+    /// the window's shape lies beyond the stage's.
+    Point StagePoint(Point window) const;
+    Point WindowPoint(Point stage) const;
     void SetActive(bool active);
     /// As the window shows it over what the pointer hovers.
     Cursor CursorShape() const;

@@ -23,6 +23,13 @@ struct WindowAttributes {
     /// covers this size, so that the stage's layout sees what a window of this size shows. 0 x 0 for a stage as
     /// large as the window.
     int designWidth = 0, designHeight = 0;
+    /// The stage's shapes, as its width over its height. A window of another shape has the stage of the nearest of
+    /// these at the same scale, centred, and the backdrop beyond it. 0 for no bound.
+    double narrowestStage = 0, widestStage = 0;
+    /// What shows of the window beyond the stage.
+    uint32_t backdrop = 0x000000;
+    /// The smallest window: the system keeps a drag from going below it.
+    int minimumWidth = 1, minimumHeight = 1;
     std::optional<int> x, y;
     int frameRate = 60;
     bool allowHighDPI = false, alwaysOnTop = false, borderless = false, fullscreen = false;

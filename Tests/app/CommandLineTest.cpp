@@ -1,5 +1,6 @@
 #include "ApplicationMain.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace brisq {
@@ -28,6 +29,36 @@ TEST(CommandLine, WindowArgumentsOverrideTheWindowUnlessTheyMakeNoSense) {
 
     for (const std::string value : {"0", "-3", "wide", "12px", "", "99999999999"})
         EXPECT_EQ(CommandLine({"--window-height=" + value}).window.height, 800) << value;
+}
+
+TEST(CommandLine, AWindowBelowTheSmallestStartsAtItAndSaysSo) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int width, height;
+    };
+    const Case cases[] = {
+        {{"--window-width=640", "--window-height=480"}, 768, 600},
+        {{"--window-width=1", "--window-height=1"}, 768, 600},
+        {{"--window-width=700"}, 768, 800},
+        {{"--window-width=1920", "--window-height=500"}, 1920, 600},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line(c.arguments);
+        EXPECT_EQ(line.window.width, c.width) << c.arguments[0];
+        EXPECT_EQ(line.window.height, c.height) << c.arguments[0];
+        EXPECT_THAT(line.notice, HasSubstr(fmt::format("opens at {} x {}", c.width, c.height))) << c.arguments[0];
+    }
+    EXPECT_EQ(CommandLine({"--window-width=768", "--window-height=600"}).notice, "");
+    EXPECT_EQ(CommandLine({}).window.minimumWidth, 768);
+
+    // A setting that ends the program before the window opens shows what is said first.
+    testing::internal::CaptureStderr();
+    setenv("BRISQ_GUEST_PASS", "hunter2", 1);
+    ApplicationMain::main({"--window-width=300"});
+    unsetenv("BRISQ_GUEST_PASS");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("opens at 768 x 800"), said.rfind("opens at 768 x 800")) << said;
+    EXPECT_THAT(said, HasSubstr("opens at 768 x 800")) << "said once, before the game starts";
 }
 
 TEST(Settings, LaunchParametersOverrideTheDefaults) {

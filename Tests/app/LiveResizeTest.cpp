@@ -318,6 +318,8 @@ const std::vector<std::vector<Size>>& Resizes() {
         {{800, 1000}, {1920, 1080}},                          // from one
         {{2560, 1440}, {1200, 800}},                          // back to the default
         {{1200, 800}, {800, 600}, {1920, 1080}, {1200, 800}}, // down, up and back
+        {{1920, 1080}, {5120, 1440}, {1920, 1080}},           // beyond the widest stage and back
+        {{1200, 800}, {1440, 2560}, {1200, 800}},             // beyond the narrowest stage and back
     };
     return resizes;
 }

@@ -18,13 +18,15 @@ namespace brisq::test {
 TEST(TitlePage, FollowsAResizeAndLeavesNothingBehind) {
     Client client;
     client.Resize(1920, 700);
+    // A window wider than the widest stage has a stage of that shape, 1245 x 700, in its middle.
+    ASSERT_EQ(Stage::Current().StageWidth(), 1245);
     const Rect background = client.FindTile("title.jpg").value(), guest = client.FindTile("loginguestbtn.png").value();
-    EXPECT_NEAR(background.width, 1920, 1e-6);
-    EXPECT_LT(background.y, 0) << "it covers the window and is cropped";
-    EXPECT_NEAR(Client::Centre(guest).x, 960, 1e-6);
-    EXPECT_NEAR(guest.width, 0.8 * 460, 1e-6);
-    EXPECT_NEAR(Client::Centre(client.FindText("Welcome to Brisq Snooker v1.9.054").value()).x, 960, 1);
-    EXPECT_NEAR(client.FindText("Brisq Snooker").value().Right(), 1910, 1);
+    EXPECT_NEAR(background.width, 1245, 1e-6);
+    EXPECT_LT(background.y, 0) << "it covers the stage and is cropped";
+    EXPECT_NEAR(Client::Centre(guest).x, 622.5, 1e-6);
+    EXPECT_NEAR(guest.width, 0.6 * 1245 / 1000 * 460, 1e-6);
+    EXPECT_NEAR(Client::Centre(client.FindText("Welcome to Brisq Snooker v1.9.054").value()).x, 622.5, 1);
+    EXPECT_NEAR(client.FindText("Brisq Snooker").value().Right(), 1235, 1);
 
     client.Click({5, 350});
     EXPECT_FALSE(Main::_started);

@@ -20,6 +20,7 @@
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/gui/CChatField.h"
 #include "velmo/physics/Table.h"
 
 #include <fmt/format.h>
@@ -45,10 +46,17 @@ struct Size {
     int width, height;
 };
 
-/// Windows, in their own pixels. The last three are larger than the default on both sides, and draw stages of 1422 x
-/// 800, 1911 x 800 and 1200 x 2133 at one scale; those are what is measured.
-constexpr Size SIZES[] = {{800, 600},  {1024, 600}, {1280, 720},  {1366, 768},  {800, 1000},
-                          {768, 1024}, {1200, 800}, {2560, 1440}, {3440, 1440}, {1440, 2560}};
+/// Windows, in their own pixels. From 2560 x 1440 on they are larger than the default on both sides and draw their
+/// stages at one scale; those are what is measured. Those wider than 16:9 or narrower than 3:4 draw a stage of the
+/// nearest of those shapes.
+constexpr Size SIZES[] = {{768, 600},   {800, 600},   {1024, 600},  {1100, 700},  {1280, 720},
+                          {1366, 768},  {800, 1000},  {768, 1024},  {1200, 800},  {2560, 1440},
+                          {2560, 1080}, {3440, 1440}, {5120, 1440}, {1440, 2560}, {1080, 1920}};
+
+/// The windows measured for proportion as well: each shape beyond the stage's, one just smaller than the default,
+/// and the smallest window.
+constexpr Size PROPORTIONED[] = {{2560, 1080}, {3440, 1440}, {5120, 1440}, {1440, 2560},
+                                 {1080, 1920}, {1100, 700},  {768, 600}};
 
 std::string SizeName(const Size& size) {
     return fmt::format("{}x{}", size.width, size.height);
@@ -581,7 +589,7 @@ struct Match {
     }
 };
 
-const std::vector<Size> LOW = {{800, 600}, {1024, 600}};
+const std::vector<Size> LOW = {{768, 600}, {800, 600}, {1024, 600}};
 const std::vector<Size> TALL = {{800, 1000}, {768, 1024}};
 
 /// Faults that are found and not mended yet. A row goes when its mend lands, so that the check then holds the mend: a
@@ -596,7 +604,12 @@ struct Known {
     }
 };
 
-const std::vector<Known> KNOWN = {};
+const std::vector<Known> KNOWN = {
+    {{"covered", "", {{2560, 1080}}, "joinp1_btn.png|under \"Snooker, Bet: $0.10 - PUBLIC\""},
+     "at 1.35 window pixels a stage pixel, as in 1920 x 1080, the table rows' description is painted 2 px higher "
+     "and its last row of ink reaches onto the Join P1 beneath",
+     {"lobby"}},
+};
 
 /// Findings that are what the game means to draw, each with its reason.
 struct Accepted {
@@ -622,18 +635,21 @@ const Accepted ACCEPTED[] = {
     {{"label", "", {}, "\"tbl |touch"}, "a player row's table stands at the row's top right corner"},
     {{"label", "", {}, "letters|touch table1699x900.png"},
      "the shot clock stands at the table picture's lower corner, a scale's pixel in from its side"},
-    {{"label", "", {{1440, 2560}}, "letters|leave table1699x900.png"},
+    {{"label", "", {{1100, 700}, {1440, 2560}, {1080, 1920}}, "letters|leave table1699x900.png"},
      "the shot clock stands a scale's pixel in from the table picture's side, at the stage's edge, and its first "
      "figure's ink begins a fifth of a pixel before its place"},
     {{"smaller", "", {}, "\"Main Hall\""}, "the lobby's name is written at 20 times the height scale"},
     {{"covered", "shop", {}, "under CNewFeatureSprite"}, "the \"new\" badge sits on the corner of what it marks"},
     {{"covered", "", {}, "cueballEx.png|under bih_hand.png"}, "the hand of ball in hand lies on the cue ball"},
-    {{"covered", "", {{800, 1000}, {768, 1024}, {1440, 2560}}, "CLobbyProfileDisp picture|under \"Week Rating:"},
+    {{"covered",
+      "",
+      {{800, 1000}, {768, 1024}, {1440, 2560}, {1080, 1920}},
+      "CLobbyProfileDisp picture|under \"Week Rating:"},
      "the touch mark on the player's own picture grows with the scale, and in a tall window the clear margin of its "
      "picture reaches under the statistics' first letters, while its pencil stays clear of them"},
     {{"covered", "match result", {}, "gamehowtoplaybtn.png|\"Click again to Set Shot\""},
      "the aiming hint follows the cue ball, wherever it lies"},
-    {{"label", "match result", {}, "\"Click again to Set Shot\" letters|leave"},
+    {{"label", "match result", {}, "\"Click again to Set Shot\" letters"},
      "the aiming hint follows the cue ball, wherever it lies"},
 };
 
@@ -872,6 +888,96 @@ std::vector<Finding> Smaller(Client& client, const Size& size, const std::vector
     return findings;
 }
 
+/// The window that draws the stage's shape at the default's size: 800 high for a stage wider than the default's, else
+/// 1200 wide. A screen is in proportion where it draws as there, at the one scale between the two.
+Size ReferenceFor() {
+    const Stage& stage = Stage::Current();
+    const double shape = double(stage.StageWidth()) / stage.StageHeight();
+    const double defaultShape = double(DEFAULT.width) / DEFAULT.height;
+    if (shape >= defaultShape)
+        return {static_cast<int>(std::lround(DEFAULT.height * shape)), DEFAULT.height};
+    return {DEFAULT.width, static_cast<int>(std::lround(DEFAULT.width / shape))};
+}
+
+/// What the proportion rule compares: each text's capitals, each labelled control's plate by its label, and the chat
+/// lines that the lobby shows.
+struct Measures {
+    std::map<std::string, double> capitals;
+    std::map<std::string, Rect> plates;
+    std::optional<int> chatLines;
+};
+
+/// What lies beneath a pop-up, which covers it on purpose, is left out.
+Measures MeasuresOf(const std::vector<Drawn>& drawn, const std::optional<Rect>& popUp) {
+    const size_t popUpFrom = PopUpStart(drawn, popUp);
+    const auto beneath = [&](size_t i) { return i < popUpFrom && popUp && SeenOf(drawn[i]).Intersects(*popUp); };
+    Measures measures;
+    for (const size_t i : SeenTexts(drawn))
+        if (const auto& caps = drawn[i].capHeight;
+            caps && !beneath(i) &&
+            (!measures.capitals.contains(drawn[i].text) || *caps < measures.capitals[drawn[i].text]))
+            measures.capitals[drawn[i].text] = *caps;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (IsText(drawn[i]) && !drawn[i].ink.Empty() && !beneath(i) &&
+            !HiddenBetween(drawn, i, drawn.size(), SeenOf(drawn[i])))
+            if (const Drawn* plate = PlateOf(drawn, i); plate && plate->pressable)
+                measures.plates.try_emplace(NameOf(drawn[i]), plate->Visible());
+    if (Main::commonCtrl && Main::commonCtrl->InLobby() && !Main::titlePage && Main::commonCtrl->chatEdit)
+        measures.chatLines = Main::commonCtrl->chatEdit->VisibleLines();
+    return measures;
+}
+
+/// 9. Proportion: against the same screen in the reference window, after the one scale between the two, no text's
+///    capitals and no control's plate more than 15% larger or smaller, and the lobby showing at least the chat lines
+///    that it shows there. It holds where the stage is the reference's drawn larger, or cut to the range of shapes; a
+///    window of a shape within the range that is smaller than its reference lays its screens out for its size, with
+///    letters that keep theirs, and is held to the other rules only. The worst figure is printed.
+std::vector<Finding> OutOfProportion(Client& client, const Size& size, const Screen& screen) {
+    constexpr int FRAMES = 8;
+    constexpr double MOST = 1.15, LEAST = 0.85;
+    const Size reference = ReferenceFor();
+    const Stage& stage = Stage::Current();
+    const double scale = double(stage.StageWidth()) / reference.width; // Stage pixels to the reference's.
+    // A window whose stage has its own shape and is smaller than the reference lays its screens out for its size.
+    const bool cut = stage.StageWidth() * size.height != stage.StageHeight() * size.width;
+    const bool held = scale >= 1 || cut;
+    client.Resize(reference.width, reference.height);
+    client.Step(FRAMES);
+    const Measures there = MeasuresOf(TakeInventory(), screen.popUp ? screen.popUp(client) : std::nullopt);
+    // Both are measured after a resize, so that what a resize does to a screen, which the live resize test holds to
+    // a fresh window's, counts on neither side.
+    client.Resize(size.width, size.height);
+    client.Step(FRAMES);
+    const Measures here = MeasuresOf(TakeInventory(), screen.popUp ? screen.popUp(client) : std::nullopt);
+
+    std::vector<Finding> findings;
+    std::optional<double> worst;
+    std::string worstWhat = "nothing to compare";
+    const auto compare = [&](const std::string& what, double ratio) {
+        if (!worst || std::abs(std::log(ratio)) > std::abs(std::log(*worst)))
+            worst = ratio, worstWhat = what;
+        if (held && (ratio > MOST || ratio < LEAST))
+            findings.push_back({"proportion", fmt::format("{} {:.2f} times its size at {}x{}", what, ratio,
+                                                          reference.width, reference.height)});
+    };
+    for (const auto& [text, caps] : here.capitals)
+        if (const auto at = there.capitals.find(text); at != there.capitals.end())
+            compare(fmt::format("\"{}\" capitals", text), caps / scale / at->second);
+    for (const auto& [label, plate] : here.plates)
+        if (const auto at = there.plates.find(label); at != there.plates.end()) {
+            compare(fmt::format("plate of {} wide", label), plate.width / scale / at->second.width);
+            compare(fmt::format("plate of {} high", label), plate.height / scale / at->second.height);
+        }
+    if (held && scale >= 1 && here.chatLines && there.chatLines && *here.chatLines < *there.chatLines)
+        findings.push_back({"proportion", fmt::format("{} chat lines, {} at {}x{}", *here.chatLines, *there.chatLines,
+                                                      reference.width, reference.height)});
+    const std::string lines = here.chatLines ? fmt::format("; {} chat lines", *here.chatLines) : "";
+    std::printf("proportion: %s at %s against %dx%d: worst %s, %.3f times%s%s\n", screen.name.c_str(),
+                WhereName(size).c_str(), reference.width, reference.height, worstWhat.c_str(), worst.value_or(1),
+                lines.c_str(), held ? "" : " (laid out for its size, not held)");
+    return findings;
+}
+
 struct Case {
     size_t group;
     Size size;
@@ -893,7 +999,8 @@ TEST_P(Layout, NothingIsCutOffCoveredOrOutOfLine) {
         const std::vector<Drawn> drawn = TakeInventory();
         client.Capture(fmt::format("layout-{}-{}", screen.name, SizeName(size)));
 
-        std::vector<Finding> findings = Check(drawn, screen.popUp ? screen.popUp(client) : std::nullopt);
+        const std::optional<Rect> popUp = screen.popUp ? screen.popUp(client) : std::nullopt;
+        std::vector<Finding> findings = Check(drawn, popUp);
 
         // The smallest capitals that the player sees, for the notes on small windows: of the texts on the stage
         // that nothing drawn above them hides.
@@ -909,16 +1016,24 @@ TEST_P(Layout, NothingIsCutOffCoveredOrOutOfLine) {
             std::printf("smallest capitals: %s at %s: %.1f px, \"%s\"\n", screen.name.c_str(), WhereName(size).c_str(),
                         *least, smallest.c_str());
 
-        // The window is resized for this, after which what `drawn` points to may be gone.
-        if (const Rect stage = StageArea(); stage.width != DEFAULT.width || stage.height != DEFAULT.height) {
-            std::vector<Sized> texts;
+        // The window is resized for these, after which what `drawn` points to may be gone: what they need of it
+        // is taken first.
+        const bool proportioned = std::ranges::any_of(
+            PROPORTIONED, [&](const Size& s) { return s.width == size.width && s.height == size.height; });
+        const bool notDefault = StageArea().width != DEFAULT.width || StageArea().height != DEFAULT.height;
+        std::vector<Sized> texts;
+        if (notDefault) {
             const auto seen = std::make_shared<const std::vector<Seen>>(SeenAll(drawn));
             for (const size_t i : SeenTexts(drawn))
                 if (const auto& caps = drawn[i].capHeight)
                     texts.push_back({drawn[i].text, *caps, SurroundingsOf(drawn, i, seen), PanelOf(drawn, i)});
+        }
+        if (proportioned)
+            for (Finding& finding : OutOfProportion(client, size, screen))
+                findings.push_back(std::move(finding));
+        if (notDefault)
             for (Finding& finding : Smaller(client, size, texts))
                 findings.push_back(std::move(finding));
-        }
         for (const Finding& finding : findings) {
             const auto known = [&](const Known& k) { return k.match(finding, screen.name, size); };
             for (size_t k = 0; k < std::size(KNOWN); ++k)

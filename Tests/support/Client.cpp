@@ -180,8 +180,8 @@ void Client::ReceiveBody(wire::ByteView body) {
 }
 
 void Client::MoveTo(Point point) {
-    const double scale = App().StageScale();
-    App().MouseMove(point.x * scale, point.y * scale);
+    const Point inWindow = App().WindowPoint(point);
+    App().MouseMove(inWindow.x, inWindow.y);
     Step();
 }
 

@@ -159,9 +159,10 @@ void Player::AimWithMouse(const CVector& target) {
     for (int attempt = 0; attempt < AIM_ATTEMPTS; ++attempt) {
         m_client.MoveTo(farSide);
         m_client.Step(10);
-        const double scale = m_client.App().StageScale();
-        for (int move = 0; move < 200 * attempt; ++move)
-            m_client.App().MouseMove(farSide.x * scale, (farSide.y + 100 + move % 2) * scale);
+        for (int move = 0; move < 200 * attempt; ++move) {
+            const Point inWindow = m_client.App().WindowPoint({farSide.x, farSide.y + 100 + move % 2});
+            m_client.App().MouseMove(inWindow.x, inWindow.y);
+        }
         m_client.MoveTo(m_pointer);
         if (std::abs(TurnTo(target)) < AIM_TOLERANCE)
             return;

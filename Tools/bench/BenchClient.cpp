@@ -133,7 +133,8 @@ void BenchClient::Practise() {
 }
 
 void BenchClient::MoveTo(double x, double y) {
-    App().MouseMove(x * App().StageScale(), y * App().StageScale());
+    const Point inWindow = App().WindowPoint({x, y});
+    App().MouseMove(inWindow.x, inWindow.y);
 }
 
 void BenchClient::Click(double x, double y) {

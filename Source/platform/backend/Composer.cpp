@@ -43,8 +43,10 @@ ColorTransform Combined(const ColorTransform& inner, const ColorTransform& outer
 } // namespace
 
 Composer::Composer(DrawList& list, TextureCache& textures, double pixelScale)
-    : m_list(list), m_textures(textures), m_root{.matrix = Matrix::Scaling(pixelScale, pixelScale),
-                                                 .clip = {0, 0, list.width, list.height}},
+    : m_list(list),
+      m_textures(textures), m_root{.matrix = Matrix::Scaling(pixelScale, pixelScale)
+                                                 .Then(Matrix::Translation(list.stageArea.left, list.stageArea.top)),
+                                   .clip = list.stageArea},
       m_smoothPictures(pixelScale != 1), m_skipBlending(pixelScale != 1) {}
 
 void Composer::Add(const DisplayObject& root) {

@@ -9,7 +9,7 @@ namespace brisq::backend {
 /// Walks the display list and appends what shows of it to a draw list.
 class Composer {
 public:
-    /// `pixelScale` is window pixels to a stage pixel.
+    /// `pixelScale` is window pixels to a stage pixel; the stage is drawn in the list's stage area.
     Composer(DrawList& list, TextureCache& textures, double pixelScale);
 
     void Add(const DisplayObject& root);

@@ -46,7 +46,9 @@ struct DrawList {
     };
 
     int width = 0, height = 0;
-    uint32_t background = 0;
+    /// Where the stage lies; beyond it the picture is the backdrop.
+    PixelRect stageArea;
+    uint32_t background = 0, backdrop = 0;
     std::vector<Batch> batches;
     std::vector<Vertex> vertices;
 

@@ -88,11 +88,14 @@ void Renderer::AddUnderlay(Composer& composer) {
     composer.AddTexture(m_sceneRenderer->Picture(), area);
 }
 
-bool Renderer::Compose(const Stage& stage, int width, int height, double pixelScale) {
+bool Renderer::Compose(const Stage& stage, int width, int height, double pixelScale, const Framing& framing) {
     // The two lists take turns and keep their memory, so that a frame allocates nothing.
     std::swap(m_list, m_previous);
     m_list.width = std::clamp(width, 1, BitmapData::MAX_SIDE);
     m_list.height = std::clamp(height, 1, BitmapData::MAX_SIDE);
+    const PixelRect whole{0, 0, m_list.width, m_list.height};
+    m_list.stageArea = framing.stage.Empty() ? whole : framing.stage.Within(whole);
+    m_list.backdrop = framing.backdrop;
     m_list.background = stage.color;
     m_list.batches.clear();
     m_list.vertices.clear();
@@ -115,9 +118,17 @@ void Renderer::BindTarget() {
 
 void Renderer::Draw() {
     BindTarget();
-    const uint32_t color = m_list.background;
-    glClearColor((color >> 16 & 255) / 255.0f, (color >> 8 & 255) / 255.0f, (color & 255) / 255.0f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const auto clear = [](uint32_t color) {
+        glClearColor((color >> 16 & 255) / 255.0f, (color >> 8 & 255) / 255.0f, (color & 255) / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    };
+    const PixelRect& area = m_list.stageArea;
+    if (area != PixelRect{0, 0, m_list.width, m_list.height}) {
+        clear(m_list.backdrop);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.left, m_list.height - area.bottom, area.Width(), area.Height());
+    }
+    clear(m_list.background);
 
     for (const gl::Program* program : {&m_solid, &m_textured, &m_effect}) {
         glUseProgram(program->Id());

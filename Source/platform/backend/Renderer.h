@@ -15,6 +15,12 @@ namespace brisq::backend {
 class Composer;
 class SceneRenderer;
 
+/// Where the stage lies in a picture, and what shows beyond it.
+struct Framing {
+    PixelRect stage; ///< Empty for all of the picture.
+    uint32_t backdrop = 0;
+};
+
 /// Draws a stage with OpenGL. It needs a current context for all of its life.
 class Renderer {
 public:
@@ -29,7 +35,7 @@ public:
     void RenderUnderlay(const View3D& view);
 
     /// Prepares the next picture, and returns whether it differs from the one before.
-    bool Compose(const Stage& stage, int width, int height, double pixelScale);
+    bool Compose(const Stage& stage, int width, int height, double pixelScale, const Framing& framing = {});
     void Draw();
     void Finish();
     std::shared_ptr<BitmapData> ReadBack();

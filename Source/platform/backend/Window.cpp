@@ -147,8 +147,7 @@ bool OnSomeDisplay(const WindowAttributes& a, int width, int height) {
 void HandleButton(const SDL_MouseButtonEvent& event, Application& application) {
     if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT)
         return;
-    const double scale = application.StageScale();
-    if (InputRouter::Current()->Pointer() != Point{event.x / scale, event.y / scale})
+    if (InputRouter::Current()->Pointer() != application.StagePoint({double(event.x), double(event.y)}))
         application.MouseMove(event.x, event.y);
     const auto button = event.button == SDL_BUTTON_LEFT ? MouseButton::LEFT : MouseButton::RIGHT;
     if (event.state == SDL_PRESSED)
@@ -212,6 +211,8 @@ Window::Window(const WindowAttributes& attributes, bool offscreen) : m_impl(std:
     }
     if (!m_impl->window)
         Fail("Cannot open the window");
+    SDL_SetWindowMinimumSize(m_impl->window.get(), std::max(attributes.minimumWidth, 1),
+                             std::max(attributes.minimumHeight, 1));
     m_impl->context.reset(SDL_GL_CreateContext(m_impl->window.get()));
     if (!m_impl->context)
         Fail("Cannot start OpenGL 3.3");

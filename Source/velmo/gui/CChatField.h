@@ -62,12 +62,13 @@ public:
     const std::deque<Message>& Messages() const { return m_messages; }
     const std::deque<Line>& Lines() const { return m_lines; }
     int StartLine() const { return static_cast<int>(m_scroll); }
+    /// How many lines its height shows.
+    int VisibleLines() const;
 
 private:
     void AddLineEx(const Message& message, bool findLinks, bool scrollToEnd);
     void Add(Line line, bool scrollToEnd);
     void TakePlace();
-    int VisibleLines() const;
     int HiddenLines() const;
     void PlaceBackground();
     void UpdateRender();

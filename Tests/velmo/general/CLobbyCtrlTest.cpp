@@ -98,7 +98,7 @@ void PrintTo(const Window& window, std::ostream* out) {
 
 const std::vector<std::string> HEADER_LEADERS{"Winifred Longname", "Bo", "Ada", "Zed"};
 const std::vector<int> HEADER_BREAKS{147, 98, 76, 42};
-constexpr Window HEADER_WINDOWS[] = {{640, 480}, {800, 600},  {800, 1000}, {768, 1024},  {900, 1200},  {850, 700},
+constexpr Window HEADER_WINDOWS[] = {{768, 600}, {800, 600},  {800, 1000}, {768, 1024},  {900, 1200},  {850, 700},
                                      {900, 700}, {1024, 768}, {1200, 800}, {1200, 1000}, {1920, 1080}, {1920, 600}};
 
 /// Whether two areas share more than the pixel that rounding may give them.

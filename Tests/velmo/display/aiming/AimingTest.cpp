@@ -435,14 +435,13 @@ TEST_F(AdvanceAiming, ATunerThatASmallerWindowWouldLeaveOffTheStageStaysOnItWith
     player.Arrange({{0, {3300, 1000}}, {1, {3500, 1600}}});
     player.SetShot(Player::BallAt(1)); // Near the right of the stage, beyond 1200.
     const CRenderSprite& track = table.drawAimFineTuner->finetuner_bg;
-    ASSERT_GT(track.x, 1000);
-    ASSERT_GT(track.y + track.height, 560);
-    client.Resize(1000, 560);
+    ASSERT_GT(track.x, 800);
+    client.Resize(800, 600); // The smallest window.
     client.Settle();
-    EXPECT_NEAR(track.x + track.width, 1000, 1e-6);
-    EXPECT_NEAR(track.y + track.height, 560, 1e-6);
+    EXPECT_NEAR(track.x + track.width, 800, 1e-6);
+    EXPECT_LE(track.y + track.height, 600 + 1e-6);
     const Rect words = client.FindText("Adjust Shot").value();
-    EXPECT_LE(words.Right(), 1000 + 1e-6);
+    EXPECT_LE(words.Right(), 800 + 1e-6);
     EXPECT_NEAR(words.y, track.y + track.height / 2 - 40, 1e-6) << "beside the tuner";
     const Point knob = CentreOf(table.drawAimFineTuner->finetuner);
     const double angle = cue.cueAngle;

@@ -52,7 +52,7 @@ TEST_F(Bets, TheAnswerLeavesTheButtonsBesideItFree) {
     ASSERT_TRUE(client.FindText("Ann bets $1.50"));
     // It opens at the first size, and the buttons move under it with the window, which opens it again for its scale.
     const auto dialog = [] { return Common().proposeBetDlg; };
-    const struct { int width, height; } windows[] = {{1200, 800}, {1920, 1080}, {1000, 800}, {1280, 720}};
+    const struct { int width, height; } windows[] = {{1200, 800}, {1920, 1080}, {1000, 800}, {1280, 720}, {800, 600}};
     for (const auto& [width, height] : windows) {
         client.Resize(width, height);
         client.Step();
@@ -61,14 +61,7 @@ TEST_F(Bets, TheAnswerLeavesTheButtonsBesideItFree) {
         EXPECT_GE(shown.x, 0) << width;
         EXPECT_LE(shown.Right(), width) << width;
     }
-
-    // Beside a narrow stage's buttons there is no room: it stands at the edge, and leaves the middle of Start free.
-    client.Resize(600, 500);
-    client.Step();
-    client.Capture("bet-answer-narrow");
-    const Rect start = test::GameButtonTiles().at(0);
-    EXPECT_EQ(test::Client::BoundsOf(*dialog()).x, 0);
-    EXPECT_LT(test::Client::BoundsOf(*dialog()).Right(), test::Client::Centre(start).x);
+    client.Capture("bet-answer-smallest");
     client.ClickText("No");
     EXPECT_FALSE(Common().proposeBetDlg);
 }

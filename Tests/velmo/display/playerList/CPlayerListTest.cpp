@@ -256,8 +256,8 @@ TEST_F(PlayerList, ShowsItsFirstRowAgainAfterAChangeUnlessTheGripIsHeld) {
 
     client.MoveTo({barX, List().y + 10});
     client.Press();
-    const double scale = client.App().StageScale();
-    client.App().MouseMove(barX * scale, 799 * scale);
+    const Point inWindow = client.App().WindowPoint({barX, 799});
+    client.App().MouseMove(inWindow.x, inWindow.y);
     client.App().MouseUp(MouseButton::LEFT);
     client.Step();
     EXPECT_TRUE(lastShown()) << "let go in the frame of the drag's last move";
