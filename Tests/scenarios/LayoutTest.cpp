@@ -327,10 +327,16 @@ std::vector<Finding> Check(const std::vector<Drawn>& drawn, const std::optional<
     }
 
     // The pockets lie in the table's picture, beneath the buttons, but a button over a pocket hides the hole that
-    // the balls drop into, and the hole crowds the button's label.
+    // the balls drop into, and the hole crowds the button's label. So does an icon that takes presses, such as the
+    // cross that leaves the table: the engine's pictures that take them, other than the table's own.
     const std::vector<const Drawn*> plates = ButtonPlates(drawn);
+    std::vector<const Drawn*> controls = plates;
+    for (const Drawn& d : drawn)
+        if (d.kind == Drawn::Kind::TILE && d.pressable && !d.path.ends_with("/table1699x900.png") &&
+            std::ranges::find(controls, &d) == controls.end())
+            controls.push_back(&d);
     for (const auto& [pocket, hole] : PocketsOnScreen(drawn))
-        for (const Drawn* plate : plates) {
+        for (const Drawn* plate : controls) {
             if (static_cast<size_t>(plate - drawn.data()) >= popUpFrom)
                 continue; // A pop-up's own buttons lie over the table as a whole.
             const Rect area = plate->Visible();
@@ -641,6 +647,9 @@ const Accepted ACCEPTED[] = {
     {{"smaller", "", {}, "\"Main Hall\""}, "the lobby's name is written at 20 times the height scale"},
     {{"covered", "shop", {}, "under CNewFeatureSprite"}, "the \"new\" badge sits on the corner of what it marks"},
     {{"covered", "", {}, "cueballEx.png|under bih_hand.png"}, "the hand of ball in hand lies on the cue ball"},
+    {{"covered", "", {}, "settings.png|under the pocket"},
+     "the options icon stands 40 of the height scale in from the table's left end, on the rim of the top left pocket, "
+     "where the table's layout puts it"},
     {{"covered",
       "",
       {{800, 1000}, {768, 1024}, {1440, 2560}, {1080, 1920}},

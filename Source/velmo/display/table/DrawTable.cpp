@@ -177,7 +177,10 @@ void DrawTable::LayOutSurround() {
 void DrawTable::LayOutIcons() {
     const double scale = Main::gameScaleY;
     cross_spr.SetScale(scale, scale);
-    if (Main::_screenWidth - Main::_tableWidth >= cross_spr.width) {
+    // The room right of the table is the margin on that side alone: with both margins counted, a cross that fitted
+    // them together stood on the table's top right pocket, from 1060 in a window of 1100 x 700 where the table ends
+    // at 1079.
+    if (Main::_screenWidth - (TableOrigin().x + Main::_tableWidth) >= cross_spr.width) {
         cross_spr.SetPosition(Main::_screenWidth - cross_spr.width, 0);
     } else {
         cross_spr.SetScale(0.75 * scale, 0.75 * scale);
