@@ -771,8 +771,8 @@ TEST_P(ShopLayout, TheSheetTheClothChooserAndThePacksStandWhereTheDesignPutsThem
     const ItemChooser& chooser = cloths;
     const Sprite &up = *chooser.upArrow_spr, &down = *chooser.downArrow_spr, &button = *chooser.button_spr;
     const CPurchasePacks& packs = *sheet._purchasePacks;
-    // No wider than the table, which in a window wider than about 2:1 is narrower than the design's sheet.
-    const double sheetWidth = std::min(760 * scale, Main::_tableWidth);
+    // No wider than the table, which the stage's shape keeps wider than the design's sheet.
+    const double sheetWidth = 760 * scale;
     EXPECT_GE(sheet.x, TableOrigin().x - 1e-6);
     EXPECT_LE(sheet.x + fill.width, TableOrigin().x + Main::_tableWidth + 1e-6);
     ExpectFigures({

@@ -16,9 +16,7 @@ namespace brisq {
 namespace {
 
 double SheetWidth() {
-    // The sheet grows with the stage's width, and the table with its height: in a window wider than about 2:1 the
-    // sheet would reach past both ends of the table, over the window's backdrop. There it is as wide as the table.
-    return std::min(760 * Main::gameScale, Main::_tableWidth);
+    return 760 * Main::gameScale;
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "velmo/util/Numbers.h"
 
 #include <cmath>
-#include <limits>
 
 namespace brisq {
 
@@ -29,9 +28,6 @@ CGatewayLayer::CGatewayLayer(bool bForce) : m_bForce(bForce) {
     const TextFormat titleFormat{.font = "Arial Black", .size = std::trunc(24 * Main::gameScale), .color = 0xFFFFFF};
     const auto title = Add<Label>("Select Lobby", titleFormat);
     title->MoveTo(20 * scale, 1);
-    // The letters grow with the width and the bar with the height: in a stage wide for its height they keep to the
-    // bar.
-    title->ShrinkToFit(std::numeric_limits<double>::infinity(), titleHeight - title->y);
 
     if (bForce)
         return;
