@@ -377,9 +377,10 @@ std::string OneLine(std::string text) {
 /// What is drawn, each part named by its kind, its owners' classes and its text. The places among siblings are left
 /// out of the name, since a resize may make a part again, after its siblings. The lobby's ticker runs along its line
 /// on a clock of its own, which a resize starts again, and a log-in takes the time that it takes: it is left out, as
-/// is a count-down of seconds or minutes, whose letters change width from one to the next.
+/// is a count-down of seconds or minutes, whose letters change width from one to the next, and the season's, which
+/// leaves out its units of 0 and so may lose or gain one between the two pictures.
 std::vector<Part> Inventory() {
-    static const std::regex places("#\\d+"), countDown(R"(\d+ (secs|mins?)\b)");
+    static const std::regex places("#\\d+"), countDown(R"(\d+ (secs?|mins?)\b|Ends in )");
     std::vector<Part> parts;
     for (const Drawn& thing : TakeInventory()) {
         Part part{OneLine(fmt::format("{} {} \"{}\"", int(thing.kind), std::regex_replace(thing.path, places, ""),
