@@ -193,6 +193,24 @@ TEST(Messages, ShortLayoutsWithATwist) {
     EXPECT_EQ(Read<StartPressed>("000000A8 42525351 00000003 00000001 00000000 00000001 00000063").ridx, 99);
 }
 
+struct FlagCase {
+    const char* bytes;
+    bool on;
+};
+
+// A flag in an int is on only as 1: a server's 2 or -1 presses no one's start. The rerack's turn, a single byte, is
+// the one flag that is on for any value but 0.
+TEST(Messages, AFlagIsOnOnlyAsTheIntOne) {
+    const FlagCase cases[] = {{"00000000", false}, {"00000001", true},  {"00000002", false},
+                              {"FFFFFFFF", false}, {"00000101", false}, {"01000001", false}};
+    for (const auto& [bytes, on] : cases) {
+        const auto join =
+            Decode<TableJoin>(Hex(std::string("000000A0 42525351 'u1' 00000002 00000000 'u1' ") + bytes + " 00000001"));
+        EXPECT_EQ(join.value().pressedStartP1, on) << bytes;
+        EXPECT_TRUE(join.value().pressedStartP2) << bytes;
+    }
+}
+
 TEST(Messages, ACountIsNeverTrusted) {
     EXPECT_FALSE(Decode<AllTimeRanks>(Hex("0000000A 42525351 00000000 00000001 7FFFFFFF 'Ann' 000004B0")));
     EXPECT_TRUE(Decode<UserGroup>(Hex("00000009 42525351 80000000")).value().users.empty());
