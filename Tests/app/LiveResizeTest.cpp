@@ -10,6 +10,8 @@
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/clothChanger/CClothChanger.h"
 #include "velmo/display/cueChanger/CShop.h"
+#include "velmo/display/dialogs/CNoticeDlg.h"
+#include "velmo/display/dialogs/CPromoDlg.h"
 #include "velmo/display/dialogs/CTableSetup.h"
 #include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/playerList/CListTab.h"
@@ -526,6 +528,47 @@ TEST(LiveResize, LeavesADraggedPopUpWhereThePlayerPutIt) {
     client.Receive(wire::WeeklyRanks{FullPage(345)});
     EXPECT_NEAR(width, Common().provisionalRankingsDlg->Width(), 0.5) << "as large as one opened in this window";
 }
+
+struct DraggedCase {
+    const char* name;
+    std::function<void(Client&)> open;
+    std::function<const Panel&()> popUp;
+};
+
+void PrintTo(const DraggedCase& draggedCase, std::ostream* out) {
+    *out << draggedCase.name;
+}
+
+class DraggedPopUp : public testing::TestWithParam<DraggedCase> {};
+
+// The owner's rule for a pop-up's place in the window gives way to the player's drag, whether the resize opens the
+// pop-up again or keeps it.
+TEST_P(DraggedPopUp, KeepsThePlaceThatThePlayerGaveIt) {
+    Client client;
+    GetParam().open(client);
+    const Point grip{GetParam().popUp().x + 20, GetParam().popUp().y + 20};
+    client.Drag(grip, {grip.x - 60, grip.y + 40});
+    const Point put{GetParam().popUp().x, GetParam().popUp().y};
+    ASSERT_NE(put, (Point{grip.x - 20, grip.y - 20})) << "not dragged";
+
+    client.Resize(1920, 1080);
+    EXPECT_EQ((Point{GetParam().popUp().x, GetParam().popUp().y}), put);
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveResize, DraggedPopUp,
+                         testing::Values(DraggedCase{"Question",
+                                                     [](Client& c) {
+                                                         AtTable(c);
+                                                         Common().CreateNoticeDlg("Push shot?", CNoticeDlg::PUSH_SHOT);
+                                                     },
+                                                     []() -> const Panel& { return *Common().noticeDlg; }},
+                                         DraggedCase{"Promotion",
+                                                     [](Client& c) {
+                                                         InLobby(c);
+                                                         Common().CreatePromoDlg("img/promo/membershippromo_bq.jpg");
+                                                     },
+                                                     []() -> const Panel& { return *Common().promoDlg; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class PopUpPlacing : public testing::TestWithParam<const char*> {};
 
