@@ -44,7 +44,6 @@ public:
     static inline bool EXTERNAL_INTERFACE = true;
     static inline std::string PLATFORM = "BRISQ";
     static inline bool bMobile = false;
-    static inline bool _bAutoSize = false;
     static inline bool bFastMode = false;
     static inline bool _bPostTest = false;
 
@@ -82,8 +81,6 @@ public:
     static inline double gameScaleX = 1, gameScaleY = 1, gameScale = 1;
     /// The stage's own scales, which a table's layout does not narrow. Dialogs size themselves by them.
     static inline double gameScaleBaseX = 1, gameScaleBaseY = 1;
-    static inline double _fullScreenOffsetX = 0, _fullScreenOffsetY = 0;
-    static inline double TABLE_CLOTH_HEIGHT = 350;
 
     // The table area in table units, and the conversions between those and pixels.
     static inline double VPTableWidth = 2226.4, VPTableHeight = 1113.2;

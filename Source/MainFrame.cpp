@@ -213,10 +213,7 @@ void Main::Resize() {
     if (!_started)
         return;
     commonCtrl->screenDisplay->Resize();
-    if (!_bAutoSize)
-        MoveTo(0, 0);
-    else if (_screenWidth > _tableWidth)
-        MoveTo(_fullScreenOffsetX, _fullScreenOffsetY);
+    MoveTo(0, 0);
 }
 
 void Main::UpdateScale() {
@@ -243,7 +240,6 @@ void Main::InitScreenSize(double screenWidth, double screenHeight, double tableW
     _tableHeight = tableHeight;
     _bFullScreenMode = fullScreen;
     _scaleFactor = scaleFactor;
-    TABLE_CLOTH_HEIGHT = scaleFactor * 350;
     VPToScreenTableWidth = tableWidth / VPTableWidth;
     VPToScreenTableHeight = tableHeight / VPTableHeight;
     ScreenToVPTableWidth = VPTableWidth / tableWidth;

@@ -543,8 +543,6 @@ void CCommonCtrl::CreateRankingsDlg() {
     Rankings& dialog = Open(rankingsDlg);
     if (InLobby())
         dialog.MoveTo(60 * Main::gameScaleX, 160 * Main::gameScaleY);
-    else if (Main::_bAutoSize)
-        dialog.MoveTo(CentredX(dialog, Main::_tableWidth), 60 * Main::_scaleFactor);
     else
         dialog.MoveTo(100 * Main::gameScaleX, 60 * Main::gameScaleY);
     KeepInWindow(dialog);

@@ -17,12 +17,9 @@ CHelpers::CHelpers()
 }
 
 void CHelpers::Resize() {
-    const double scale = Main::_bAutoSize ? Main::_scaleFactor : 1;
-    m_powerBarRest = {710 * scale, 180 * scale};
-    m_fineTunerRest = {23 * scale, 180 * scale};
-    _amplitudeBounce = 6 * scale;
-    ArrowPowerBar->SetScale(scale);
-    ArrowFineTuner->SetScale(scale);
+    m_powerBarRest = {710, 180};
+    m_fineTunerRest = {23, 180};
+    _amplitudeBounce = 6;
 }
 
 void CHelpers::Process() {
