@@ -85,6 +85,8 @@ private:
     void On(User& user, const wire::FriendsRatingsRequest& request);
     void On(User& user, const wire::Bounce& request);
     const char* LoginRefusal(const wire::LoginRequest& request);
+    /// A guest's uid is the client's own choice, which another guest's may equal.
+    std::string UidOfItsOwn(const wire::LoginRequest& request);
     void Welcome(const User& user);
     void LogOut(User& user);
     wire::DailyBoard BestBreaks() const;

@@ -4,6 +4,8 @@
 
 #include "velmo/util/Utf8.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace brisq::lobby {
@@ -14,6 +16,7 @@ namespace {
 constexpr size_t MAX_UID = 64, USERS_PER_GROUP = 64;
 constexpr int MAX_LINE = 1000, COLOUR_DIGITS = 6;
 
+constexpr int LOGIN_GUEST = 0, LOGIN_AWAITING_TOKEN = 4;
 constexpr int MAX_BLOCKED = 50;
 constexpr size_t RANK_ROWS = 20, BOARD_ROWS = 4, CHALLENGE_ROWS = 8;
 
@@ -38,10 +41,16 @@ void Lobby::On(User& user, const wire::LoginRequest& request) {
         user.Send(wire::LoginResult{.user = {.socketIdx = wire::LoginResult::REFUSED}, .msg = refusal});
         return;
     }
-    if (const User* earlier = FindUser(request.uid))
-        Disconnect(earlier->connection);
+    wire::LoginRequest login = request;
+    if (const User* earlier = FindUser(request.uid)) {
+        // Two guests are two players, while anyone else who logs in again leaves the old connection behind.
+        if (request.loginType == LOGIN_GUEST || request.loginType == LOGIN_AWAITING_TOKEN)
+            login.uid = UidOfItsOwn(request);
+        else
+            Disconnect(earlier->connection);
+    }
 
-    user.account = &m_accounts.Open(request, m_options.guests);
+    user.account = &m_accounts.Open(login, m_options.guests);
     Welcome(user);
     SendIf(wire::Encode(wire::UserLogin{user.Details()}), [&](const User& other) { return &other != &user; });
 }
@@ -55,6 +64,13 @@ const char* Lobby::LoginRefusal(const wire::LoginRequest& request) {
     if (m_locked && std::ranges::count(m_options.admins, request.uid) == 0)
         return "This lobby is locked.";
     return Players() < MAX_USERS ? nullptr : "This lobby is full.";
+}
+
+std::string Lobby::UidOfItsOwn(const wire::LoginRequest& request) {
+    std::string uid = request.uid;
+    for (int number = 2; FindUser(uid) || m_accounts.Find(uid); ++number)
+        uid = fmt::format("{}-{}", request.uid, number);
+    return uid;
 }
 
 void Lobby::Welcome(const User& user) {

@@ -154,6 +154,8 @@ void Shell::On(const wire::LoginResult& result) {
     }
 
     common.DestroyForcedGatewayLayer();
+    // A guest's uid is only the client's proposal, which the server may have had to change.
+    Main::fbProfileData->fbUID = result.user.uid;
     if (common.mDisconnectCtrl)
         common.mDisconnectCtrl->Connect(true);
     m_socialLoginSocketIdx.reset();

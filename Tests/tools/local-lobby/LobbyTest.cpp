@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <set>
 
 namespace brisq::lobby {
 
@@ -187,6 +189,43 @@ TEST_F(LocalLobby, AReportThatComesDuringTheNextShotRunsNoClock) {
     Send(ann, second);
     Send(bob, second);
     EXPECT_EQ(bob.Got<BallState>().size(), 2u);
+}
+
+TEST_F(LocalLobby, GuestsWhoOfferOneUidAtOnceGetOneEachWhileAMemberReplacesHisOldConnection) {
+    constexpr size_t GUESTS = 10;
+    std::array<Guest, GUESTS> guests;
+    for (Guest& guest : guests) {
+        Guest* const self = &guest;
+        guest.connection = lobby.Connect(
+            {[self](const Bytes& body) { self->inbox.push_back(body); }, [self] { self->closed = true; }});
+    }
+    // One moment of the clock, which is where the clients take a guest's uid from.
+    for (Guest& guest : guests)
+        Send(guest, LoginRequest{.name = "Guest", .uid = "-1932761088"});
+
+    std::set<std::string> uids;
+    for (const Guest& guest : guests) {
+        EXPECT_FALSE(guest.closed);
+        uids.insert(guest.Got<LoginResult>().at(0).user.uid);
+    }
+    EXPECT_EQ(uids.size(), GUESTS);
+    EXPECT_EQ(lobby.Players(), int(GUESTS) + 2);
+    EXPECT_EQ(accounts.Find("-1932761088")->details.uid, "-1932761088") << "The first keeps what it offered.";
+
+    const struct {
+        const char* who;
+        int loginType;
+        bool replaces;
+    } logins[] = {{"a guest", 0, false}, {"a guest who awaits the social network", 4, false}, {"a member", 1, true}};
+    for (const auto& [who, loginType, replaces] : logins) {
+        SCOPED_TRACE(who);
+        Guest again;
+        again.connection = lobby.Connect({[&again](const Bytes& body) { again.inbox.push_back(body); }, [] {}});
+        Send(again, LoginRequest{.name = "Guest", .uid = "ann", .loginType = loginType});
+        EXPECT_EQ(again.Got<LoginResult>().at(0).user.uid == "ann", replaces);
+        EXPECT_EQ(ann.closed, replaces);
+        lobby.Disconnect(again.connection);
+    }
 }
 
 TEST_F(LocalLobby, ALostConnectionForfeitsTheMatchAndTheBet) {

@@ -9,6 +9,7 @@
 #include "velmo/comms/MySocket.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/playerList/CPlayerList.h"
+#include "velmo/facebook/Profile.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 
@@ -70,6 +71,25 @@ TEST(Connection, TheClientFindsTheLobbyAndSeesAnotherUserArriveAndLeave) {
     client.Settle();
     EXPECT_FALSE(Main::commonCtrl->playerList->Find("Bob"));
     EXPECT_THAT(Chat().back(), StartsWith("Bob signed out at "));
+}
+
+TEST(Connection, AGuestWhoseUidIsTakenGoesByTheOneThatTheLobbyGivesIt) {
+    constexpr const char* SAME_MOMENT = "-1932761088"; // Guests take their uid from the time of day.
+    Client client;
+    Peer& other = client.AddPeer("Eve", SAME_MOMENT);
+    client.MoveTo(Client::Centre(client.FindTile("loginguestbtn.png").value()));
+    client.Press();
+    Main::fbProfileData->fbUID = SAME_MOMENT;
+    client.Release();
+    ASSERT_TRUE(client.Await(LoggedIn));
+    client.Settle();
+
+    EXPECT_NE(client.Uid(), SAME_MOMENT);
+    EXPECT_EQ(Main::clientShell->m_users.Me().uid, client.Uid());
+    EXPECT_TRUE(Main::commonCtrl->playerList->Find(SAME_MOMENT)) << "the other guest is still there";
+    EXPECT_THAT(other.Received<wire::UserLogin>(), SizeIs(1));
+    client.JoinTable(3, 0);
+    EXPECT_EQ(Main::clientShell->m_users.Me().seatIdx, 0) << "the client knows its own seat by its new uid";
 }
 
 TEST(Connection, WithNoLobbyForThisVersionTheDownloadIsOffered) {
