@@ -15,6 +15,7 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/gui/CMessageCtrl.h"
 
@@ -123,6 +124,8 @@ void CConnectCtrl::OnConnectionLost() {
     // A player who is not logged in has asked to leave, or is still watching the connection banner.
     if (!Main::clientShell->bLoggedIn)
         return;
+    // Only the server can say that the time is up, and it is gone.
+    Main::gameCtrl->shotTimer->Stop();
     Main::commonCtrl->CreateDisconnectCtrl();
     Main::commonCtrl->mDisconnectCtrl->Connect(false);
 }

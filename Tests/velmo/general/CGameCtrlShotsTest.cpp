@@ -164,6 +164,19 @@ TEST_F(Shots, LeavingInMidShotCarriesNothingToTheNextTable) {
     EXPECT_FALSE(Screen().bActiveSim);
 }
 
+TEST_F(Shots, TheClockStopsWhenTheLobbyIsGone) {
+    StartMatch();
+    const CShotTimer& clock = *Game().shotTimer;
+    client.Step(120);
+    ASSERT_TRUE(clock.IsRunning());
+    client.StopLobby();
+    ASSERT_TRUE(client.Await([] { return Main::commonCtrl->mDisconnectCtrl != nullptr; }));
+    const int left = clock.ShotTime();
+    client.Step(300);
+    EXPECT_FALSE(clock.IsRunning());
+    EXPECT_EQ(clock.ShotTime(), left) << "only the server says when the time is up";
+}
+
 TEST_F(Shots, TheClockCountsDownToNought) {
     StartMatch();
     const CShotTimer& clock = *Game().shotTimer;
