@@ -138,6 +138,8 @@ TEST_F(MatchRaces, ASlowClientMissesAShotButNoVerdict) {
     Until("the verdict", [&] { return !bob.view.unjudged; });
     bob.Strike(Intent::MISS);
     Until("the foul", [&] { return ann.view.foulDialog; });
+    ann.PlayOn(); // Her time starts with her answer.
+    Run(1);
     SkipShotClock();
     Until("the time-up", [&] { return bob.view.timeUpDialog; });
     wes.speed = 1;

@@ -42,6 +42,8 @@ protected:
             PutBackIn("Yes");
         } else if (OneIn(80)) {
             ++timeUps;
+            player.PlayOn(); // The clock waits for an answer to a question that is open.
+            Run(1);
             const Standing before = ann.Sees();
             SkipShotClock();
             UntilAgreed("a time-up", [&] { return ann.Sees() != before; });

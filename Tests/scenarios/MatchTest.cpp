@@ -11,6 +11,7 @@
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CShotTimer.h"
 #include "velmo/physics/Racks.h"
 
 #include <fmt/format.h>
@@ -200,6 +201,21 @@ TEST_F(Match, TwoPlayersAndAWatcherSeeTheSameMatchFromTheSearchToTheCoins) {
     PressStart();
     Play(Intent::SAFE);
     EXPECT_THAT(wes.Sees().frames, ElementsAre(0, 0));
+}
+
+TEST_F(Match, AWatcherWhoComesInMidTurnSeesTheClockOfTheTable) {
+    SitDown();
+    PressStart();
+    Run(12);
+    Watch();
+    Run(1);
+    Capture("watcher-clock");
+    std::vector<int> clocks;
+    for (Member* member : members)
+        clocks.push_back(member->Do([](Client&) { return Main::gameCtrl->shotTimer->ShotTime(); }));
+    EXPECT_LT(clocks[0], 40);
+    for (size_t i = 1; i < clocks.size(); ++i)
+        EXPECT_NEAR(clocks[i], clocks[0], 1) << members[i]->name;
 }
 
 TEST_F(Match, APractisingPlayerAndAWatcherAgreeAfterAnUndo) {

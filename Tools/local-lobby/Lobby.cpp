@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace brisq::lobby {
 
@@ -10,7 +11,7 @@ Lobby::Lobby(std::string name, const Options& options, Accounts& accounts)
     : m_name(std::move(name)), m_options(options), m_accounts(accounts),
       m_random(options.seed.value_or(std::random_device()())) {
     for (int i = 0; i < TABLES; ++i)
-        m_tables[i] = Table::Fresh(i);
+        m_tables[i] = Table::Fresh(i, ShotClock());
 }
 
 int Lobby::Connect(Link link) {
@@ -45,6 +46,10 @@ void Lobby::Disconnect(int connection) {
     user->second.link.close();
     LogOut(user->second);
     m_users.erase(user);
+}
+
+int Lobby::ShotClock() const {
+    return int(std::ceil(m_options.shotClock));
 }
 
 int Lobby::Players() const {

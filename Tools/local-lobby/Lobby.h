@@ -35,6 +35,8 @@ public:
 
     const std::string& Name() const { return m_name; }
     int Players() const;
+    /// Whole seconds, as the tables tell it.
+    int ShotClock() const;
     bool Locked() const { return m_locked; }
 
 private:

@@ -18,8 +18,8 @@ constexpr auto WAIT_FOR_OPPONENT = 2s, WAIT_FOR_STRIKER = 10s; // After the othe
 constexpr auto LONGEST_SHOT = 60s;
 constexpr size_t UNDO_DEPTH = 100, LONGEST_REPLAY = 100;
 
-/// Whom the clients will give the turn when they judge this final state.
-std::optional<int> NextOnTurn(const wire::BallState& state, int strikerSeat) {
+/// What the clients will make of this final state.
+rules::Verdict JudgeReport(const wire::BallState& state, int strikerSeat) {
     rules::Frame played{.ballOn = state.nextBall,
                         .players = {{{state.score1P}, {state.score2P}}},
                         .striker = static_cast<size_t>(strikerSeat)};
@@ -27,8 +27,7 @@ std::optional<int> NextOnTurn(const wire::BallState& state, int strikerSeat) {
         if (record.ballIdx >= 0 && record.ballIdx < physics::MAX_BALLS)
             played.balls[record.ballIdx] = {
                 .m_colour = record.m_colour, .m_flags = record.m_flags, .m_InsidePocketIdx = record.m_InsidePocketIdx};
-    const rules::Verdict verdict = rules::Judge(played, state.firstHit);
-    return verdict.frameOver ? std::nullopt : std::optional(static_cast<int>(verdict.next.striker));
+    return rules::Judge(played, state.firstHit);
 }
 
 wire::SeatResult ResultOf(const Account& account, int highBreak) {
@@ -77,6 +76,7 @@ void Lobby::On(User& user, const wire::StrikeRequest& request) {
         return;
     table->shot = {.strikerSeat = user.seat, .struck = m_now};
     table->timeUp.reset();
+    table->asking = false;
     table->straggler.reset();
     table->history.push_back({request.nextBall, request.scores, table->position});
     if (table->history.size() > UNDO_DEPTH)
@@ -161,7 +161,9 @@ void Lobby::FinishShotIfReported(Table& table) {
             table.straggler = {missing, table.position->SimEndIdx};
         SendToTable(table, *table.position);
         table.newcomers.clear(); // A final state holds all that they need.
-        table.seatOnTurn = NextOnTurn(*table.position, striker);
+        const rules::Verdict verdict = JudgeReport(*table.position, striker);
+        table.seatOnTurn = verdict.frameOver ? std::nullopt : std::optional(static_cast<int>(verdict.next.striker));
+        table.asking = table.Started() && verdict.foul != rules::Foul::NONE && !verdict.frameOver;
         ++table.shotIdx;
     }
     const auto afterwards = std::move(table.shot->afterwards);
@@ -206,6 +208,7 @@ void Lobby::ChangeTurn(Table& table, const wire::PlayerTurnRequest& request) {
         table.history.pop_back();
     }
     table.seatOnTurn = request.turn1P ? 0 : 1;
+    table.asking = false;
     SendPlay(table, wire::Encode(turn));
     RestartShotClock(table);
 }
@@ -259,7 +262,8 @@ void Lobby::EndFrame(Table& table, int winnerSeat, int result, int highBreaks) {
 }
 
 void Lobby::RestartShotClock(Table& table) const {
-    if (table.Started())
+    table.timeUp.reset();
+    if (table.Started() && !table.asking)
         table.timeUp = m_now + std::chrono::round<Clock::duration>(std::chrono::duration<double>(m_options.shotClock));
 }
 
@@ -271,6 +275,9 @@ void Lobby::Tick(Clock::time_point now) {
             SendPlay(table, wire::Encode(wire::TimeUp{{table.Index()}}));
             if (table.seatOnTurn)
                 table.seatOnTurn = 1 - *table.seatOnTurn;
+            // The other player is asked whether to put the idler back in play. A time foul that ends the frame
+            // asks nothing, and the winner's result then starts the next frame's clock.
+            table.asking = true;
             RestartShotClock(table);
         }
     }

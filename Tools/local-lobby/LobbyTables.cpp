@@ -78,7 +78,7 @@ void Lobby::Leave(User& user) {
     SendToAll(wire::TableExit{table.Index(), table.state.host_uid, {user.Uid()}});
 
     if (!table.state.host_uid) {
-        table = Table::Fresh(table.Index());
+        table = Table::Fresh(table.Index(), ShotClock());
         Rack(table);
     }
 }

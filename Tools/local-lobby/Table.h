@@ -45,7 +45,9 @@ struct Table {
     static constexpr int DEFAULT_BET = 10; ///< Cents; also the least that a client proposes.
 
     /// A table that nobody is at.
-    static Table Fresh(int tableIdx) { return {.state = {.tableIdx = tableIdx, .bet = DEFAULT_BET}}; }
+    static Table Fresh(int tableIdx, int shotClock) {
+        return {.state = {.tableIdx = tableIdx, .bet = DEFAULT_BET, .shotClock = shotClock}};
+    }
 
     wire::TableState state;
     std::set<std::string> invited; ///< Who may come in although the table is private.
@@ -59,6 +61,9 @@ struct Table {
     int shotIdx = 0;
     std::optional<int> seatOnTurn; ///< Nobody once the frame is decided.
     std::optional<Shot> shot;
+    /// After a foul its victim chooses whether to play on, which both answers say (PlayerTurn). The shot clock
+    /// starts on the answer, so that the question takes none of the shot's time.
+    bool asking = false;
     std::optional<wire::BallState> position; ///< After the last shot.
     /// Its client takes the final state and all after it, and starts its shot clock, only once it has played the shot
     /// out, which its report tells.
@@ -80,6 +85,7 @@ struct Table {
         seatOnTurn = state.turn1P ? 0 : 1;
         newcomers.clear();
         shot.reset();
+        asking = false;
         position.reset();
         history.clear();
     }

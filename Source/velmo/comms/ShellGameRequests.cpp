@@ -8,6 +8,7 @@
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
+#include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/RulesSnooker.h"
 #include "velmo/general/TableView.h"
@@ -133,6 +134,10 @@ void Shell::SendServerBalls(const std::string& uid, bool final) {
     state.rack = SaturatingAdd(table->racksP1, table->racksP2);
     state.tableIdx = MyTableIdx();
     state.bRules = final;
+    if (const CShotTimer& clock = *Main::gameCtrl->shotTimer; !final && rules.m_bAsking)
+        state.shotTimeLeft = wire::BallState::CLOCK_WAITS;
+    else if (!final && clock.IsRunning())
+        state.shotTimeLeft = clock.ShotTime();
     state.uid = uid;
     state.turn1P = table->bTurn1P;
     state.strikeID = table->strikeID;

@@ -54,6 +54,7 @@ void Store(const wire::TableState& state, CTable& table) {
     CTableCtrl& tables = *Main::tableCtrl;
     Main::gameCtrl->betDlg->_betDisp->UpdateBet(state.tableIdx, state.bet);
     tables.SetTableSecurity(state.tableIdx, state.tableSecurity);
+    table.shotClock = state.shotClock; // Before a change of practice restarts the clock.
     table.bCallShots = state.callshots;
     table.raceTo = state.raceTo;
     table.racksP1 = state.racksP1;

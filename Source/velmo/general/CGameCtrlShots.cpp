@@ -78,8 +78,15 @@ void CGameCtrl::ProcessBallsReceive(const wire::BallState& state) {
     PlaceBalls(state);
 
     rulesCtrl.SimEnd(state.tableIdx, table->practice != 0, !state.bRules);
-    if (!state.bRules)
+    if (!state.bRules) {
         rulesCtrl.UpdateTurn(turn1P);
+        // A newcomer's clock goes on from where the table's stands.
+        const int left = state.shotTimeLeft;
+        if (left == wire::BallState::CLOCK_WAITS)
+            rulesCtrl.rules->WaitForAnswer();
+        else if (left > 0 && left <= table->ShotTime() && shotTimer->IsRunning())
+            shotTimer->SetShotTime(left);
+    }
     console->drawTable->UpdateStatsTimerReset();
 }
 
@@ -113,12 +120,15 @@ void CGameCtrl::ProcessCueBallReceive(const wire::CueBallPlaced& placed) {
 }
 
 void CGameCtrl::ProcessPlayerTurnReceive(const wire::PlayerTurn& turn) {
-    if (!OwnTable(turn.tableIdx) || (turn.previous && !IsSound(*turn.previous)))
+    const CTable* table = OwnTable(turn.tableIdx);
+    if (!table || (turn.previous && !IsSound(*turn.previous)))
         return;
 
     CRulesCtrl& rulesCtrl = *Main::tableCtrl->rulesCtrl;
+    // A player who fouled is put back in play; one who was fouled and plays on keeps the turn.
+    const bool handedBack = turn.putBack || table->practice != 0 || turn.turn1P != table->bTurn1P;
     rulesCtrl.UpdateTurn(turn.turn1P);
-    rulesCtrl.rules->UpdateBallInHand(turn.ballInHand);
+    rulesCtrl.rules->UpdateBallInHand(turn.ballInHand, handedBack);
     if (!Main::tableCtrl->MyShot())
         console->mouseCtrl->ResetClick(false);
 

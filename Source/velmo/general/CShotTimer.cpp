@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CTableCtrl.h"
 
 #include <string>
 
@@ -11,6 +12,11 @@ namespace {
 constexpr int LAYER = 4;
 
 } // namespace
+
+void CShotTimer::Reset() {
+    const CTable* table = Main::tableCtrl ? Main::tableCtrl->ShownTable() : nullptr;
+    SetShotTime(table ? table->ShotTime() : SHOT_TIME);
+}
 
 void CShotTimer::SetShotTime(int seconds) {
     shotTime = seconds;

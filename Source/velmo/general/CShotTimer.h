@@ -1,6 +1,7 @@
 #pragma once
 
 #include "velmo/display/render/CRenderText.h"
+#include "velmo/general/CTable.h"
 
 #include <optional>
 
@@ -9,7 +10,7 @@ namespace brisq {
 /// The shot clock beside the player to play. It only shows the time: the server decides when that is up.
 class CShotTimer {
 public:
-    static constexpr int SHOT_TIME = 50; ///< Seconds.
+    static constexpr int SHOT_TIME = CTable::DEFAULT_SHOT_TIME; ///< Seconds, unless the table has a clock of its own.
 
     double x = 0, y = 0; ///< Writing them takes effect with the next tick or ReSize.
     double width = 30, height = 24;
@@ -18,7 +19,8 @@ public:
     bool IsRunning() const { return bTimerStarted; }
     bool IsShown() const { return bShow; }
 
-    void Reset() { SetShotTime(SHOT_TIME); }
+    /// To the whole time of the table on screen.
+    void Reset();
     void SetShotTime(int seconds);
     /// Also shows the clock.
     void Start();

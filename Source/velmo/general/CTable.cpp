@@ -47,6 +47,11 @@ void CTable::Clear() {
     tableSecurity = PUBLIC;
 }
 
+int CTable::ShotTime() const {
+    constexpr int LONGEST = 999; // The clock has room for three digits.
+    return shotClock > 0 && shotClock <= LONGEST ? shotClock : DEFAULT_SHOT_TIME;
+}
+
 void CTable::ResetAll() {
     *this = CTable(gameTypeDefault);
 }

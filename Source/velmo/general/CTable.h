@@ -8,7 +8,8 @@ namespace brisq {
 
 /// What the client knows of one table of the lobby. Seat 0 is "1P" and seat 1 is "2P"; an absent uid is nobody.
 struct CTable {
-    static constexpr int DEFAULT_BET = 10; ///< Cents.
+    static constexpr int DEFAULT_BET = 10;       ///< Cents.
+    static constexpr int DEFAULT_SHOT_TIME = 50; ///< Seconds.
     enum Security { PUBLIC, PRIVATE };
 
     explicit CTable(int defaultGameType = 0) : gameType(defaultGameType), gameTypeDefault(defaultGameType) {}
@@ -31,6 +32,7 @@ struct CTable {
     int gameType, gameTypeDefault;
     int tableType = 1;
     int tableSecurity = PUBLIC;
+    int shotClock = 0; ///< Seconds for a shot, as the server has told; see ShotTime.
 
     bool IsHost(const std::optional<std::string>& uid) const { return host_uid == uid; }
     bool SeatedP1(const std::optional<std::string>& uid) const { return seat1P_uid == uid; }
@@ -41,6 +43,8 @@ struct CTable {
     bool IsEmpty() const { return !seat1P_uid && !seat2P_uid; }
     bool BothPressedStart() const { return bPressedStart[0] && bPressedStart[1]; }
     bool IsPractice() const { return practice == 1; }
+    /// What the shot clock counts down from: the table's own, unless the server has told none that it can show.
+    int ShotTime() const;
 
     void UpdateHost(const std::optional<std::string>& uid) { host_uid = uid; }
     /// False, changing nothing, when the seat is taken or is no seat.

@@ -104,7 +104,8 @@ void RulesSnooker::SimEnd() {
     const rules::Verdict verdict = JudgeStroke();
     // Asked while the turn is still the striker's, so that it opens for the other player. Once the frame is
     // decided there is nothing left to choose.
-    if (m_bFouled && !verdict.frameOver && !Main::tableCtrl->MyTurn())
+    m_bAsking = m_bFouled && !verdict.frameOver;
+    if (m_bAsking && !Main::tableCtrl->MyTurn())
         Main::commonCtrl->CreateFoulMissDlg();
     Apply(verdict);
 }
@@ -134,6 +135,7 @@ void RulesSnooker::AdoptState() {
     m_highBreak2P = std::max(m_highBreak2P, m_break2P);
     for (const auto& ball : Screen().balls)
         ball->ClearPotted();
+    m_bAsking = false;
     StartVisit();
 }
 
@@ -148,6 +150,7 @@ void RulesSnooker::SimEndShotTimeExpired() {
     const rules::Frame frame = CurrentFrame();
     const rules::Verdict verdict = rules::JudgeTimeUp(frame);
     m_bFouled = true;
+    m_bAsking = !verdict.frameOver;
     Announce(verdict, frame.striker);
 
     if (verdict.frameOver || Main::tableCtrl->MyTurn())
@@ -161,14 +164,20 @@ void RulesSnooker::SimEndShotTimeExpired() {
 
 void RulesSnooker::UpdateTurn(bool turn1P) {
     SetTurn(turn1P);
+    m_bAsking = false;
     StartVisit();
 }
 
-void RulesSnooker::UpdateBallInHand(int ballInHand) {
+void RulesSnooker::WaitForAnswer() {
+    m_bAsking = true;
+    StartVisit();
+}
+
+void RulesSnooker::UpdateBallInHand(int ballInHand, bool handedBack) {
     SetBallInHand(ballInHand == 1);
-    if (Table().practice != 0)
+    if (handedBack && Table().practice != 0)
         ChatLine("Shot has been undone!", REFEREE_COLOUR);
-    else
+    else if (handedBack)
         ChatLine(NameOf(1 - SeatOnTurn()) + " has put " + NameOf(SeatOnTurn()) + " back into play.", REFEREE_COLOUR);
     UpdateScores();
 }
@@ -265,8 +274,14 @@ void RulesSnooker::StartVisit() {
 
     CShotTimer& clock = *Main::gameCtrl->shotTimer;
     clock.Reset();
-    if (!m_bFrameOver && (Table().bGameStarted || Table().practice != 0))
+    if (m_bFrameOver || !(Table().bGameStarted || Table().practice != 0))
+        return;
+    if (m_bAsking) {
+        clock.Stop(); // At the whole time until the answer.
+        clock.Show(true);
+    } else {
         clock.Start();
+    }
 }
 
 } // namespace brisq

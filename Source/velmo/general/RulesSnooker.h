@@ -26,6 +26,8 @@ public:
     bool m_bTurn1P = true;
     bool m_bBreak = true;   ///< The coming shot is the break-off.
     bool m_bFouled = false; ///< The stroke or the time-up judged last was a foul.
+    /// After a foul its victim is asked whether to play on, and the shot clock waits for the answer (a PlayerTurn).
+    bool m_bAsking = false;
 
     static int NumberOfReds();
     bool IsTargetLegal(int ballIdx) const;
@@ -41,8 +43,11 @@ public:
     void SimEndShotTimeExpired();
 
     void UpdateTurn(bool turn1P);
-    /// Announces a foul decision or an undo, after UpdateTurn. `ballInHand` is 1 to play from hand.
-    void UpdateBallInHand(int ballInHand);
+    /// A newcomer learns that the player on turn is being asked.
+    void WaitForAnswer();
+    /// Announces a foul decision or an undo, after UpdateTurn. `ballInHand` is 1 to play from hand. An answer that
+    /// leaves the turn where it was is not announced.
+    void UpdateBallInHand(int ballInHand, bool handedBack = true);
     void RestoreStatesOld(bool ballInHand);
 
     /// Brings the snookers required, the score panel and the next-ball strip up to date.

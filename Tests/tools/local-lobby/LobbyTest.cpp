@@ -1,4 +1,5 @@
 #include "local-lobby/Lobby.h"
+#include "velmo/physics/Table.h"
 
 #include <gmock/gmock.h>
 
@@ -101,8 +102,14 @@ TEST_F(LocalLobby, OneReportIsPassedOnForEachShotAndItIsTheStrikers) {
     EXPECT_EQ(bob.Got<TimeUp>().size(), 1u);
 }
 
-/// When each of the two players reports the end of Ann's shot, in whole seconds after its echo. Ann misses, and Bob
-/// declines the choice that he is offered, which sends nothing.
+/// Ann plays safe: the red first and nothing potted, which passes the turn and asks nobody anything.
+const BallState SAFE{.SimEndIdx = 1,
+                     .tableIdx = 3,
+                     .firstHit = physics::RED,
+                     .nextBall = physics::RED,
+                     .balls = {{0, physics::CUE_BALL, 1}, {1, physics::RED, 1}}};
+
+/// When each of the two players reports the end of Ann's shot, in whole seconds after its echo.
 struct LateReport {
     const char* what;
     int ann, bob;
@@ -126,13 +133,12 @@ TEST_P(ShotClock, NoTimeUpComesWhileTheChoosersClockShowsTimeLeft) {
     const LateReport& reports = GetParam();
     StartMatch();
     Send(ann, StrikeRequest{.tableIdx = 3});
-    const BallState missed{.SimEndIdx = 1, .tableIdx = 3};
     std::optional<int> annHas, bobHas, timeUp;
     for (int second = 0; second < 200 && !timeUp; ++second) {
         if (second == reports.ann)
-            Send(ann, missed);
+            Send(ann, SAFE);
         if (second == reports.bob)
-            Send(bob, missed);
+            Send(bob, SAFE);
         if (!annHas && !ann.Got<BallState>().empty())
             annHas = second;
         if (!bobHas && !bob.Got<BallState>().empty())
@@ -151,19 +157,20 @@ TEST_F(LocalLobby, AfterATimeUpTheChoosersClockStartsWhenHisClientHasCaughtUp) {
     constexpr int ANN_REPORTS = 70; // Her client stands still in her shot for a while.
     StartMatch();
     Send(ann, StrikeRequest{.tableIdx = 3});
-    const BallState missed{.SimEndIdx = 1, .tableIdx = 3};
-    Send(bob, missed);
+    Send(bob, SAFE);
 
-    // Bob lets his time run out, and Ann takes the time-up after the shot. She declines her choice.
+    // Bob lets his time run out, and Ann takes the time-up after the shot. She plays on as soon as she can.
     std::vector<int> timeUps;
     std::optional<int> bobHas;
     for (int second = 0; second < 300 && timeUps.size() < 2; ++second) {
         if (second == ANN_REPORTS)
-            Send(ann, missed);
+            Send(ann, SAFE);
         if (!bobHas && !bob.Got<BallState>().empty())
             bobHas = second;
         if (ann.Got<TimeUp>().size() > timeUps.size())
             timeUps.push_back(second);
+        if (timeUps.size() == 1 && second == std::max(timeUps[0], ANN_REPORTS))
+            Send(ann, PlayerTurnRequest{.tableIdx = 3, .turn1P = true});
         Wait(1s);
     }
     ASSERT_TRUE(bobHas);
@@ -177,7 +184,8 @@ TEST_F(LocalLobby, AfterATimeUpTheChoosersClockStartsWhenHisClientHasCaughtUp) {
 TEST_F(LocalLobby, AReportThatComesDuringTheNextShotRunsNoClock) {
     StartMatch();
     Send(ann, StrikeRequest{.tableIdx = 3});
-    const BallState first{.SimEndIdx = 1, .tableIdx = 3}, second{.SimEndIdx = 2, .tableIdx = 3};
+    BallState first = SAFE, second = SAFE;
+    second.SimEndIdx = 2;
     Send(bob, first);
     Wait(11s);
     ASSERT_EQ(bob.Got<BallState>().size(), 1u);
@@ -189,6 +197,71 @@ TEST_F(LocalLobby, AReportThatComesDuringTheNextShotRunsNoClock) {
     Send(ann, second);
     Send(bob, second);
     EXPECT_EQ(bob.Got<BallState>().size(), 2u);
+}
+
+/// After a foul, and after a time-up, the player on turn is asked whether to play on or to hand the turn back.
+TEST_F(LocalLobby, TheQuestionAfterAFoulTakesNoneOfTheShotClock) {
+    const struct {
+        const char* answer;
+        bool turn1P; ///< Bob sits in the second seat.
+    } answers[] = {{"Bob plays on", false}, {"Bob puts Ann back in play", true}};
+    for (const auto& [answer, turn1P] : answers) {
+        SCOPED_TRACE(answer);
+        StartMatch();
+        BallState missed{.SimEndIdx = 1, .tableIdx = 3, .firstHit = physics::NO_BALL, .nextBall = physics::RED};
+        missed.balls = SAFE.balls;
+        Send(ann, StrikeRequest{.tableIdx = 3});
+        Send(ann, missed);
+        Send(bob, missed);
+        ASSERT_EQ(bob.Got<BallState>().size(), 1u);
+        Wait(200s);
+        EXPECT_THAT(bob.Got<TimeUp>(), IsEmpty()) << "while Bob is asked";
+
+        Send(bob, PlayerTurnRequest{.tableIdx = 3, .turn1P = turn1P});
+        ASSERT_EQ(ann.Got<PlayerTurn>().size(), 1u) << "Ann's client starts its clock on the answer too.";
+        Wait(49s);
+        EXPECT_THAT(bob.Got<TimeUp>(), IsEmpty());
+        Wait(1s);
+        ASSERT_EQ(bob.Got<TimeUp>().size(), 1u);
+
+        // The one who let the time run out is the one asked nothing.
+        Wait(200s);
+        EXPECT_EQ(bob.Got<TimeUp>().size(), 1u) << "while the other is asked";
+        Send(turn1P ? bob : ann, PlayerTurnRequest{.tableIdx = 3, .turn1P = !turn1P});
+        Wait(50s);
+        EXPECT_EQ(bob.Got<TimeUp>().size(), 2u);
+
+        Send(ann, ExitRequest{});
+        Send(bob, ExitRequest{});
+    }
+}
+
+TEST_F(LocalLobby, EveryTableTellsItsShotClockWhichTheTimeUpsKeep) {
+    Options quick = options;
+    quick.shotClock = 20;
+    Lobby hall{"Quick", quick, accounts};
+    hall.Tick(now);
+    EXPECT_EQ(bob.Got<TableGroup>().at(0).tables.at(3).shotClock, 50);
+
+    std::array<Guest, 2> players;
+    for (Guest& player : players) {
+        Guest* const self = &player;
+        player.connection = hall.Connect({[self](const Bytes& body) { self->inbox.push_back(body); }, [] {}});
+        hall.Receive(player.connection,
+                     Encode(LoginRequest{.name = "Guest", .uid = "quick" + std::to_string(player.connection)}));
+    }
+    for (int seat : {0, 1})
+        hall.Receive(players[seat].connection, Encode(JoinRequest{"", 3, seat}));
+    hall.Receive(players[0].connection, Encode(TableDetailsRequest{.tableIdx = 3, .raceTo = 2}));
+    EXPECT_EQ(players[0].Got<TableGroup>().at(0).tables.at(3).shotClock, 20);
+    EXPECT_EQ(players[1].Got<TableDetails>().at(0).table.shotClock, 20);
+
+    for (int seat : {0, 1})
+        hall.Receive(players[seat].connection, Encode(StartRequest{3, seat}));
+    hall.Tick(now += 19s);
+    EXPECT_THAT(players[0].Got<TimeUp>(), IsEmpty());
+    hall.Tick(now += 1s);
+    EXPECT_EQ(players[0].Got<TimeUp>().size(), 1u);
 }
 
 TEST_F(LocalLobby, GuestsWhoOfferOneUidAtOnceGetOneEachWhileAMemberReplacesHisOldConnection) {

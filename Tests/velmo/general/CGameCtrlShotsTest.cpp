@@ -164,6 +164,28 @@ TEST_F(Shots, LeavingInMidShotCarriesNothingToTheNextTable) {
     EXPECT_FALSE(Screen().bActiveSim);
 }
 
+TEST_F(Shots, AHostTellsANewcomerWhatItsClockShows) {
+    StartMatch();
+    client.Step(300);
+    const CShotTimer& clock = *Game().shotTimer;
+    ASSERT_TRUE(clock.IsRunning());
+    test::Peer& wes = client.AddPeer("Wes");
+    wes.Join(TABLE, -1);
+    client.Settle();
+    const auto states = wes.Received<wire::BallState>();
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_FALSE(states[0].bRules);
+    EXPECT_NEAR(states[0].shotTimeLeft, clock.ShotTime(), 1);
+    EXPECT_LT(states[0].shotTimeLeft, CShotTimer::SHOT_TIME - 3);
+
+    Rules().WaitForAnswer(); // As while Ann is asked after a foul.
+    test::Peer& vic = client.AddPeer("Vic");
+    vic.Join(TABLE, -1);
+    client.Settle();
+    ASSERT_EQ(vic.Received<wire::BallState>().size(), 1u);
+    EXPECT_EQ(vic.Received<wire::BallState>()[0].shotTimeLeft, wire::BallState::CLOCK_WAITS);
+}
+
 TEST_F(Shots, TheClockStopsWhenTheLobbyIsGone) {
     StartMatch();
     const CShotTimer& clock = *Game().shotTimer;
@@ -175,6 +197,19 @@ TEST_F(Shots, TheClockStopsWhenTheLobbyIsGone) {
     client.Step(300);
     EXPECT_FALSE(clock.IsRunning());
     EXPECT_EQ(clock.ShotTime(), left) << "only the server says when the time is up";
+}
+
+/// A lobby that gives a shot less time than the client would.
+class QuickClock : public test::AtTable {
+protected:
+    QuickClock() : AtTable({.lobby = {.gatewayPort = 0, .port = 0, .seed = 1, .shotClock = 30}}) {}
+};
+
+TEST_F(QuickClock, TheClockCountsFromTheTimeOfTheLobbysTable) {
+    StartMatch();
+    EXPECT_EQ(Table().ShotTime(), 30);
+    client.Step(120);
+    EXPECT_THAT(Game().shotTimer->ShotTime(), testing::AnyOf(27, 28));
 }
 
 TEST_F(Shots, TheClockCountsDownToNought) {

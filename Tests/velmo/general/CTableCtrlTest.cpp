@@ -22,6 +22,15 @@ TEST(CTable, SeatsAreTakenOnceAndFreedByTheirHolder) {
     EXPECT_EQ(table.seat2P_uid, "ann");
 }
 
+TEST(CTable, TheClockCountsFromTheTimeThatTheServerToldUnlessItCannotBeShown) {
+    const struct { int told, shown; } clocks[] = {{0, 50}, {30, 30}, {999, 999}, {1000, 50}, {-20, 50}, {INT_MIN, 50}};
+    for (const auto& [told, shown] : clocks) {
+        CTable table;
+        table.shotClock = told;
+        EXPECT_EQ(table.ShotTime(), shown) << told;
+    }
+}
+
 TEST(CTable, AMatchOutlivesItsFramesAndTheSeatsOutliveTheMatch) {
     CTable table;
     table.UpdateSit("ann", 0);

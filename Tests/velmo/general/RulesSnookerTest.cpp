@@ -321,6 +321,57 @@ TEST_F(RulesSnookerTest, AWatcherFollowsTheScoreButIsAskedNothing) {
     EXPECT_TRUE(client.Sent<wire::GameOverRequest>().empty());
 }
 
+TEST_F(RulesSnookerTest, EveryClockWaitsAtTheWholeTimeWhileTheOneFouledAgainstChooses) {
+    StartMatch(true);
+    const CShotTimer& clock = *Main::gameCtrl->shotTimer;
+    const auto waits = [&] {
+        client.Step(180);
+        return !clock.IsRunning() && clock.IsShown() && clock.ShotTime() == CShotTimer::SHOT_TIME;
+    };
+    const auto runs = [&] {
+        client.Step(120);
+        return clock.IsRunning() && clock.ShotTime() < CShotTimer::SHOT_TIME;
+    };
+
+    Tell(Stroke(NO_BALL)); // Bob misses, and Ann is asked.
+    EXPECT_TRUE(waits());
+    Tell(wire::PlayerTurn{TABLE, false});
+    EXPECT_TRUE(runs()) << "Ann plays on";
+    EXPECT_FALSE(client.ShowsText("back into play")) << "nobody was put back";
+
+    Tell(wire::TimeUp{{TABLE}}); // Ann runs out of time, and Bob is asked.
+    EXPECT_TRUE(waits());
+    Tell(wire::PlayerTurn{TABLE, false});
+    EXPECT_TRUE(runs()) << "Bob puts Ann back in play";
+    EXPECT_TRUE(client.ShowsText("Bob has put Ann back into play."));
+
+    Tell(Stroke(RED)); // A fair shot asks nothing.
+    EXPECT_TRUE(runs());
+}
+
+TEST_F(RulesSnookerTest, ANewcomersClockGoesOnFromTheTimeThatTheTableIsTold) {
+    StartMatch(true);
+    constexpr int WHOLE = CShotTimer::SHOT_TIME;
+    const struct {
+        int32_t told, shown;
+        bool runs;
+    } clocks[] = {
+        {12, 12, true},
+        {0, WHOLE, true},
+        {WHOLE + 1, WHOLE, true},
+        {-3, WHOLE, true},
+        {wire::BallState::CLOCK_WAITS, WHOLE, false}, // A player is being asked after a foul.
+    };
+    for (const auto& [told, shown, runs] : clocks) {
+        wire::BallState joined = Stroke(NO_BALL);
+        joined.bRules = false;
+        joined.shotTimeLeft = told;
+        client.Receive(joined);
+        EXPECT_EQ(Main::gameCtrl->shotTimer->IsRunning(), runs) << told;
+        EXPECT_EQ(Main::gameCtrl->shotTimer->ShotTime(), shown) << told;
+    }
+}
+
 TEST_F(RulesSnookerTest, PracticeGoesOnAfterAFoulAndAsksForARackWhenCleared) {
     StartPractice(false);
     Tell(Stroke(RED, {1}));

@@ -50,12 +50,15 @@ struct BallRecord {
 /// Where the balls came to rest, and the score before the shot is judged.
 struct BallState {
     static constexpr int ID = mSG_GAME_BALLS_RECEIVE;
+    /// As `shotTimeLeft`: the clock waits for the answer to the question after a foul.
+    static constexpr int32_t CLOCK_WAITS = -1;
     int32_t SimEndIdx = 0; ///< The shot sequence number after this shot.
     int32_t rack = 0;      ///< Frames finished in this match.
     int32_t tableIdx = 0;
     int32_t started = 1;
     bool bRules = true; ///< The shot is to be judged; false when a newcomer is brought up to date.
-    int32_t bCueBallMove = 0;
+    /// For a newcomer, the seconds that the sender's clock shows; 0 when it is not running.
+    int32_t shotTimeLeft = 0;
     std::string uid{EVERYONE}; ///< The addressee.
     int32_t turn1P = 1;        ///< 1: seat 1 is to play; 0: seat 2. Any other value voids the message.
     int32_t strikeID = 0;
@@ -64,7 +67,7 @@ struct BallState {
     std::vector<BallRecord> balls;
 
     void Fields(auto& io) {
-        io(SimEndIdx, rack, tableIdx, started, bRules, bCueBallMove, uid);
+        io(SimEndIdx, rack, tableIdx, started, bRules, shotTimeLeft, uid);
         const int32_t count = io.Count(balls);
         io.Require(count >= 0); // No records would clear the table.
         io(turn1P, strikeID, firstHit, nextBall, score1P, break1P, score2P, break2P);

@@ -93,12 +93,12 @@ struct TableState {
     std::optional<std::string> name1, name2; ///< Who started the running game.
     bool bPracticePressed = false;           ///< Practice has just been started or ended.
     int32_t bet = 0, tableSecurity = 0;
-    int32_t spare = 0;
+    int32_t shotClock = 0; ///< Seconds for a shot at this table; 0 leaves it to the client.
 
     void Fields(auto& io) {
         io(tableIdx);
         SetupFields(io);
-        io(bet, tableSecurity, spare);
+        io(bet, tableSecurity, shotClock);
     }
 
     void SetupFields(auto& io) {
@@ -120,7 +120,7 @@ struct TableDetails {
     void Fields(auto& io) {
         io(table.tableIdx, ridx);
         table.SetupFields(io);
-        io(bJustChanged, table.bet, table.tableSecurity, table.spare);
+        io(bJustChanged, table.bet, table.tableSecurity, table.shotClock);
     }
 };
 

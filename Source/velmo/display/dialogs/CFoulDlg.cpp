@@ -11,7 +11,10 @@ CFoulDlg::CFoulDlg() : Dialog(300, 120, Main::gameScaleBaseY) {
         Main::commonCtrl->DestroyFoulDlg();
         PutOpponentInPlay();
     });
-    AddButton("No", {160, 85, 60, 30}, 20, [] { Main::commonCtrl->DestroyFoulDlg(); });
+    AddButton("No", {160, 85, 60, 30}, 20, [] {
+        Main::commonCtrl->DestroyFoulDlg();
+        PlayOn();
+    });
 }
 
 } // namespace brisq

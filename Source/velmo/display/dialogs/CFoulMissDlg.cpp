@@ -12,7 +12,10 @@ CFoulMissDlg::CFoulMissDlg() : Dialog(350, 160, Main::gameScaleBaseY) {
     const double width = Width();
 
     const auto caption = AddCaption("Opponent has Fouled!", 20, 6);
-    auto cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", close);
+    auto cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [close] {
+        close();
+        PlayOn();
+    });
     cross->MoveTo(width - cross->Width() - 2, 2);
 
     // The buttons stand 30 under the caption and 20 apart, at the dialog's scale.

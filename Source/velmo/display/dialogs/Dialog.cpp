@@ -66,4 +66,11 @@ void Dialog::PutOpponentInPlay(bool putBack) {
                                                 putBack ? console.bBallInHandPrev : console.bBallInHand, putBack);
 }
 
+void Dialog::PlayOn() {
+    const int tableIdx = Main::commonCtrl->myTableIdx;
+    if (tableIdx != -1)
+        Main::clientShell->SendServerPlayerTurn(tableIdx, Main::tableCtrl->GetTurn(tableIdx),
+                                                Main::gameCtrl->console->bBallInHand, false);
+}
+
 } // namespace brisq

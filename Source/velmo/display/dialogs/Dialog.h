@@ -30,6 +30,9 @@ protected:
 
     /// The answer that the dialogs about fouls share: hands the turn back, with `putBack` from the position before.
     static void PutOpponentInPlay(bool putBack = false);
+    /// The other answer: the player keeps the turn. It is told all the same, since every clock at the table waits
+    /// for the answer.
+    static void PlayOn();
 
 private:
     void SetPointerOver(bool over);

@@ -25,15 +25,15 @@ using Dialogs = test::AtTable;
 
 TEST_F(Dialogs, EachAnswerToAFoulSendsItsOwnRequestAndPlaysNoShot) {
     StartMatch();
+    // The answers that keep the turn are told too: the clocks of the table wait for the answer.
     const struct {
         bool miss;
-        const char* button;
-        bool sends, ballInHand, putBack;
+        const char* button; ///< A text, or the path of a picture.
+        bool turn1P, ballInHand, putBack;
     } answers[] = {
-        {false, "No", false, false, false},
-        {false, "Yes", true, false, false},
-        {true, "Put opponent in Play", true, false, false},
-        {true, "Miss Rule", true, true, true},
+        {false, "No", true, false, false},      {true, "img/cross.png", true, false, false},
+        {false, "Yes", false, false, false},    {true, "Put opponent in Play", false, false, false},
+        {true, "Miss Rule", false, true, true},
     };
     for (const int controlType : {Main::CONTROL_TYPE_PC_ADVANCE, Main::CONTROL_TYPE_PC_BASIC}) {
         Main::g_bContrlType = controlType;
@@ -47,7 +47,9 @@ TEST_F(Dialogs, EachAnswerToAFoulSendsItsOwnRequestAndPlaysNoShot) {
             client.Capture(answer.miss ? "foul-miss" : "foul");
 
             // A hand is never quite still.
-            const Point place = test::Client::Centre(client.FindText(answer.button).value());
+            const bool picture = std::string_view(answer.button).starts_with("img/");
+            const Point place = test::Client::Centre(
+                (picture ? client.FindPicture(answer.button) : client.FindText(answer.button)).value());
             client.MoveTo({place.x - 30, place.y});
             client.MoveTo({place.x - 8, place.y});
             client.Drag(place, {place.x + 6, place.y + 3});
@@ -55,12 +57,10 @@ TEST_F(Dialogs, EachAnswerToAFoulSendsItsOwnRequestAndPlaysNoShot) {
             EXPECT_FALSE(Common().foulDlg || Common().foulMissDlg);
             EXPECT_THAT(client.Sent<wire::StrikeRequest>(), SizeIs(0));
             const auto sent = client.Sent<wire::PlayerTurnRequest>();
-            ASSERT_THAT(sent, SizeIs(answer.sends));
-            if (answer.sends) {
-                EXPECT_FALSE(sent[0].turn1P);
-                EXPECT_EQ(sent[0].ballInHand, answer.ballInHand);
-                EXPECT_EQ(sent[0].putBack, answer.putBack);
-            }
+            ASSERT_THAT(sent, SizeIs(1));
+            EXPECT_EQ(sent[0].turn1P, answer.turn1P);
+            EXPECT_EQ(sent[0].ballInHand, answer.ballInHand);
+            EXPECT_EQ(sent[0].putBack, answer.putBack);
         }
     }
 }
