@@ -14,6 +14,7 @@
 #include "velmo/display/dialogs/CPromoDlg.h"
 #include "velmo/display/dialogs/CTableSetup.h"
 #include "velmo/display/hud/CGameButtons.h"
+#include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CListTab.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
@@ -23,6 +24,7 @@
 #include "velmo/display/widgets/Panel.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CShotTimer.h"
 
 #include <fmt/format.h>
@@ -224,7 +226,17 @@ const std::vector<Screen>& Screens() {
              InLobby(c);
              Common().CreatePromoDlg("img/promo/membershippromo_bq.jpg");
          }},
+        {"AvatarChooser",
+         [](Client& c) {
+             InLobby(c);
+             Main::lobbyCtrl->ShowAvatarChanger(true);
+         }},
         {"Table", AtTable},
+        {"Conversation",
+         [](Client& c) {
+             AtTable(c);
+             Common().imCtrl->CreateIM("Alice", true);
+         }},
         {"ProfilePopUp",
          [](Client& c) {
              AtTable(c);
@@ -337,8 +349,7 @@ std::string Name(const testing::TestParamInfo<LiveResize::ParamType>& info) {
 }
 
 /// What a resize changes on purpose, whatever the sizes: it closes the cue chooser, the table's game buttons stand
-/// farther apart than when they were made, the bet's amount dialog moves from where it opened, and the shot clock's
-/// figures are drawn smaller than when they first showed.
+/// farther apart than when they were made, and the shot clock's figures are drawn smaller than when they first showed.
 void AsAnyResizeLeavesIt() {
     if (Main::commonCtrl->InLobby())
         return;

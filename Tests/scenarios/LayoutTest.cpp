@@ -11,11 +11,15 @@
 #include "support/Peer.h"
 #include "support/PopUps.h"
 #include "velmo/comms/wire/GameMessages.h"
+#include "velmo/display/cueChanger/CCueChangerEx.h"
+#include "velmo/display/cueChanger/CShop.h"
 #include "velmo/display/dialogs/CFoulDlg.h"
 #include "velmo/display/dialogs/CFoulMissDlg.h"
 #include "velmo/display/dialogs/CNoticeDlg.h"
+#include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
+#include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
@@ -645,6 +649,7 @@ const Accepted ACCEPTED[] = {
      "the shot clock stands a scale's pixel in from the table picture's side, at the stage's edge, and its first "
      "figure's ink begins a fifth of a pixel before its place"},
     {{"smaller", "", {}, "\"Main Hall\""}, "the lobby's name is written at 20 times the height scale"},
+    {{"smaller", "", {}, "\"Cleo\" capitals"}, "a conversation's title is written at 18 times the height scale"},
     {{"covered", "shop", {}, "under CNewFeatureSprite"}, "the \"new\" badge sits on the corner of what it marks"},
     {{"covered", "", {}, "cueballEx.png|under bih_hand.png"}, "the hand of ball in hand lies on the cue ball"},
     {{"covered", "", {}, "settings.png|under the pocket"},
@@ -987,6 +992,55 @@ std::vector<Finding> OutOfProportion(Client& client, const Size& size, const Scr
     return findings;
 }
 
+/// Whether a press at `point` would be kept from the engine-drawn controls beneath the pop-ups, as the controllers
+/// judge it with the pointer there: over a panel that shields the pointer, a conversation, the cue chooser, the match
+/// search's banner or the open shop sheet.
+bool PopUpTakesThePointer(Client& client, Point point) {
+    client.MoveTo(point);
+    client.Step();
+    CCommonCtrl& common = *Main::commonCtrl;
+    const bool atTable = !common.InLobby();
+    const CShop* shop = atTable ? Main::gameCtrl->shopDlg.get() : nullptr;
+    return Main::mouseOverSpriteLayer != -1 || common.imCtrl->OverIM() || common.gameSearch->Covers(point.x, point.y) ||
+           (atTable && Main::gameCtrl->cueChangerEx->Covers(point.x, point.y)) ||
+           (shop && shop->bShow && shop->_bMouseOver);
+}
+
+/// 6. An engine-drawn control of an older layer that a press reaches through the display-list pop-up drawn over it:
+///    the pop-up shows at the middle of what it covers of the control, and the pointer there is not kept from the
+///    engine.
+std::vector<Finding> ReachableThrough(Client& client, const std::vector<Drawn>& drawn,
+                                      const std::optional<Rect>& popUp) {
+    std::vector<Finding> findings;
+    const size_t popUpFrom = PopUpStart(drawn, popUp);
+    // An engine-drawn pop-up, such as the connection banner, has its owner forward the pointer to it.
+    if (popUpFrom == drawn.size() || drawn[popUpFrom].layer >= 0)
+        return findings;
+    for (size_t i = 0; i < popUpFrom; ++i) {
+        const Drawn& control = drawn[i];
+        if (!control.pressable || control.layer < 0)
+            continue;
+        const Rect both = Overlap(control.Visible(), *popUp);
+        if (!(both.width >= 1 && both.height >= 1))
+            continue;
+        const Point middle{both.x + both.width / 2, both.y + both.height / 2};
+        // A picture's clear pixels, which show what lies beneath, let the press through as well.
+        const bool shown =
+            std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(popUpFrom), drawn.end(),
+                        [&](const Drawn& part) { return part.kind != Drawn::Kind::BITMAP && part.Shows(middle); });
+        // The SHOP button closes the sheet that it lies under.
+        const auto& shop = Main::commonCtrl->InLobby() ? nullptr : Main::gameCtrl->shopButton.get();
+        if (!shown || (shop && Rect{shop->x, shop->y, shop->width, shop->height}.Contains(middle.x, middle.y)) ||
+            PopUpTakesThePointer(client, middle))
+            continue;
+        findings.push_back({"covered", fmt::format("{} {} reachable through the pop-up at ({:.1f}, {:.1f})",
+                                                   control.Describe(), Text(control.Visible()), middle.x, middle.y)});
+    }
+    client.MoveTo({1, 1});
+    client.Step();
+    return findings;
+}
+
 struct Case {
     size_t group;
     Size size;
@@ -1010,6 +1064,9 @@ TEST_P(Layout, NothingIsCutOffCoveredOrOutOfLine) {
 
         const std::optional<Rect> popUp = screen.popUp ? screen.popUp(client) : std::nullopt;
         std::vector<Finding> findings = Check(drawn, popUp);
+        if (popUp)
+            for (Finding& finding : ReachableThrough(client, drawn, popUp))
+                findings.push_back(std::move(finding));
 
         // The smallest capitals that the player sees, for the notes on small windows: of the texts on the stage
         // that nothing drawn above them hides.

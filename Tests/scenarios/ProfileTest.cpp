@@ -203,21 +203,24 @@ TEST_P(AvatarChooserLayout, StandsWhereTheDesignPutsItAndStaysThere) {
             EXPECT_FALSE(parts[i].second.Intersects(parts[j].second)) << parts[i].first << " and " << parts[j].first;
     }
 
-    // Once placed, it stays: a larger window and another opening leave it where it was.
+    // Shown again in another window, it is laid out for that window, as if first shown there, its picture in the
+    // middle between the arrows.
     client.Click(*chooser.cross);
     client.Resize(1920, 1080);
     client.ClickPicture("img/touchb.png");
-    ASSERT_TRUE(chooser.visible);
-    EXPECT_EQ(chooser.x, corner.x);
-    EXPECT_EQ(chooser.y, corner.y);
-    EXPECT_EQ(chooser.scaleX, 1);
-    // Its picture keeps the dialog's scale too, in the middle between the arrows.
+    const CAvatarChanger& again = *Main::lobbyCtrl->avatarChanger;
+    ASSERT_TRUE(again.visible);
+    const double s2 = Main::gameScale;
+    ASSERT_NE(s2, s);
+    EXPECT_NEAR(again.x, Main::stageWidth / 2 - 225 * s2, 1e-6);
+    EXPECT_NEAR(again.y, 0.3 * Main::stageHeight, 1e-6);
+    EXPECT_EQ(again.scaleX, 1);
     const Rect reopened =
-        inDialog(client.FindPicture(Avatar::Decode(Main::clientShell->m_users.Me().avatarData).Picture()).value());
-    EXPECT_NEAR(reopened.x, picture.x, 1e-6);
-    EXPECT_NEAR(reopened.y, picture.y, 1e-6);
-    EXPECT_NEAR(reopened.width, picture.width, 1e-6);
-    EXPECT_NEAR(reopened.height, picture.height, 1e-6);
+        client.FindPicture(Avatar::Decode(Main::clientShell->m_users.Me().avatarData).Picture()).value();
+    EXPECT_NEAR(reopened.x - again.x, 75 * s2, 1e-6);
+    EXPECT_NEAR(reopened.y - again.y, 25 * s2, 1e-6);
+    EXPECT_NEAR(reopened.width, 300 * s2, 1e-6);
+    EXPECT_NEAR(reopened.height, 300 * s2, 1e-6);
 }
 
 TEST(ProfilePopUp, InvitesBlocksAndOpensAConversation) {

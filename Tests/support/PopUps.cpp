@@ -121,11 +121,7 @@ const std::vector<PopUp>& PopUps() {
         {"table setup", true, [](Client&) { Game().OnTableSetupPressed(); },
          [] { return Shown(Game().tableSetupDlg.get()); }, [] { return CrossOf(Game().tableSetupDlg.get()); }},
         {"exit", true, [](Client&) { Common().CreateExitTableDlg(); },
-         [] {
-             const CExitTableDlg* dialog = Common().exitTableDlg.get();
-             return dialog ? std::optional(Rect{dialog->x, dialog->y, dialog->width, dialog->height}) : std::nullopt;
-         },
-         [] { return std::optional<Rect>(); }},
+         [] { return Shown(Common().exitTableDlg.get()); }, [] { return ButtonOf(Common().exitTableDlg.get(), "No"); }},
         {"bet amount", true, [](Client&) { Game().betDlg->CreateBetSetDlg(); },
          [] { return Shown(Game().betDlg->_betSetDlg.get()); },
          [] { return CrossOf(Game().betDlg->_betSetDlg.get()); }},

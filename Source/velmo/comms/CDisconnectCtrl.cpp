@@ -7,8 +7,15 @@
 
 namespace brisq {
 
+namespace {
+
+/// The default stage's height, from whose middle the two lines stand as they were laid out for it.
+constexpr double DEFAULT_HEIGHT = 800;
+constexpr double TITLE_TOP = 280, SUBTITLE_TOP = 260;
+
+} // namespace
+
 CDisconnectCtrl::CDisconnectCtrl() {
-    // Each text keeps the middle of the field it is made in, which is 100 wide, so it is centred on x 430.
     TextFormat format{.font = "Arial Black", .size = 28, .color = 0xFFFFFF, .bold = true};
     m_title = Add<Label>("click anywhere to login", format, 380, 280);
     m_title->SetAutoSize(TextField::AutoSize::CENTER);
@@ -25,10 +32,15 @@ CDisconnectCtrl::CDisconnectCtrl() {
 }
 
 void CDisconnectCtrl::CoverStage() {
+    const double width = Stage::Current().StageWidth(), height = Stage::Current().StageHeight();
     graphics.Clear();
     graphics.BeginFill(0x000000, 0.7);
-    graphics.DrawRect(0, 0, Stage::Current().StageWidth(), Stage::Current().StageHeight());
+    graphics.DrawRect(0, 0, width, height);
     graphics.EndFill();
+    // Both lines on the stage's middle line, as high above its middle as in the default stage.
+    const double middle = height / 2 - DEFAULT_HEIGHT / 2;
+    m_title->MoveTo(width / 2 - m_title->Width() / 2, middle + TITLE_TOP);
+    m_subTitle->MoveTo(width / 2 - m_subTitle->Width() / 2, middle + SUBTITLE_TOP);
 }
 
 void CDisconnectCtrl::OnEnterFrame() {

@@ -43,8 +43,6 @@ void OnPlayerLeftGame(const wire::TableStand& stand, bool seated) {
         return;
     }
     ChatLine(stand.name + " has conceded. This game will end when you finish your turn.", TABLE_NEWS_COLOUR);
-    Main::commonCtrl->DestroyFoulDlg();
-    Main::commonCtrl->DestroyFoulMissDlg();
     if (seated)
         Main::tableCtrl->rulesCtrl->SendServerWinner(true);
 }
@@ -126,6 +124,9 @@ void Shell::On(const wire::TableStand& message) {
     if (!table)
         return;
 
+    // Whoever stands up takes with them every question about their game: an offer, a choice after a foul.
+    if (IsMyTable(tableIdx))
+        Main::commonCtrl->popUps.End({Reason::Kind::PLAYER, message.uid});
     const User& me = m_users.Me();
     if (message.uid == me.uid && me.seatIdx != -1) {
         // Only the table on the screen has a ball in hand and a practice to end.

@@ -7,6 +7,7 @@
 #include "velmo/display/profile/CListProfileDisp.h"
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/facebook/FBSession.h"
+#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/session/CFacebook.h"
 #include "velmo/session/CSession.h"
@@ -99,6 +100,7 @@ void Shell::On(const wire::UserLogout& message) {
     if (message.uid == MyUid() || message.socketIdx == m_users.Me().socketIdx)
         return;
     m_users.RemoveUser(message.socketIdx);
+    Main::commonCtrl->popUps.End({Reason::Kind::PLAYER, message.uid});
     Main::commonCtrl->playerList->Remove(message.uid);
     AnnouncePresence(message.uid, GetLogoutStr(message.name));
 }

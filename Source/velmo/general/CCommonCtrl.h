@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 #include "velmo/display/render/HueColorMatrixFilter.h"
 #include "velmo/general/CProfile.h"
+#include "velmo/general/PopUpStack.h"
 
 #include <memory>
 #include <optional>
@@ -109,6 +110,9 @@ public:
     std::shared_ptr<ChallengeLeaderBaord> challengeLeaderBoardDlg;
     std::shared_ptr<InviteBonus> inviteBonusDlg;
     std::shared_ptr<CRakeItIn> rakeitinDlg;
+
+    /// Which pop-up lies above which, and the questions: one shown at a time, each closed when its reason ends.
+    PopUpStack popUps;
 
     // The pointer.
     double mouseX = 0, mouseY = 0;
@@ -232,13 +236,18 @@ public:
     static void KeepInWindow(Panel& popUp);
     /// Opens again each pop-up that was laid out for another stage and can be (Panel::reopen), once the screen is.
     void ReopenPopUps();
+    /// What a question at the player's table asks about besides `more`: the player's place there and the connection.
+    static std::vector<Reason> AtTable(std::vector<Reason> more = {});
+    /// The seated players at the player's table, as reasons, when the player is one of them: who stands up or leaves
+    /// ends a question about their game.
+    static std::vector<Reason> Players();
 
 private:
     void ProcessPopUps(bool wholeSecond);
     void ProcessConnectBanner();
     void PlaceTableDialogs();
-    /// After a resize, every dialog on the content layer and the lobby's avatar chooser. The lost-connection veil,
-    /// which covers the stage, is no dialog.
+    /// After a resize, every dialog on the content layer. The lost-connection veil, which covers the stage, is no
+    /// dialog.
     void KeepPopUpsInWindow() const;
     void OfferPressToShot(double x, double y);
     void ReleaseControl(double x, double y);

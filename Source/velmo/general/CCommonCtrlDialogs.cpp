@@ -10,7 +10,6 @@
 #include "velmo/display/adverts/InviteBonus.h"
 #include "velmo/display/adverts/ProvisRankings.h"
 #include "velmo/display/adverts/Rankings.h"
-#include "velmo/display/avatarChanger/CAvatarChanger.h"
 #include "velmo/display/awards/Award.h"
 #include "velmo/display/awards/AwardCtrl.h"
 #include "velmo/display/bet/CBetAward.h"
@@ -37,6 +36,8 @@
 #include "velmo/display/widgets/Panel.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CTable.h"
+#include "velmo/general/CTableCtrl.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -51,13 +52,13 @@ namespace {
 constexpr double TAB_WIDTH = 150, TAB_HEIGHT = 25, TAB_PITCH = 160;
 constexpr double INVITE_PITCH = 40;
 constexpr int MAX_INVITES = 16; ///< Any further one would hang off the bottom of the window.
-constexpr int EXIT_DIALOG_LAYER = 5;
 
 /// Replaces the pop-up in `member` with a new one on top of the content layer.
 template <class PopUp, class... Args>
 PopUp& Open(std::shared_ptr<PopUp>& member, Args&&... args) {
     Retire(member);
-    member = Main::_contentLayer->Add<PopUp>(std::forward<Args>(args)...);
+    member = std::make_shared<PopUp>(std::forward<Args>(args)...);
+    Main::commonCtrl->popUps.Raise(member);
     return *member;
 }
 
@@ -126,8 +127,8 @@ void PlaceFoulDialog(Panel& dialog) {
     CCommonCtrl::KeepInWindow(dialog);
 }
 
-void PlaceExitDialog(CExitTableDlg& dialog) {
-    dialog.SetPosition((Main::_screenWidth - dialog.width) / 2, (Main::_tableHeight - dialog.height) / 2);
+void PlaceExitDialog(Panel& dialog) {
+    dialog.MoveTo(CentredX(dialog, Main::_screenWidth), CentredY(dialog, Main::_tableHeight));
 }
 
 /// Both tabs', whose width stays as it is. They stand on the header, which grows with the window's width: in a
@@ -151,6 +152,7 @@ void PlaceTab(LobbyTab& tab, double left) {
 } // namespace
 
 void CCommonCtrl::ProcessPopUps(bool wholeSecond) {
+    popUps.Update();
     if (inviteBonusDlg)
         inviteBonusDlg->Process();
     if (betAward)
@@ -237,13 +239,27 @@ void CCommonCtrl::KeepPopUpsInWindow() const {
     for (const auto& child : Main::_contentLayer->Children())
         if (auto* dialog = dynamic_cast<Panel*>(child.get()); dialog && dialog->visible && child != mDisconnectCtrl)
             KeepInWindow(*dialog);
-    if (Main::lobbyCtrl && Main::lobbyCtrl->avatarChanger && Main::lobbyCtrl->avatarChanger->visible)
-        KeepInWindow(*Main::lobbyCtrl->avatarChanger);
+}
+
+std::vector<Reason> CCommonCtrl::AtTable(std::vector<Reason> more) {
+    more.push_back({Reason::Kind::TABLE});
+    more.push_back({Reason::Kind::CONNECTION});
+    return more;
+}
+
+std::vector<Reason> CCommonCtrl::Players() {
+    const int seat = Main::clientShell->m_users.Me().seatIdx;
+    const CTable* table = Main::tableCtrl ? Main::tableCtrl->ShownTable() : nullptr;
+    if (!table || (seat != 0 && seat != 1))
+        return {};
+    std::vector<Reason> players;
+    for (const int seatIdx : {0, 1})
+        if (const auto uid = table->SeatUid(seatIdx))
+            players.push_back({Reason::Kind::PLAYER, *uid});
+    return players;
 }
 
 void CCommonCtrl::PlaceTableDialogs() {
-    if (exitTableDlg) // Its parts are sized for the stage's scale.
-        CreateExitTableDlg();
     if (foulDlg)
         PlaceFoulDialog(*foulDlg);
     if (foulMissDlg)
@@ -343,6 +359,9 @@ void CCommonCtrl::DestroyForcedGatewayLayer() {
 
 void CCommonCtrl::CreateDisconnectCtrl() {
     Open(mDisconnectCtrl);
+    popUps.Veil(mDisconnectCtrl);
+    // Nothing that was asked can be answered without the lobby.
+    popUps.End({Reason::Kind::CONNECTION});
 }
 
 void CCommonCtrl::DestroyDisconnectCtrl() {
@@ -350,13 +369,21 @@ void CCommonCtrl::DestroyDisconnectCtrl() {
 }
 
 void CCommonCtrl::CreateExitTableDlg() {
-    DestroyExitTableDlg();
-    exitTableDlg = std::make_shared<CExitTableDlg>(0, 0, EXIT_DIALOG_LAYER);
-    PlaceExitDialog(*exitTableDlg);
+    CExitTableDlg& dialog = Open(exitTableDlg);
+    dialog.placeInWindow = PlaceExitDialog;
+    // Its parts are sized for the stage's scale.
+    dialog.reopen = [this](Panel&) -> Panel* {
+        CreateExitTableDlg();
+        return exitTableDlg.get();
+    };
+    KeepInWindow(dialog);
+    // Conceding asks about the match under way, which may end first.
+    std::vector<Reason> reasons = {{Reason::Kind::MATCH}};
+    popUps.Ask(exitTableDlg, AtTable(std::move(reasons)), [this] { DestroyExitTableDlg(); });
 }
 
 void CCommonCtrl::DestroyExitTableDlg() {
-    DestroyAndRetire(exitTableDlg);
+    Retire(exitTableDlg);
 }
 
 void CCommonCtrl::CreateFoulDlg() {
@@ -367,6 +394,9 @@ void CCommonCtrl::CreateFoulDlg() {
         CreateFoulDlg();
         return foulDlg.get();
     };
+    std::vector<Reason> reasons = Players();
+    reasons.push_back({Reason::Kind::FRAME});
+    popUps.Ask(foulDlg, AtTable(std::move(reasons)), [this] { DestroyFoulDlg(); });
 }
 
 void CCommonCtrl::DestroyFoulDlg() {
@@ -381,6 +411,9 @@ void CCommonCtrl::CreateFoulMissDlg() {
         CreateFoulMissDlg();
         return foulMissDlg.get();
     };
+    std::vector<Reason> reasons = Players();
+    reasons.push_back({Reason::Kind::FRAME});
+    popUps.Ask(foulMissDlg, AtTable(std::move(reasons)), [this] { DestroyFoulMissDlg(); });
 }
 
 void CCommonCtrl::DestroyFoulMissDlg() {
@@ -433,6 +466,7 @@ void CCommonCtrl::CreateJoinTableDlg(int tableIdx, int seatIdx, const std::strin
         }
     };
     KeepInWindow(dialog);
+    popUps.Ask(joinTableDlg, AtTable(), [this] { DestroyJoinTableDlg(); });
 }
 
 void CCommonCtrl::DestroyJoinTableDlg() {
@@ -485,6 +519,17 @@ void CCommonCtrl::CreateNoticeDlg(const std::string& text, int type, double x, d
         return noticeDlg.get();
     };
     KeepInWindow(dialog);
+    // A choice after a shot is about the frame and the players; a notice in the lobby only needs the lobby.
+    std::vector<Reason> reasons;
+    if (type == CNoticeDlg::PUSH_SHOT || type == CNoticeDlg::OPPONENT_IN_PLAY) {
+        reasons = Players();
+        reasons.push_back({Reason::Kind::FRAME});
+    }
+    if (InLobby())
+        reasons.push_back({Reason::Kind::CONNECTION});
+    else
+        reasons = AtTable(std::move(reasons));
+    popUps.Ask(noticeDlg, std::move(reasons), [this] { DestroyNoticeDlg(); });
 }
 
 void CCommonCtrl::DestroyNoticeDlg() {
@@ -522,6 +567,10 @@ void CCommonCtrl::OpenProposeBetDlg(const std::string& text, int bet) {
     };
     KeepInWindow(dialog);
     KeepOffGameButtons(dialog, Area(dialog));
+    // The offer is the opponent's, for the match about to start.
+    std::vector<Reason> reasons = Players();
+    reasons.push_back({Reason::Kind::MATCH});
+    popUps.Ask(proposeBetDlg, AtTable(std::move(reasons)), [this] { DestroyProposeBetDlg(); });
 }
 
 void CCommonCtrl::DestroyProposeBetDlg() {

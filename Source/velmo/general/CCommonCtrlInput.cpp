@@ -10,7 +10,6 @@
 #include "velmo/display/cTabExt/CCommunityTab.h"
 #include "velmo/display/cueChanger/CCueChangerEx.h"
 #include "velmo/display/cueChanger/CShop.h"
-#include "velmo/display/dialogs/CExitTableDlg.h"
 #include "velmo/display/gateway/CGatewayListTab.h"
 #include "velmo/display/hud/CTutorial.h"
 #include "velmo/display/iM/CIMCtrl.h"
@@ -75,8 +74,6 @@ void CCommonCtrl::MouseDown(double x, double y) {
         return;
     }
 
-    if (exitTableDlg)
-        exitTableDlg->MouseDown(x, y);
     screenDisplay->OnMouseDown(x, y);
     CShop& shop = *Main::gameCtrl->shopDlg;
     m_pressOnShop = shop.bShow && shop._bMouseOver;
@@ -133,8 +130,6 @@ void CCommonCtrl::MouseMove(double x, double y) {
     if (communityTab)
         communityTab->MouseMove(x, y);
     imCtrl->MouseMove(x, y);
-    if (exitTableDlg)
-        exitTableDlg->MouseMove(x, y);
     if (chatEdit)
         chatEdit->MouseMove(x, y);
     if (sendEdit)
@@ -150,8 +145,6 @@ void CCommonCtrl::MouseUp(double x, double y) {
         chatEdit->MouseUp();
     if (sendEdit)
         sendEdit->MouseUp();
-    if (exitTableDlg)
-        exitTableDlg->MouseUp();
 
     if (Main::bFastMode || inCueShop || onShop || !MyShot())
         return;

@@ -254,6 +254,8 @@ void CGameCtrl::ProcessExitTableReceive() {
 void CGameCtrl::ApplyExit(const wire::TableExit& notice) {
     std::optional<Place> nextPlace;
     for (const std::string& uid : notice.uids) {
+        if (notice.tableIdx == Main::commonCtrl->myTableIdx)
+            Main::commonCtrl->popUps.End({Reason::Kind::PLAYER, uid});
         CTable* ownTable = IsMe(uid) ? Main::tableCtrl->ShownTable() : nullptr;
         JoinTableReceived(uid, LOBBY, NO_SEAT, notice.host_uid, notice.tableIdx);
         if (ownTable) {
@@ -309,14 +311,8 @@ void CGameCtrl::ExitTableReceived() {
 }
 
 void CGameCtrl::CloseTableDialogs() {
-    CCommonCtrl& common = *Main::commonCtrl;
-    common.DestroyJoinTableDlg();
-    common.DestroyNoticeDlg();
-    common.DestroyProposeBetDlg();
-    common.DestroyFoulDlg();
-    common.DestroyFoulMissDlg();
-    common.DestroyExitTableDlg();
-    betDlg->DestroyBetSetDlg();
+    // Every question at a table asks about the player's place there.
+    Main::commonCtrl->popUps.End({Reason::Kind::TABLE});
     ShowSetupDlg(false);
     ShowShop(false);
     DestroyCueChangeExDialog();

@@ -171,6 +171,7 @@ void CGameCtrl::MatchOverReceive(const wire::GameOver& result) {
     shotTimer->Stop();
     shotTimer->Show(false);
     EndPlay(result);
+    Main::commonCtrl->popUps.End({Reason::Kind::MATCH});
 
     const std::string winner = NameOf(result, WinnerSeat(result));
     if (result.raceTo <= 1) {
@@ -191,8 +192,7 @@ void CGameCtrl::MatchOverReceive(const wire::GameOver& result) {
 
 /// Puts the cue away, and ends ball in hand and any choice after a foul.
 void CGameCtrl::EndPlay(const wire::GameOver& result) {
-    Main::commonCtrl->DestroyFoulDlg();
-    Main::commonCtrl->DestroyFoulMissDlg();
+    Main::commonCtrl->popUps.End({Reason::Kind::FRAME});
     console->mouseCtrl->ResetClick();
     UpdateTableText();
     console->drawTable->ToggleBallInHand(false);

@@ -132,7 +132,7 @@ void CGameCtrl::ShowSetupDlg(bool show) {
     bAddedSetupDlg = tableSetupDlg->visible = show;
     if (show) {
         tableSetupDlg->AddEventListeners();
-        Main::_contentLayer->AddChild(tableSetupDlg);
+        Main::commonCtrl->popUps.Raise(tableSetupDlg);
     } else {
         tableSetupDlg->RemoveEventListeners();
         tableSetupDlg->RemoveFromParent();
@@ -143,7 +143,7 @@ void CGameCtrl::ShowShop(bool show) {
     if (show && !AllUsers().HasAccess(0, shopDlg->access_level))
         return;
     if (show)
-        Main::_contentLayer->AddChild(shopDlg);
+        Main::commonCtrl->popUps.Raise(shopDlg);
     shopDlg->Show(show);
     if (!show)
         shopDlg->RemoveFromParent();
@@ -177,7 +177,7 @@ void CGameCtrl::CreateCueChangerEx() {
         return;
     cueChangerEx->Create();
     cueChangerEx->MoveTo(x, y);
-    Main::_contentLayer->AddChild(cueChangerEx);
+    Main::commonCtrl->popUps.Raise(cueChangerEx);
     CCommonCtrl::KeepInWindow(*cueChangerEx);
 }
 
@@ -240,10 +240,16 @@ void CGameCtrl::MouseDown(double px, double py) {
     if (Main::mouseOverSpriteLayer != -1 || cueChangerEx->Covers(px, py) ||
         Main::commonCtrl->gameSearch->Covers(px, py))
         return;
+    const auto pressed = [&](const auto& button) { return button && button->MouseDown(px, py); };
+    // The open shop sheet takes the presses where it lies, but for the SHOP button beneath it, which closes it.
+    if (shopDlg->bShow && shopDlg->_bMouseOver) {
+        if (pressed(shopButton))
+            ShopButtonClick();
+        return;
+    }
     console->MouseDown(px, py);
     betDlg->MouseDown(px, py);
 
-    const auto pressed = [&](const auto& button) { return button && button->MouseDown(px, py); };
     if (pressed(cueChangerExButton))
         CreateCueChangerEx();
     if (pressed(undoButton))

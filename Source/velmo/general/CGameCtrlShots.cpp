@@ -193,8 +193,8 @@ void CGameCtrl::ProcessPressedStartReceive(const wire::StartPressed& press) {
         StartGame(press.tableIdx, press.ridx);
         common.DestroyJoinTableDlg();
         common.DestroyNoticeDlg();
-        common.DestroyProposeBetDlg();
-        common.DestroyFoulDlg();
+        common.popUps.End({Reason::Kind::MATCH});
+        common.popUps.End({Reason::Kind::FRAME});
     } else {
         UpdateTableText();
     }

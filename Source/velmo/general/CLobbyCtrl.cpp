@@ -180,7 +180,22 @@ void CLobbyCtrl::CreateWidgets() {
         button->AddEventListener(Event::MOUSE_OVER, this, [] { CPlayerList::PlayClickSFX(); });
 
     leaders_img = Add<Bitmap>("img/leaders.png");
+    MakeAvatarChanger();
+}
+
+void CLobbyCtrl::MakeAvatarChanger() {
+    if (avatarChanger)
+        Retire(avatarChanger);
     avatarChanger = Add<CAvatarChanger>();
+    avatarChanger->placeInWindow = [](Panel& chooser) { static_cast<CAvatarChanger&>(chooser).Place(); };
+    // Its parts are sized for the stage's scale. Made again, it shows the avatar that the player has come to.
+    avatarChanger->reopen = [this](Panel& old) -> Panel* {
+        const auto keep = std::static_pointer_cast<CAvatarChanger>(old.shared_from_this());
+        MakeAvatarChanger();
+        ShowAvatarChanger(true);
+        avatarChanger->TakeOver(*keep);
+        return avatarChanger.get();
+    };
 }
 
 void CLobbyCtrl::Resize() {
@@ -396,9 +411,18 @@ void CLobbyCtrl::MouseUp(double /*px*/, double /*py*/) {
 }
 
 void CLobbyCtrl::ShowAvatarChanger(bool show) {
+    // It opens above the pop-ups opened before it, laid out for the stage of the moment, and goes back into the lobby
+    // when it closes.
+    if (show && !avatarChanger->visible &&
+        (avatarChanger->madeOnStage.x != Main::_screenWidth || avatarChanger->madeOnStage.y != Main::_screenHeight))
+        MakeAvatarChanger();
+    if (show)
+        Main::commonCtrl->popUps.Raise(avatarChanger);
     avatarChanger->Show(show);
     if (show)
         CCommonCtrl::KeepInWindow(*avatarChanger);
+    else if (avatarChanger->Parent() != this)
+        AddChild(avatarChanger);
 }
 
 std::optional<std::string> CLobbyCtrl::OtherUserOnShow() {

@@ -72,6 +72,8 @@ public:
     /// Where the lobby's name or the button strip move, it moves too.
     void PlaceWeeklyRanks();
     void ShowAvatarChanger(bool show);
+    /// A new avatar chooser for the stage of the moment, hidden, in place of the old one.
+    void MakeAvatarChanger();
     void UpdateLobbyProfileButtonPositions();
     /// `startTime` is in seconds since 1970.
     void ProcessTourneyData(int id, double startTime, const std::string& name, int entrants);

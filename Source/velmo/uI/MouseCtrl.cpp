@@ -104,6 +104,14 @@ void MouseCtrl::ShowCueInfo(const char* text) {
     hint.AddToRender();
 }
 
+void MouseCtrl::PlaceCueInfo() {
+    // The layout of a resize takes the table's texts away; one that has yet to fade out comes back.
+    if (!cueInfoText || cueInfoText->fadeTimer <= 0)
+        return;
+    PlaceHint(*cueInfoText, m_console.cue->spos + CVector{0, -30});
+    cueInfoText->AddToRender();
+}
+
 void MouseCtrl::ShowFineTunerInfo(Point click) {
     if (gHelpCount == 0)
         return;

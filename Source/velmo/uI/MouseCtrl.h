@@ -45,6 +45,8 @@ public:
     void RemoveFineTunerInfoText();
     /// Keeps "Adjust Shot" beside the tuner, and on the stage, when the tuner has this centre.
     void PlaceFineTunerInfo(Point tuner);
+    /// After a resize: the aiming hint above the cue ball again, where the table has put it.
+    void PlaceCueInfo();
 
 private:
     void ChooseAim();

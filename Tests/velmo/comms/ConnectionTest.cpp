@@ -171,7 +171,7 @@ TEST(Connection, TheOverlayShowsAtOnceFirstThenFadesOutAndBackIn) {
     EXPECT_TRUE(client.ShowsText(OVERLAY));
 }
 
-TEST(Connection, TheOverlaysLinesStandAboutX430OverOneVeilOnTheWholeStage) {
+TEST(Connection, TheOverlaysLinesStandOnTheStagesMiddleOverOneVeilOnTheWholeStage) {
     Client client({.draw = true});
     client.LogIn();
     Main::commonCtrl->CreateDisconnectCtrl();
@@ -190,8 +190,9 @@ TEST(Connection, TheOverlaysLinesStandAboutX430OverOneVeilOnTheWholeStage) {
         for (const auto& line : lines) {
             const auto found = client.FindText(line.text);
             ASSERT_TRUE(found) << where << " " << line.text;
-            EXPECT_NEAR(Client::Centre(*found).x, 430, 0.5) << where << " " << line.text;
-            EXPECT_EQ(found->y, line.top) << where << " " << line.text;
+            // As high above the middle as on the default stage, 800 high.
+            EXPECT_NEAR(Client::Centre(*found).x, Main::_screenWidth / 2, 0.5) << where << " " << line.text;
+            EXPECT_NEAR(found->y, Main::_screenHeight / 2 - 400 + line.top, 0.5) << where << " " << line.text;
             texts.push_back(*found);
         }
         client.Capture(fmt::format("lost-connection-{}x{}", screen.width, screen.height));

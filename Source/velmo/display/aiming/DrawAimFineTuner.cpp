@@ -21,18 +21,31 @@ constexpr int HOLD_FRAMES = 60;
 DrawAimFineTuner::DrawAimFineTuner(Console& console)
     : finetuner_bg("finetunerbg.png", 32, 32, 5), finetuner("finetuner.png", 32, 32, 6, "finetuner_mo.png"),
       m_console(console), _fadeDelay(HOLD_FRAMES) {
-    const int width = ToInt(20 * Main::gameScale);
-    const int evenWidth = width + width % 2;
-    finetuner_bg.SetSize(evenWidth, 180 * Main::gameScale);
-    finetuner.SetSize(evenWidth - 2, 40 * Main::gameScale);
+    Size();
     finetuner_bg.AddToRender();
     finetuner.AddToRender();
     finetuner.SetMouseOver();
 }
 
+void DrawAimFineTuner::Size() {
+    const int width = ToInt(20 * Main::gameScale);
+    const int evenWidth = width + width % 2;
+    finetuner_bg.SetSize(evenWidth, 180 * Main::gameScale);
+    finetuner.SetSize(evenWidth - 2, 40 * Main::gameScale);
+}
+
 void DrawAimFineTuner::CentreOn(Point centre) {
-    finetuner_bg.SetPosition(centre.x - finetuner_bg.width / 2, centre.y - finetuner_bg.height / 2);
+    m_onTable = StageToTable(centre);
+    PlaceTrack(centre);
     Reset();
+}
+
+void DrawAimFineTuner::PlaceTrack(Point centre) {
+    // A smaller window can leave the place where the shot was set off the stage, and the knob out of reach.
+    const double right = std::max(Main::_screenWidth - finetuner_bg.width, 0.0);
+    const double bottom = std::max(Main::_screenHeight - finetuner_bg.height, 0.0);
+    finetuner_bg.SetPosition(std::clamp(centre.x - finetuner_bg.width / 2, 0.0, right),
+                             std::clamp(centre.y - finetuner_bg.height / 2, 0.0, bottom));
 }
 
 void DrawAimFineTuner::Reset() {
@@ -40,10 +53,8 @@ void DrawAimFineTuner::Reset() {
 }
 
 void DrawAimFineTuner::Resize() {
-    // A smaller window can leave the place where the shot was set off the stage, and the knob out of reach.
-    const double right = std::max(Main::_screenWidth - finetuner_bg.width, 0.0);
-    const double bottom = std::max(Main::_screenHeight - finetuner_bg.height, 0.0);
-    finetuner_bg.SetPosition(std::clamp(finetuner_bg.x, 0.0, right), std::clamp(finetuner_bg.y, 0.0, bottom));
+    Size();
+    PlaceTrack(TableToStage(m_onTable));
     Reset();
 }
 

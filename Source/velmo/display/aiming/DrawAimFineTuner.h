@@ -2,6 +2,7 @@
 
 #include "platform/Geometry.h"
 #include "velmo/display/render/CRenderSprite.h"
+#include "velmo/util/CVector.h"
 
 namespace brisq {
 
@@ -20,9 +21,10 @@ public:
     void CentreOn(Point centre);
     /// Returns the knob to the middle of the track.
     void Reset();
-    /// After the window has changed size. The track stays where the shot was set, as far as the stage allows.
+    /// After the window has changed size: sized for the new scale, and centred where the shot was set on the table,
+    /// as far as the stage allows.
     void Resize();
-    /// Of the track: where the shot was set, unless a resize has moved it.
+    /// Of the track: where the shot was set, unless the stage's edge keeps it from there.
     Point Centre() const;
 
     void MouseDown(double x, double y);
@@ -33,10 +35,15 @@ public:
 
 private:
     void ProcessTriggered();
+    /// The track's and the knob's sizes, for the stage's scale.
+    void Size();
+    /// Moves the track's centre to `centre`, kept within the stage.
+    void PlaceTrack(Point centre);
 
     Console& m_console;
-    double relY = 0;  ///< The knob's top less the pointer's y.
-    double alpha = 0; ///< Rises under the pointer and falls after it has left; it only times the closing.
+    CVector m_onTable; ///< Where the shot was set, in table units, which a resize keeps.
+    double relY = 0;   ///< The knob's top less the pointer's y.
+    double alpha = 0;  ///< Rises under the pointer and falls after it has left; it only times the closing.
     int _fadeDelay;
 };
 

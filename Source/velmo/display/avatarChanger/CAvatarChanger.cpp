@@ -54,11 +54,11 @@ CAvatarChanger::CAvatarChanger() : m_scale(Main::gameScale) {
     AddEventListener(Event::ADDED_TO_STAGE, this, &CAvatarChanger::OnAddedToStage);
 }
 
-/// Once, where the lobby first shows it; later changes of the window leave it where it is.
+/// Once, when it is first shown; its owner places it again at each change of the window.
 void CAvatarChanger::OnAddedToStage() {
     RemoveEventListener(Event::ADDED_TO_STAGE, this, &CAvatarChanger::OnAddedToStage);
     const double s = m_scale, sx = m_scale, width = WIDTH * s, height = HEIGHT * s;
-    MoveTo(Main::stageWidth / 2 - width / 2, Main::stageHeight * 0.3);
+    Place();
     avatarBmp = std::make_shared<Bitmap>();
     AddChildAt(avatarBmp, 1); // Over the background, under the buttons.
     UpdateAvatarImage(m_avatar);
@@ -96,6 +96,15 @@ void CAvatarChanger::Show(bool show) {
         okBtn->ResetHover();
         ReleasePointer();
     }
+}
+
+void CAvatarChanger::Place() {
+    MoveTo(Main::stageWidth / 2 - WIDTH * m_scale / 2, Main::stageHeight * 0.3);
+}
+
+void CAvatarChanger::TakeOver(const CAvatarChanger& old) {
+    UpdateAvatarImage(old.m_avatar);
+    femaleCheckBox->Reset(!m_avatar.male);
 }
 
 void CAvatarChanger::UpdateAvatarData() {

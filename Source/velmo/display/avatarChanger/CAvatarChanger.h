@@ -10,8 +10,8 @@ class CButtonImage;
 class CCheckBox;
 class Label;
 
-/// The lobby's dialog for picking an avatar. It is made listening and hidden, and lays itself out when it first comes
-/// on stage; the lobby keeps it on top.
+/// The lobby's dialog for picking an avatar. It is made listening and hidden, and lays itself out for the stage's
+/// scale when it first comes on stage; a stage of another size has it made again.
 class CAvatarChanger : public Panel {
 public:
     CAvatarChanger();
@@ -23,6 +23,10 @@ public:
     /// It opens in mid-screen, on the avatar in the player's record. Does nothing when it is in that state already.
     void Show(bool show);
     int GetAvatarIdx() const { return m_avatar.index; }
+    /// Mid-stage across, at three tenths of its height.
+    void Place();
+    /// Shows the avatar that the player has come to in `old`, a chooser made for another stage.
+    void TakeOver(const CAvatarChanger& old);
 
 private:
     void OnAddedToStage();

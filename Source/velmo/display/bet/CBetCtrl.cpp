@@ -4,6 +4,7 @@
 #include "velmo/display/bet/CBet.h"
 #include "velmo/display/bet/CBetSetDlg.h"
 #include "velmo/display/bet/CVCashBox.h"
+#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 
 namespace brisq {
@@ -14,16 +15,28 @@ CBetCtrl::~CBetCtrl() = default;
 
 void CBetCtrl::CreateBetSetDlg() {
     DestroyBetSetDlg();
-    _betSetDlg = Main::_contentLayer->Add<CBetSetDlg>();
-    _betSetDlg->MoveTo(Main::gameCtrl->x + 80, Main::gameCtrl->y + 80);
-    // Its parts are sized for the stage's scale. Made again, it keeps the amount chosen and the place of a resize.
+    _betSetDlg = std::make_shared<CBetSetDlg>();
+    // Where the dialog first opens in the table of the default layout, 760 x 414, as an offset from the table's
+    // centre: it stays by the middle of the table in any window, and in the same place through a resize.
+    constexpr double DEFAULT_TABLE_WIDTH = 760, DEFAULT_TABLE_HEIGHT = 414, OPENS_AT = 80;
+    _betSetDlg->placeInWindow = [](Panel& dialog) {
+        const CGameCtrl& game = *Main::gameCtrl;
+        const Rect box = dialog.LocalBounds();
+        const double fromCentreX = OPENS_AT + box.width / 2 - DEFAULT_TABLE_WIDTH / 2;
+        const double fromCentreY = OPENS_AT + box.height / 2 - DEFAULT_TABLE_HEIGHT / 2;
+        dialog.MoveTo(game.x + Main::_tableWidth / 2 + fromCentreX - box.width / 2,
+                      game.y + Main::_tableHeight / 2 + fromCentreY - box.height / 2);
+    };
+    CCommonCtrl::KeepInWindow(*_betSetDlg);
+    // Its parts are sized for the stage's scale. Made again, it keeps the amount chosen.
     _betSetDlg->reopen = [this](Panel& old) -> Panel* {
         const int amount = static_cast<CBetSetDlg&>(old).betNumBox->Value();
         CreateBetSetDlg();
         _betSetDlg->betNumBox->Reset(amount);
-        PlaceBetSetDlg();
         return _betSetDlg.get();
     };
+    CCommonCtrl& common = *Main::commonCtrl;
+    common.popUps.Ask(_betSetDlg, CCommonCtrl::AtTable(CCommonCtrl::Players()), [this] { DestroyBetSetDlg(); });
 }
 
 void CBetCtrl::DestroyBetSetDlg() {
@@ -48,13 +61,8 @@ void CBetCtrl::Process() {
 }
 
 void CBetCtrl::Resize() {
-    PlaceBetSetDlg();
+    // The dialog follows the window with the other pop-ups (CCommonCtrl::KeepInWindow).
     _betDisp->Resize();
-}
-
-void CBetCtrl::PlaceBetSetDlg() {
-    if (_betSetDlg)
-        _betSetDlg->MoveTo(Main::gameCtrl->x + 100 * Main::gameScaleY, Main::gameCtrl->y + 200 * Main::gameScaleY);
 }
 
 } // namespace brisq

@@ -27,10 +27,6 @@ public:
     void ReleaseMouse();
     void Process();
     void Resize();
-
-private:
-    /// Where a resize puts the proposal dialog.
-    void PlaceBetSetDlg();
 };
 
 } // namespace brisq

@@ -14,8 +14,8 @@
 
 namespace brisq {
 
-Dialog::Dialog(double width, double height, double scale) : m_width(width), m_scale(scale) {
-    DrawBacking(width * scale, height * scale);
+Dialog::Dialog(double width, double height, double scale, double alpha) : m_width(width), m_scale(scale) {
+    DrawBacking(width * scale, height * scale, alpha);
     ShieldPointer();
 }
 

@@ -17,7 +17,7 @@ protected:
     using Action = std::function<void()>;
 
     /// Every length and text size given to a dialog is multiplied by `scale`.
-    Dialog(double width, double height, double scale);
+    Dialog(double width, double height, double scale, double alpha = 0.75);
 
     /// The text shrinks when it would not fit between the panel's edges.
     std::shared_ptr<Label> AddCaption(std::string_view text, double size, double top);

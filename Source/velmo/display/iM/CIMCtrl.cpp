@@ -75,7 +75,8 @@ int CIMCtrl::CreateIM(const std::string& uid, bool show) {
 
     const std::string name = Main::clientShell->m_users.GetUserFromUID(uid);
     imBarObj[slot] = std::make_unique<CIMBarObj>(name, m_barHeight);
-    imObj[slot] = Main::_contentLayer->Add<CIMObj>(slot, uid, WINDOW_WIDTH, WINDOW_HEIGHT);
+    imObj[slot] = std::make_shared<CIMObj>(slot, uid, WINDOW_WIDTH, WINDOW_HEIGHT);
+    Main::commonCtrl->popUps.Raise(imObj[slot]);
     imObj[slot]->SetTitle(name);
     imObj[slot]->visible = show;
     Cascade(slot);
@@ -213,6 +214,9 @@ void CIMCtrl::Resize() {
 }
 
 void CIMCtrl::FollowScale() {
+    for (const auto& window : imObj)
+        if (window)
+            window->FollowScale();
     m_barHeight = height = 30 * Main::gameScaleBaseY;
     for (const auto& tab : imBarObj)
         if (tab)

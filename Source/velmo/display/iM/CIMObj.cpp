@@ -71,6 +71,7 @@ CIMObj::CIMObj(int slot, std::string uid, int width, int height) : idx(slot), im
 }
 
 void CIMObj::SetTitle(std::string_view name) {
+    m_titleName = name;
     const std::string page = Main::settings.socialSite + "/profile.php?id=" + PercentEncode(im_uid);
     titleStr->SetHtmlText(
         fmt::format("<a target='_new' href='{}'><font size='{}' face='Arial Black' color='#0077AA'>{}</font></a>",
@@ -78,6 +79,11 @@ void CIMObj::SetTitle(std::string_view name) {
     titleStr->x = 6;
     titleStr->SetScale(std::min(1.0, (cross->x - titleStr->x) / titleStr->LocalBounds().width));
     titleStr->y = chatEdit->y - titleStr->Height() - 8;
+}
+
+void CIMObj::FollowScale() {
+    SetTitle(std::string(m_titleName));
+    UpdateScrollBar(false);
 }
 
 void CIMObj::UpdateFriendProfileImage(const BitmapData& picture) {

@@ -30,6 +30,8 @@ public:
 
     /// Shows the name as a link to the partner's profile page.
     void SetTitle(std::string_view name);
+    /// Writes the title and draws the scroll thumb again at the stage's scale of the moment.
+    void FollowScale();
     /// Appends a line and scrolls to it, under the sender's name when the sender has changed.
     void AddLine(std::string_view text, const TextFormat& format, const std::optional<std::string>& senderUid,
                  const std::optional<std::string>& senderName);
@@ -50,6 +52,7 @@ private:
 
     std::shared_ptr<CButtonImage> cross;
     std::shared_ptr<TextField> titleStr;
+    std::string m_titleName;
     std::shared_ptr<BitmapData> friendImage;
     std::shared_ptr<Sprite> m_thumb;
     std::optional<std::string> uid_from; ///< Who sent the last line.

@@ -80,6 +80,7 @@ void Console::ReSize() {
         drawAimFineTuner->Resize();
         mouseCtrl->PlaceFineTunerInfo(drawAimFineTuner->Centre());
     }
+    mouseCtrl->PlaceCueInfo();
     Main::gameCtrl->UpdateTableTextLaidOut();
     if (gameButtons)
         gameButtons->Resize();

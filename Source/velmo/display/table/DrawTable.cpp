@@ -400,7 +400,8 @@ void DrawTable::ClickStand() {
 
 void DrawTable::OnCrossClick() {
     const CTable* table = Main::tableCtrl->ShownTable();
-    if (!table)
+    // A question asked is answered first.
+    if (!table || Main::commonCtrl->popUps.Shown())
         return;
     if (Me().seatIdx != -1 && (table->BothPressedStart() || table->IsPractice()))
         Main::commonCtrl->CreateExitTableDlg();

@@ -328,6 +328,7 @@ TEST_F(AdvanceAiming, ASetShotKeepsItsTunerThroughAResizeAndFullScreen) {
     player.SetShot(EasyRed().target);
     const DrawAimFineTuner* tuner = table.drawAimFineTuner.get();
     const Point track = CentreOf(tuner->finetuner_bg), knob = CentreOf(tuner->finetuner);
+    const CVector onTable = StageToTable(track);
     client.Drag(knob, knob + CVector{0, 30}); // Resizing puts the knob back in the middle.
     for (const bool fullScreen : {false, true}) {
         SCOPED_TRACE(fullScreen ? "full screen" : "1100 x 760");
@@ -337,8 +338,11 @@ TEST_F(AdvanceAiming, ASetShotKeepsItsTunerThroughAResizeAndFullScreen) {
         EXPECT_EQ(cue.select, Cue::SHOT_SET);
         EXPECT_TRUE(client.FindText("Adjust Shot"));
         EXPECT_TRUE(client.FindTile("finetuner.png"));
-        EXPECT_EQ(CentreOf(tuner->finetuner_bg), track) << "where the shot was set";
-        EXPECT_EQ(CentreOf(tuner->finetuner), track);
+        const Point set = TableToStage(onTable), centre = CentreOf(tuner->finetuner_bg);
+        EXPECT_NEAR(centre.x, set.x, 1e-6) << "where the shot was set on the table";
+        EXPECT_NEAR(centre.y, set.y, 1e-6) << "where the shot was set on the table";
+        EXPECT_NEAR(tuner->finetuner_bg.height, 180 * Main::gameScale, 1e-6) << "as large as one set in this window";
+        EXPECT_EQ(CentreOf(tuner->finetuner), centre);
     }
     client.Click(Player::TipPoint({}));
     EXPECT_EQ(client.Sent<wire::StrikeRequest>().size(), 1U);
@@ -429,17 +433,20 @@ TEST_F(AdvanceAiming, TheReadOutTheCloseUpAndTheHelpStandWhereTheyBelongInWindow
     }
 }
 
-TEST_F(AdvanceAiming, ATunerThatASmallerWindowWouldLeaveOffTheStageStaysOnItWithItsWords) {
+TEST_F(AdvanceAiming, ATunerFollowsTheTableIntoASmallerWindowAndStaysOnTheStageWithItsWords) {
     client.Resize(1920, 1080);
     client.Settle();
     player.Arrange({{0, {3300, 1000}}, {1, {3500, 1600}}});
     player.SetShot(Player::BallAt(1)); // Near the right of the stage, beyond 1200.
     const CRenderSprite& track = table.drawAimFineTuner->finetuner_bg;
-    ASSERT_GT(track.x, 800);
-    client.Resize(800, 600); // The smallest window.
+    ASSERT_GT(track.x, 1000);
+    const CVector onTable = StageToTable(CentreOf(track));
+    client.Resize(800, 600);
     client.Settle();
-    EXPECT_NEAR(track.x + track.width, 800, 1e-6);
-    EXPECT_LE(track.y + track.height, 600 + 1e-6);
+    const Point set = TableToStage(onTable);
+    const double right = std::min(set.x + track.width / 2, 800.0), bottom = std::min(set.y + track.height / 2, 600.0);
+    EXPECT_NEAR(track.x + track.width, right, 1e-6);
+    EXPECT_NEAR(track.y + track.height, bottom, 1e-6);
     const Rect words = client.FindText("Adjust Shot").value();
     EXPECT_LE(words.Right(), 800 + 1e-6);
     EXPECT_NEAR(words.y, track.y + track.height / 2 - 40, 1e-6) << "beside the tuner";

@@ -66,40 +66,35 @@ TEST_F(Bets, TheAnswerLeavesTheButtonsBesideItFree) {
     EXPECT_FALSE(Common().proposeBetDlg);
 }
 
-/// The question comes first and BET opens the proposal over it; a pop-up raised since may stand either way.
-class QuestionAndProposal : public Bets, public testing::WithParamInterface<bool> {};
-
-TEST_P(QuestionAndProposal, AResizeLeavesBothOpenAsTheyStood) {
-    const bool questionOnTop = GetParam();
+// The question comes first, and BET asks for the proposal behind it: the proposal waits, hidden, through a resize,
+// and comes up once the question is answered, laid out for the new stage.
+TEST_F(Bets, AProposalWaitsForTheQuestionThroughAResize) {
     SitDownTogether();
     ann->Send(wire::ProposeBetRequest{TABLE, 1, 150});
     ASSERT_TRUE(client.FindText("Ann bets $1.50"));
     client.ClickText("BET");
     ASSERT_TRUE(Game().betDlg->_betSetDlg);
-    client.Click(*Box().arrowR);
-    client.Click(*Box().arrowR);
-    const int amount = Box().Value();
-    if (questionOnTop)
-        Main::_contentLayer->SetChildIndex(Common().proposeBetDlg.get(), Main::_contentLayer->NumChildren());
+    EXPECT_FALSE(Game().betDlg->_betSetDlg->visible) << "drawn with the question";
 
     const Point firstStage{Main::_screenWidth, Main::_screenHeight};
     client.Resize(1920, 1080);
     client.Step();
-    ASSERT_NE((Point{Main::_screenWidth, Main::_screenHeight}), firstStage);
-    const std::shared_ptr<Panel> question = Common().proposeBetDlg;
-    const std::shared_ptr<Panel> proposal = Game().betDlg->_betSetDlg;
-    ASSERT_TRUE(question && proposal);
-    for (const auto& dialog : {question, proposal}) {
-        EXPECT_TRUE(dialog->visible && dialog->OnStage());
-        EXPECT_EQ(dialog->madeOnStage, (Point{Main::_screenWidth, Main::_screenHeight}));
-    }
-    EXPECT_EQ(Box().Value(), amount);
-    const Sprite& layer = *Main::_contentLayer;
-    EXPECT_EQ(layer.GetChildIndex(question.get()) > layer.GetChildIndex(proposal.get()), questionOnTop);
-    client.Capture(questionOnTop ? "bet-question-over-proposal-resized" : "bet-proposal-over-question-resized");
+    const Point stage{Main::_screenWidth, Main::_screenHeight};
+    ASSERT_NE(stage, firstStage);
+    ASSERT_TRUE(Common().proposeBetDlg);
+    EXPECT_TRUE(Common().proposeBetDlg->visible && Common().proposeBetDlg->madeOnStage == stage);
+    EXPECT_FALSE(Game().betDlg->_betSetDlg->visible);
 
-    // Both still work: the answer goes, and then the proposal, with the amount chosen before the resize.
     client.ClickText("No");
+    client.Step();
+    const std::shared_ptr<Panel> proposal = Game().betDlg->_betSetDlg;
+    ASSERT_TRUE(proposal);
+    EXPECT_TRUE(proposal->visible && proposal->OnStage());
+    EXPECT_EQ(proposal->madeOnStage, stage);
+    const Sprite& layer = *Main::_contentLayer;
+    EXPECT_EQ(layer.GetChildIndex(proposal.get()), layer.NumChildren() - 1) << "on top, as it comes up";
+    client.Click(*Box().arrowR);
+    const int amount = Box().Value();
     client.Click(*Game().betDlg->_betSetDlg->okBtn);
     client.Settle();
     EXPECT_FALSE(Common().proposeBetDlg || Game().betDlg->_betSetDlg);
@@ -110,9 +105,6 @@ TEST_P(QuestionAndProposal, AResizeLeavesBothOpenAsTheyStood) {
     ASSERT_THAT(proposals, SizeIs(1));
     EXPECT_EQ(proposals[0].bet, amount);
 }
-
-INSTANTIATE_TEST_SUITE_P(Bets, QuestionAndProposal, testing::Bool(),
-                         [](const auto& info) { return info.param ? "QuestionOnTop" : "ProposalOnTop"; });
 
 TEST_F(Bets, ABetThatThePlayerCannotCoverIsDeclinedUnasked) {
     SitDownTogether();
@@ -237,11 +229,7 @@ TEST_F(Bets, TheTablesButtonsTakeTheirSizesAndTheNewBadgeItsPlace) {
         // drawn smaller where its plate leaves it too little room at the ends.)
         for (const char* label : {"BET", "SHOP", "CUE"})
             EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, 1) << label << " at " << shape;
-        Common().CreateExitTableDlg();
-        for (const char* label : {"Yes", "No"})
-            EXPECT_DOUBLE_EQ(client.FindDrawnText(label)->sy, 1) << label << " at " << shape;
         client.Capture("table-buttons-" + shape);
-        Common().DestroyExitTableDlg();
 
         const CRenderSprite* tile = badge();
         ASSERT_TRUE(tile) << shape;
