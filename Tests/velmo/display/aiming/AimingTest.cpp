@@ -349,6 +349,24 @@ TEST_F(AdvanceAiming, ASetShotKeepsItsTunerThroughAResizeAndFullScreen) {
     EXPECT_FALSE(table.drawAimFineTuner);
 }
 
+// The hint over the cue ball outlasts a resize, and stands over the ball where the new layout puts it.
+TEST_F(AdvanceAiming, TheAimingHintFollowsTheCueBallThroughAResize) {
+    player.Aim(EasyRed().target);
+    ASSERT_TRUE(client.FindText("Click again to Set Shot"));
+    const struct { int width, height; } sizes[] = {{1100, 760}, {1920, 1080}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        client.Resize(size.width, size.height);
+        client.Step();
+        const std::optional<Rect> hint = client.FindText("Click again to Set Shot");
+        ASSERT_TRUE(hint);
+        const Point ball = TableToStage(Player::BallAt(0));
+        EXPECT_NEAR(hint->x + hint->width / 2, ball.x, 1) << "over the ball";
+        EXPECT_LT(hint->y, ball.y) << "above the ball";
+        EXPECT_GT(hint->y, ball.y - 60) << "by the ball";
+    }
+}
+
 /// The power written beside the ball: the one engine text that is a number and a per cent sign.
 const CRenderText* PowerReadOut() {
     for (const RenderHandle* handle : Main::renderEngine->DrawnHandles())
