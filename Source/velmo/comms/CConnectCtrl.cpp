@@ -8,15 +8,14 @@
 #include "velmo/comms/MySocket.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/Requests.h"
-#include "velmo/display/dialogs/CNoticeDlg.h"
-#include "velmo/display/playerList/CPlayerList.h"
-#include "velmo/display/tableList/CTableList.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/LobbyView.h"
+#include "velmo/general/PopUpView.h"
 #include "velmo/gui/CMessageCtrl.h"
 
 #include <fmt/format.h>
@@ -56,15 +55,11 @@ void CConnectCtrl::OfferUpdate(const std::string& requiredVersion) {
     ChatLine(fmt::format("Version {} is required to login. Please Download from {}", Main::VERSION,
                          Main::settings.downloadSiteName),
              "119911");
-    Retire(m_downloadUpdateDlg);
-    m_downloadUpdateDlg = Main::_contentLayer->Add<CNoticeDlg>("Update available! v" + requiredVersion,
-                                                               CNoticeDlg::NOTICE, 0, 0, -1, CNoticeDlg::DOWNLOAD);
-    m_downloadUpdateDlg->MoveTo((Main::_screenWidth - m_downloadUpdateDlg->Width()) / 2,
-                                0.3 * Main::_screenHeight - m_downloadUpdateDlg->Height() / 2);
+    popup_view::OfferUpdate(m_downloadUpdateDlg, requiredVersion);
 }
 
 void CConnectCtrl::GetUpdate() {
-    if (!m_downloadUpdateDlg || !m_downloadUpdateDlg->bClosed)
+    if (!m_downloadUpdateDlg || !popup_view::Answered(*m_downloadUpdateDlg))
         return;
     OpenLink(Main::settings.downloadPage);
     Application::Current().Quit();
@@ -106,11 +101,11 @@ void CConnectCtrl::LeaveLobby() {
     Main::clientShell->bLoggedIn = false;
     Main::gameCtrl->AbandonTable();
     Main::clientShell->m_users.RemoveAllUsers();
-    Main::commonCtrl->playerList->RemoveAll();
+    lobby_view::RemoveAllPlayers();
     Main::commonCtrl->DestroyInviteBonusDlg();
     Main::commonCtrl->DestroyRankingsDlg();
     Main::tableCtrl->ResetAll();
-    Main::lobbyCtrl->lobbyTableList->ResetAll();
+    lobby_view::ResetTables();
 }
 
 void CConnectCtrl::SwitchLobby(const std::string& host, int port) {

@@ -4,13 +4,12 @@
 
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/GameMessages.h"
-#include "velmo/display/bet/CBet.h"
-#include "velmo/display/bet/CBetCtrl.h"
-#include "velmo/display/tableList/CTableList.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/LobbyView.h"
+#include "velmo/general/PopUpView.h"
 #include "velmo/general/TableView.h"
 
 namespace brisq {
@@ -48,17 +47,16 @@ void Shell::On(const wire::BetNotice& message) {
     const int tableIdx = message.tableIdx;
     if (!CTableCtrl::IsTable(tableIdx))
         return;
-    CBet& bet = *Main::gameCtrl->betDlg->_betDisp;
     if (message.answer == 0) {
-        bet.ProposeBet(tableIdx, message.bet, message.seatIdx);
+        popup_view::ProposeBet(tableIdx, message.bet, message.seatIdx);
     } else if (message.bet != wire::BetNotice::DECLINED) {
-        bet.UpdateBet(tableIdx, message.bet);
+        popup_view::UpdateBet(tableIdx, message.bet);
         if (IsMyTable(tableIdx))
-            bet.ShowOutcome(Main::tableCtrl->SeatAvailable(tableIdx) ? "Bet Updated!" : "Bet Accepted!");
+            popup_view::ShowBetOutcome(Main::tableCtrl->SeatAvailable(tableIdx) ? "Bet Updated!" : "Bet Accepted!");
     } else if (IsMyTable(tableIdx) && m_users.Me().seatIdx == int64_t{1} - message.seatIdx) {
-        bet.ShowOutcome("Bet Declined.");
+        popup_view::ShowBetOutcome("Bet Declined.");
     }
-    Main::lobbyCtrl->lobbyTableList->RefreshTable(tableIdx);
+    lobby_view::RefreshTable(tableIdx);
 }
 
 void Shell::On(const wire::TimeUp& message) {

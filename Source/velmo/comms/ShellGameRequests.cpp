@@ -4,12 +4,11 @@
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/display/bet/Bets.h"
-#include "velmo/display/bet/CBet.h"
-#include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/PopUpView.h"
 #include "velmo/general/RulesSnooker.h"
 #include "velmo/general/TableView.h"
 #include "velmo/util/Numbers.h"
@@ -75,7 +74,7 @@ bool Shell::SendServerProposeBet(int bet) {
     if (*refusal == bets::Refusal::GAME_IN_PROGRESS)
         ChatLine("Bet cannot be changed while game is in progress!", "119911");
     else if (*refusal != bets::Refusal::NOT_AT_A_TABLE)
-        Main::gameCtrl->betDlg->_betDisp->ShowOutcome("Bet Declined."); // As the server would answer it.
+        popup_view::ShowBetOutcome("Bet Declined."); // As the server would answer it.
     return false;
 }
 

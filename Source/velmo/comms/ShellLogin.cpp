@@ -5,20 +5,14 @@
 #include "platform/Timer.h"
 #include "velmo/comms/CDisconnectCtrl.h"
 #include "velmo/comms/ShellSupport.h"
-#include "velmo/display/adverts/CDailyRunoutsBoard.h"
-#include "velmo/display/awards/AwardCtrl.h"
-#include "velmo/display/clothChanger/CClothChanger.h"
-#include "velmo/display/cueChanger/CCueChangerEx.h"
-#include "velmo/display/cueChanger/CShop.h"
-#include "velmo/display/dialogs/CTableSetup.h"
-#include "velmo/display/playerList/CPlayerList.h"
-#include "velmo/display/profile/CLobbyProfileDisp.h"
-#include "velmo/display/tableList/CTableList.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/LobbyView.h"
+#include "velmo/general/PopUpView.h"
+#include "velmo/general/ShopView.h"
 #include "velmo/session/CFacebook.h"
 #include "velmo/session/CSession.h"
 
@@ -31,16 +25,12 @@ using namespace shell;
 namespace {
 
 void SetUpLobby(const wire::LoginResult& result) {
-    CLobbyCtrl& lobby = *Main::lobbyCtrl;
     Main::commonCtrl->myLobbyName = result.lobbyName;
     Main::TOURNEY_LOBBY = result.tourneyLobby;
-    if (lobby.lobbyProfileDisp)
-        lobby.lobbyProfileDisp->TourneyLobbyEnableButtons(!result.tourneyLobby);
+    lobby_view::EnableTourneyButtons(!result.tourneyLobby);
     Main::tableCtrl->InitLobbyType();
-    lobby.lobbyTableList->ResetAll();
-    lobby.lobbyTableList->UpdateAllTables();
-    lobby.lobbyTableList->RefreshAll();
-    lobby.dailyRunoutsBoard->UpdateLobbyName(result.lobbyName);
+    lobby_view::ListAllTables();
+    lobby_view::SetLobbyName(result.lobbyName);
 }
 
 void RegisterPlayer(Users& users, const wire::LoginResult& result) {
@@ -54,15 +44,14 @@ void RegisterPlayer(Users& users, const wire::LoginResult& result) {
         users.AddBlocked(memberID);
 
     const Profile& profile = *Main::fbProfileData;
-    CPlayerList& list = *Main::commonCtrl->playerList;
-    list.Add(me.uid, me.socketIdx, me.name, me.rating, me.vcash, me.level, profile.fbSex, "");
-    list.UpdateImageUrl(me.uid, profile.fbImageURL, profile.fbImageURL);
+    lobby_view::AddPlayer(me.uid, me.socketIdx, me.name, me.rating, me.vcash, me.level, profile.fbSex, "");
+    lobby_view::SetPlayerPicture(me.uid, profile.fbImageURL, profile.fbImageURL);
     Main::gameCtrl->AddPlayer(me.uid);
 }
 
 void Equip(Users& users) {
-    Main::gameCtrl->cueChangerEx->SetCueIndex(users.Me().cueIdx);
-    Main::gameCtrl->shopDlg->_clothChanger->SetDefaultCloth(users.Me().clothIdx);
+    shop_view::SelectCue(users.Me().cueIdx);
+    shop_view::SetDefaultCloth(users.Me().clothIdx);
     users.ChangeCloth(0, users.Me().clothIdx);
 }
 
@@ -72,10 +61,7 @@ void ShowOwnProfile(const User& me) {
     shown.friendUID = MyUid();
     shown.friendName = me.name;
     Main::lobbyCtrl->_chatBtn->visible = Main::lobbyCtrl->_blockBtn->visible = false;
-    if (const auto& panel = Main::lobbyCtrl->lobbyProfileDisp) {
-        panel->UpdateProfileImage();
-        panel->UpdateStats();
-    }
+    lobby_view::ShowProfile();
 }
 
 void Welcome(const Shell& shell, double lastBonusTime) {
@@ -143,7 +129,7 @@ void Shell::On(const wire::LoginResult& result) {
     Main::gameCtrl->AbandonTable();
     m_users.RemoveAllUsers();
     Main::tableCtrl->ResetAll();
-    common.playerList->RemoveAll();
+    lobby_view::RemoveAllPlayers();
     common.DestroyConnectStatus();
     if (result.user.socketIdx == wire::LoginResult::REFUSED) {
         // With the registry empty, the next user registered would take the player's slot.
@@ -167,10 +153,10 @@ void Shell::On(const wire::LoginResult& result) {
     seasonEndTimeStamp = result.seasonEndTimeStamp;
 
     Main::bStartPack = true;
-    Main::gameCtrl->tableSetupDlg->LoadOptionsWord(result.options);
+    popup_view::LoadTableOptions(result.options);
     SetUpLobby(result);
     for (const wire::Award& award : result.awards)
-        common.awardCtrl->Add(award.type, award.amount, award.message, award.id);
+        popup_view::AddAward(award.type, award.amount, award.message, award.id);
     common.colorPicker->UpdateColor(result.textColour, false);
     RegisterPlayer(m_users, result);
     bLoggedIn = true;

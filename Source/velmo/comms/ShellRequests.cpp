@@ -5,10 +5,11 @@
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/display/bet/Bets.h"
-#include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/widgets/CButtonRender.h"
+#include "velmo/display/widgets/Panel.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/PopUpView.h"
 #include "velmo/general/TableView.h"
 
 #include <fmt/format.h>
@@ -32,7 +33,7 @@ void RefuseSeat(int bet, int seat, Approach approach) {
         return;
 
     // Over the seat, wherever the window puts it.
-    CNoticeDlg& notice = *Main::commonCtrl->noticeDlg;
+    Panel& notice = popup_view::Notice();
     notice.placeInWindow = [seatButton](Panel& popUp) {
         const CButtonRender* button = seatButton();
         if (!button)

@@ -3,17 +3,11 @@
 
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/ShopMessages.h"
-#include "velmo/display/adverts/CDailyRunoutsBoard.h"
-#include "velmo/display/adverts/ProvisRankings.h"
-#include "velmo/display/adverts/Rankings.h"
-#include "velmo/display/clothChanger/CClothChanger.h"
-#include "velmo/display/cueChanger/CCueChangerEx.h"
-#include "velmo/display/cueChanger/CShop.h"
 #include "velmo/display/cueChanger/CueCatalogue.h"
-#include "velmo/display/playerList/CPlayerList.h"
-#include "velmo/display/profile/CFriendsList.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/LobbyView.h"
+#include "velmo/general/ShopView.h"
 #include "velmo/util/Numbers.h"
 
 #include <fmt/format.h>
@@ -42,7 +36,7 @@ void Settle(User& user, int item, int price, int inventory) {
 }
 
 void ReportCuePurchase(const wire::CueChanged& message, const Users& users) {
-    const std::string name = CCueChangerEx::GetCueName(message.cueidx);
+    const std::string name = shop_view::CueName(message.cueidx);
     const std::string balance = "You now have " + CCommonCtrl::VCashFormat(users.GetMyVCash()) + " vCash";
     const auto upgraded = [&](const char* what, int level) {
         ShopLine(fmt::format("{}{}{}. {}", name, what, level + 1, balance));
@@ -51,7 +45,7 @@ void ReportCuePurchase(const wire::CueChanged& message, const Users& users) {
     switch (message.upgrade) {
     case wire::UPGRADE_NONE:
         ShopLine(fmt::format("{} cue Purchased for {} vCash. {}", name,
-                             CCommonCtrl::VCashFormat(CCueChangerEx::GetCuePrice(message.cueidx)), balance));
+                             CCommonCtrl::VCashFormat(shop_view::CuePrice(message.cueidx)), balance));
         return ShopLine(name + " cue Selected");
     case wire::UPGRADE_POWER:
         return upgraded(" cue Power Upgraded to level ", levels.power);
@@ -61,14 +55,6 @@ void ReportCuePurchase(const wire::CueChanged& message, const Users& users) {
         return upgraded(" cue Accuracy Upgraded to level ", levels.accuracy);
     default:
         return;
-    }
-}
-
-void AddRanks(auto& dialog, const wire::RankList& ranks) {
-    int rank = ranks.offset;
-    for (const wire::RankRow& row : ranks.rows) {
-        rank = SaturatingAdd(rank, 1);
-        dialog.Add(rank, row.name, row.value, rank == ranks.myRank);
     }
 }
 
@@ -83,21 +69,21 @@ void Shell::On(const wire::CueChanged& message) {
     Settle(user, cue, message.price, message.inventory);
     user.cuedatalevels = message.cuedatalevels;
     m_users.ChangeCue(slot, cue);
-    Main::commonCtrl->playerList->UpdateRating(message.uid);
+    lobby_view::UpdatePlayer(message.uid);
     if (slot != 0 || user.tableIdx != MyTableIdx())
         return;
 
     if (cue < 0 && message.price >= 1) {
         return ShopLine(fmt::format("You don't have enough Virtual Cash ({} vCash is required to purchase {} cue)",
-                                    CCommonCtrl::VCashFormat(message.price), CCueChangerEx::GetCueName(cue)));
+                                    CCommonCtrl::VCashFormat(message.price), shop_view::CueName(cue)));
     }
     if (cue < 0 || cue >= MAX_CUES)
         return;
-    Main::gameCtrl->cueChangerEx->SetCueIndex(cue);
+    shop_view::SelectCue(cue);
     if (message.price < 1)
-        return ShopLine(CCueChangerEx::GetCueName(cue) + " cue Selected");
+        return ShopLine(shop_view::CueName(cue) + " cue Selected");
     ReportCuePurchase(message, m_users);
-    CPlayerList::PlayCoinsSFX();
+    lobby_view::PlayCoins();
 }
 
 void Shell::On(const wire::ClothChanged& message) {
@@ -108,7 +94,7 @@ void Shell::On(const wire::ClothChanged& message) {
     const int cloth = message.clothidx;
     Settle(user, cloth, message.price, message.inventory);
     m_users.ChangeCloth(slot, cloth);
-    Main::commonCtrl->playerList->UpdateRating(message.uid);
+    lobby_view::UpdatePlayer(message.uid);
     if (slot != 0 || user.tableIdx != MyTableIdx())
         return;
 
@@ -117,39 +103,23 @@ void Shell::On(const wire::ClothChanged& message) {
         return ShopLine("You don't have enough Virtual Cash ($" + Units(message.price) +
                         " vCash is required to purchase  cloth)");
     }
-    if (cloth < 0 || cloth >= CClothChanger::MAX_CLOTHS)
+    if (cloth < 0 || cloth >= shop_view::ClothCount())
         return;
-    Main::gameCtrl->shopDlg->_clothChanger->SetSelected(cloth);
-    const std::string_view name = CClothChanger::cloth_names[cloth];
+    shop_view::SelectCloth(cloth);
+    const std::string_view name = shop_view::ClothName(cloth);
     if (message.price < 1)
         return ShopLine(fmt::format("{} cloth Selected", name));
-    ShopLine(std::string(name) + " cloth Purchased for $" + Units(CClothChanger::cloth_prices[cloth]) +
+    ShopLine(std::string(name) + " cloth Purchased for $" + Units(shop_view::ClothPrice(cloth)) +
              " vCash. You now have $" + Units(user.vcash) + " vCash");
-    CPlayerList::PlayCoinsSFX();
+    lobby_view::PlayCoins();
 }
 
 void Shell::On(const wire::AllTimeRanks& ranks) {
-    Main::commonCtrl->CreateRankingsDlg();
-    AddRanks(*Main::commonCtrl->rankingsDlg, ranks);
-    Main::commonCtrl->rankingsDlg->reopen = [this, ranks](Panel&) -> Panel* {
-        On(ranks);
-        return Main::commonCtrl->rankingsDlg.get();
-    };
+    lobby_view::ShowRankings(ranks, [this, ranks] { On(ranks); });
 }
 
 void Shell::On(const wire::WeeklyRanks& ranks) {
-    constexpr int FIRST_UNLISTED_RANK = 20;
-    Main::commonCtrl->CreateProvisionalRankingsDlg();
-    ProvisRankings& dialog = *Main::commonCtrl->provisionalRankingsDlg;
-    AddRanks(dialog, ranks);
-    const int64_t myRow = int64_t{ranks.myRank} - ranks.offset - 1;
-    const bool listed = myRow >= 0 && myRow < std::ssize(ranks.rows);
-    if (ranks.myRank >= FIRST_UNLISTED_RANK && !listed)
-        dialog.Add(ranks.myRank, m_users.Me().name, m_users.GetMyRatingProv(), true);
-    dialog.reopen = [this, ranks](Panel&) -> Panel* {
-        On(ranks);
-        return Main::commonCtrl->provisionalRankingsDlg.get();
-    };
+    lobby_view::ShowRankings(ranks, m_users.Me().name, m_users.GetMyRatingProv(), [this, ranks] { On(ranks); });
 }
 
 void Shell::On(const wire::DailyBoard& board) {
@@ -163,7 +133,7 @@ void Shell::On(const wire::DailyBoard& board) {
         names.push_back(row.name);
         breaks.push_back(row.value);
     }
-    Main::lobbyCtrl->dailyRunoutsBoard->UpdateLeaderBoard(names, breaks);
+    lobby_view::SetDailyLeaders(names, breaks);
 }
 
 void Shell::On(const wire::DailyResults& results) {
@@ -178,7 +148,7 @@ void Shell::On(const wire::FriendsRatings& message) {
     int tile = message.firstIdx;
     for (const int rating : message.ratings) {
         if (rating != 0)
-            Main::commonCtrl->friendsList->UpdateRatingByIdx(tile, rating);
+            lobby_view::SetFriendRating(tile, rating);
         tile = SaturatingAdd(tile, 1);
     }
 }

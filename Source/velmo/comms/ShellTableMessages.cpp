@@ -3,11 +3,6 @@
 
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/TableMessages.h"
-#include "velmo/display/awards/CLevel.h"
-#include "velmo/display/bet/CBet.h"
-#include "velmo/display/bet/CBetCtrl.h"
-#include "velmo/display/dialogs/CTableSetup.h"
-#include "velmo/display/tableList/CTableList.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
@@ -15,6 +10,8 @@
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/LobbyView.h"
+#include "velmo/general/PopUpView.h"
 #include "velmo/general/TableView.h"
 
 #include <fmt/format.h>
@@ -29,7 +26,7 @@ constexpr const char* TABLE_NEWS_COLOUR = "935E00";
 constexpr const char* REFUSAL_COLOUR = "335599";
 
 void RefreshTableList(int tableIdx) {
-    Main::lobbyCtrl->lobbyTableList->RefreshTable(tableIdx);
+    lobby_view::RefreshTable(tableIdx);
 }
 
 /// One of the two players has left the running game at the player's table.
@@ -50,7 +47,7 @@ void OnPlayerLeftGame(const wire::TableStand& stand, bool seated) {
 /// All but the table type, which the two messages store differently. A taken seat is never emptied here.
 void Store(const wire::TableState& state, CTable& table) {
     CTableCtrl& tables = *Main::tableCtrl;
-    Main::gameCtrl->betDlg->_betDisp->UpdateBet(state.tableIdx, state.bet);
+    popup_view::UpdateBet(state.tableIdx, state.bet);
     tables.SetTableSecurity(state.tableIdx, state.tableSecurity);
     table.shotClock = state.shotClock; // Before a change of practice restarts the clock.
     table.bCallShots = state.callshots;
@@ -66,7 +63,7 @@ void Store(const wire::TableState& state, CTable& table) {
     table.UpdateSit(state.seat1P_uid, 0);
     table.UpdateSit(state.seat2P_uid, 1);
     tables.UpdateHost(state.tableIdx, state.host_uid);
-    Main::lobbyCtrl->lobbyTableList->UpdateTableList(state.tableIdx, state.seat1P_uid, state.seat2P_uid);
+    lobby_view::SeatTable(state.tableIdx, state.seat1P_uid, state.seat2P_uid);
 }
 
 /// Practice has just begun or ended at the player's table.
@@ -98,8 +95,7 @@ void Shell::On(const wire::TableJoin& message) {
         Main::commonCtrl->DestroyNoticeDlg();
         Main::commonCtrl->DestroyProposeBetDlg();
         Main::commonCtrl->DestroyFoulDlg();
-        if (const auto& badge = Main::gameCtrl->myLevel)
-            badge->Init();
+        popup_view::UpdateLevelBadge();
     }
     Main::gameCtrl->JoinTableReceive(message);
 }
@@ -214,7 +210,7 @@ void Shell::On(const wire::TableDetails& message) {
 
     CGameCtrl& game = *Main::gameCtrl;
     game.DropQueuedPlay();
-    game.tableSetupDlg->Reset(state.callshots, state.raceTo, state.gameType, state.tableType);
+    popup_view::ResetTableOptions(state.callshots, state.raceTo, state.gameType, state.tableType);
     tables.rulesCtrl->SetGameType(state.gameType);
     table_view::SetDrawBallStats(state.gameType);
     table_view::ReRack(table->bTurn1P, message.ridx, state.gameType);

@@ -2,13 +2,10 @@
 #include "velmo/comms/Shell.h"
 
 #include "velmo/comms/ShellSupport.h"
-#include "velmo/display/iM/CIMCtrl.h"
-#include "velmo/display/playerList/CPlayerList.h"
-#include "velmo/display/profile/CListProfileDisp.h"
-#include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/facebook/FBSession.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/LobbyView.h"
 #include "velmo/session/CFacebook.h"
 #include "velmo/session/CSession.h"
 #include "velmo/util/Numbers.h"
@@ -60,8 +57,8 @@ void shell::Register(Users& users, const wire::UserDetails& details) {
 namespace {
 
 void AddToPlayerList(const wire::UserDetails& user) {
-    Main::commonCtrl->playerList->Add(user.uid, user.socketIdx, user.name, user.rating, user.vcash, user.level,
-                                      user.sex, user.picture, user.tableIdx);
+    lobby_view::AddPlayer(user.uid, user.socketIdx, user.name, user.rating, user.vcash, user.level, user.sex,
+                          user.picture, user.tableIdx);
 }
 
 /// Tells of a user's coming or going, in the lobby's chat and in an open conversation with that user.
@@ -69,8 +66,7 @@ void AnnouncePresence(const std::string& uid, const std::string& text, const Cha
     constexpr const char* COLOUR = "990000";
     if (Main::commonCtrl->InLobby())
         ChatLine(text, COLOUR, options);
-    CIMCtrl& conversations = *Main::commonCtrl->imCtrl;
-    conversations.Message(conversations.GetIdx(uid), text, COLOUR, 18);
+    lobby_view::Converse(uid, text, COLOUR, 18);
 }
 
 bool IsOnShow(const std::string& uid) {
@@ -78,9 +74,8 @@ bool IsOnShow(const std::string& uid) {
 }
 
 void ShowNewBalance() {
-    CPlayerList::PlayCoinsSFX();
-    if (const auto& panel = Main::lobbyCtrl->lobbyProfileDisp)
-        panel->UpdateStats();
+    lobby_view::PlayCoins();
+    lobby_view::UpdateProfileStats();
 }
 
 } // namespace
@@ -101,7 +96,7 @@ void Shell::On(const wire::UserLogout& message) {
         return;
     m_users.RemoveUser(message.socketIdx);
     Main::commonCtrl->popUps.End({Reason::Kind::PLAYER, message.uid});
-    Main::commonCtrl->playerList->Remove(message.uid);
+    lobby_view::RemovePlayer(message.uid);
     AnnouncePresence(message.uid, GetLogoutStr(message.name));
 }
 
@@ -128,7 +123,7 @@ void Shell::On(const wire::InstantMessage& line) {
 void Shell::On(const wire::RatingUpdate& message) {
     m_users.UpdateUserRating(message.socketIdx, message.rating);
     if (const auto uid = m_users.GetUIDFromSocketIdx(message.socketIdx))
-        Main::commonCtrl->playerList->UpdateRating(*uid);
+        lobby_view::UpdatePlayer(*uid);
 }
 
 void Shell::On(const wire::SearchStatus& message) {
@@ -151,7 +146,7 @@ void Shell::On(const wire::InvitesReward& message) {
     }
     if (IsOnShow(message.uid)) {
         ShowNewBalance();
-        Main::commonCtrl->playerList->UpdateRating(message.uid);
+        lobby_view::UpdatePlayer(message.uid);
     }
 }
 
@@ -163,14 +158,14 @@ void Shell::On(const wire::AccountChanged& message) {
     user.vcash = message.vcash;
     if (slot == 0)
         ShowNewBalance();
-    Main::commonCtrl->playerList->UpdateRating(user.uid);
+    lobby_view::UpdatePlayer(user.uid);
     if (IsOnShow(user.uid)) // The player's own record on show hears the coins twice.
         ShowNewBalance();
 }
 
 void Shell::On(const wire::AvatarChanged& message) {
     m_users.UpdateAvatar(message.uid, message.avatarData);
-    Main::commonCtrl->playerList->UpdateAvatar(message.uid);
+    lobby_view::UpdatePlayerAvatar(message.uid);
 }
 
 void Shell::On(const wire::BlockResult& message) {
@@ -184,11 +179,10 @@ void Shell::On(const wire::BlockResult& message) {
             m_users.AddBlocked(message.blockedID);
         else
             m_users.RemovedBlocked(message.blockedID);
-        if (common.listProfileDisp)
-            common.listProfileDisp->UpdateBlockedBtnLabel(blocked ? "UnBlock" : "Block");
+        lobby_view::SetBlockLabel(blocked ? "UnBlock" : "Block");
     }
 
-    common.playerList->Invalidate();
+    lobby_view::RedrawPlayers();
     if (common.profileData.friendUID)
         Main::_fbSession->UpdateProfile(*common.profileData.friendUID);
     const std::string name = m_users.getNameFromMemberID(message.blockedID);

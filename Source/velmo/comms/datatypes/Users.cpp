@@ -4,11 +4,11 @@
 #include "Main.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/UserMessages.h"
-#include "velmo/display/clothChanger/CClothChanger.h"
 #include "velmo/display/cueChanger/CueCatalogue.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/ShopView.h"
 #include "velmo/general/TableView.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/util/Numbers.h"
@@ -70,7 +70,7 @@ int CueBit(int cue) {
 }
 
 int ClothBit(int cloth) {
-    return cloth >= 0 && cloth < CClothChanger::MAX_CLOTHS ? Bit(FIRST_CLOTH_BIT + cloth) : 0;
+    return cloth >= 0 && cloth < shop_view::ClothCount() ? Bit(FIRST_CLOTH_BIT + cloth) : 0;
 }
 
 bool Purchase(User* user, int itemBit, int price) {

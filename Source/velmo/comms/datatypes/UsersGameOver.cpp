@@ -4,12 +4,10 @@
 #include "Main.h"
 #include "platform/Browser.h"
 #include "velmo/comms/wire/GameMessages.h"
-#include "velmo/display/awards/CLevel.h"
-#include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/render/TextStyle.h"
-#include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/PopUpView.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/util/Numbers.h"
 
@@ -27,7 +25,7 @@ constexpr const char* ACHIEVEMENT_COLOUR = "DD4400";
 
 /// In full screen the player is asked first, since sharing means leaving it.
 struct ShareOffer {
-    CScreenDisplay::ShareType type;
+    popup_view::Share type;
     int value;
     std::string question, caption, text;
     const char* picture = "/images/screenshots/title1200x630.jpg";
@@ -36,12 +34,9 @@ struct ShareOffer {
 void Offer(const ShareOffer& offer) {
     if (!Main::EXTERNAL_INTERFACE)
         return;
-    CScreenDisplay& display = *Main::commonCtrl->screenDisplay;
-    if (!display._bFullScreenMode)
+    if (!popup_view::FullScreen())
         return ExternalInterface::Call("FBShare", {offer.caption, offer.text, Main::settings.website + offer.picture});
-    display._shareType = offer.type;
-    display._shareData = offer.value;
-    Main::commonCtrl->CreateNoticeDlg(offer.question + "\nShare?", CNoticeDlg::SHARE);
+    popup_view::AskToShare(offer.type, offer.value, offer.question);
 }
 
 void CelebrateLevel(int level) {
@@ -49,8 +44,8 @@ void CelebrateLevel(int level) {
         ChatLine("Congratulations, you can now access Betting Control.", "AA9966");
     else if (level == CGameCtrl::ACCESS_LEVEL_COLORPICKER)
         ChatLine("Congratulations, you can now access Text Colours.", "AA9966");
-    Offer({CScreenDisplay::SHARE_LEVEL_UP, level, fmt::format("Congrats! You have reached level {}!", level),
-           "Level Up!", fmt::format("Congratulations! You have reached level {} on Brisq Pool", level),
+    Offer({popup_view::Share::LEVEL_UP, level, fmt::format("Congrats! You have reached level {}!", level), "Level Up!",
+           fmt::format("Congratulations! You have reached level {} on Brisq Pool", level),
            "/images/screenshots/scr1.jpg"});
 }
 
@@ -58,15 +53,15 @@ void CelebratePlay(const wire::SeatResult& result, bool newBestStreak) {
     const int streak = result.highestStreak;
     const int highBreak = result.highestBreak;
     if (newBestStreak && highBreak >= BIG_BREAK) {
-        Offer({CScreenDisplay::SHARE_WIN_STREAK, streak, fmt::format("High Break & New Win Streak +{}.", streak),
+        Offer({popup_view::Share::WIN_STREAK, streak, fmt::format("High Break & New Win Streak +{}.", streak),
                "High Break & Highest Win Streak!",
                fmt::format("Well Done, you have a high break of {} and set a new best Win Streak + {}", highBreak,
                            streak)});
     } else if (newBestStreak) {
-        Offer({CScreenDisplay::SHARE_WIN_STREAK, streak, fmt::format("New Win Streak +{}.", streak),
-               "Highest Win Streak!", fmt::format("Well Done, you set a new best Win Streak + {}", streak)});
+        Offer({popup_view::Share::WIN_STREAK, streak, fmt::format("New Win Streak +{}.", streak), "Highest Win Streak!",
+               fmt::format("Well Done, you set a new best Win Streak + {}", streak)});
     } else if (highBreak >= BIG_BREAK) {
-        Offer({CScreenDisplay::SHARE_HIGH_BREAK, streak, fmt::format("High Break of {}", highBreak), "High Break!",
+        Offer({popup_view::Share::HIGH_BREAK, streak, fmt::format("High Break of {}", highBreak), "High Break!",
                fmt::format("Well Done, you have a high break of {}", highBreak)});
     }
 }
@@ -119,8 +114,8 @@ void Users::UpdateGameOver(int tableIdx, const wire::SeatResult& result) {
         CelebrateLevel(result.level);
     if (myself)
         CelebratePlay(result, newBestStreak);
-    if (myself && Main::gameCtrl->myLevel)
-        Main::gameCtrl->myLevel->Init();
+    if (myself)
+        popup_view::UpdateLevelBadge();
 }
 
 } // namespace brisq
