@@ -24,6 +24,24 @@ class Shell;
 struct CConfig;
 struct Profile;
 
+/// The scales that the screens lay themselves out by, each held once (`Main::scales`; the names in brackets are the
+/// ones that `Main` reads them by). They follow the stage at every resize, so that a resized window sizes by what a
+/// window of its size from the start would.
+struct StageScales {
+    /// Stage width / 1024: art and boxes across, and what keeps its shape (`gameScaleX`, `gameScale`,
+    /// `gameScaleBaseX`).
+    double x = 1;
+    /// Stage height / 768, but at a table at most the table area's width / 1024, so that a table narrower than 4:3
+    /// keeps its rails' buttons and names apart: art and boxes down (`gameScaleY`).
+    double y = 1;
+    /// Stage height / 768, which a table does not narrow: what must look alike at a table and in the lobby, such as
+    /// dialogs, the chat, the conversation windows and the player list (`gameScaleBaseY`).
+    double stageY = 1;
+    /// The table area's width / 744.6, the width that the table's art is drawn for: the table's own art, the potted
+    /// balls' strip, the power bar and the chalk marks, and how far they move (`_scaleFactor`).
+    double table = 1;
+};
+
 /// The application object. It runs start-up and the frame, routes the stage's input to the controllers, and holds
 /// the client's shared state in its statics.
 class Main : public Sprite {
@@ -77,10 +95,17 @@ public:
     static inline double stageWidth = 0, stageHeight = 0;
     static inline double _screenWidth = 760, _screenHeight = 650;
     static inline double _tableWidth = 760, _tableHeight = 414;
-    static inline double _scaleFactor = 1;
-    static inline double gameScaleX = 1, gameScaleY = 1, gameScale = 1;
-    /// The stage's own scales, which a table's layout does not narrow. Dialogs size themselves by them.
-    static inline double gameScaleBaseX = 1, gameScaleBaseY = 1;
+
+    static inline StageScales scales;
+    // The names that the screens read them by.
+    static inline double &gameScaleX = scales.x, &gameScale = scales.x, &gameScaleBaseX = scales.x;
+    static inline double &gameScaleY = scales.y, &gameScaleBaseY = scales.stageY;
+    static inline double& _scaleFactor = scales.table;
+
+    /// A table area at most this wide draws its corner icons and the bet's coins at three quarters, and one narrower
+    /// than it has its button row 26 high rather than 28 at a height scale of 1: exactly this wide, the icons are small
+    /// and the row is high.
+    static constexpr double narrowTableWidth = 1100;
 
     // The table area in table units, and the conversions between those and pixels.
     static inline double VPTableWidth = 2226.4, VPTableHeight = 1113.2;

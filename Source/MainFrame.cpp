@@ -220,14 +220,8 @@ void Main::UpdateScale() {
     const Stage& stage = Stage::Current();
     stageWidth = _screenWidth = stage.StageWidth();
     stageHeight = _screenHeight = stage.StageHeight();
-    gameScale = gameScaleX = stageWidth / baseGameWidth;
-    gameScaleY = stageHeight / baseGameHeight;
-    // A resized window keeps nothing of the one before: what a fresh window of this size sizes by, it sizes by too.
-    // A stage without area leaves the last ones.
-    if (stageWidth >= 1 && stageHeight >= 1) {
-        gameScaleBaseX = gameScaleX;
-        gameScaleBaseY = gameScaleY;
-    }
+    scales.x = stageWidth / baseGameWidth;
+    scales.y = scales.stageY = stageHeight / baseGameHeight;
 }
 
 void Main::InitScreenSize(double screenWidth, double screenHeight, double tableWidth, double tableHeight,
@@ -239,13 +233,13 @@ void Main::InitScreenSize(double screenWidth, double screenHeight, double tableW
     _tableWidth = tableWidth;
     _tableHeight = tableHeight;
     _bFullScreenMode = fullScreen;
-    _scaleFactor = scaleFactor;
+    scales.table = scaleFactor;
     VPToScreenTableWidth = tableWidth / VPTableWidth;
     VPToScreenTableHeight = tableHeight / VPTableHeight;
     ScreenToVPTableWidth = VPTableWidth / tableWidth;
     ScreenToVPTableHeight = VPTableHeight / tableHeight;
-    gameScale = gameScaleX = scaleX;
-    gameScaleY = scaleY;
+    scales.x = scaleX;
+    scales.y = scaleY;
 }
 
 } // namespace brisq

@@ -11,7 +11,10 @@
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <string>
 
 namespace brisq::test {
 
@@ -84,6 +87,35 @@ TEST(Main, AStageWithoutAreaKeepsTheLastLayout) {
                 EXPECT_EQ(header(), top) << width << " x " << height;
         }
         client.Resize(1200, 800);
+    }
+}
+
+TEST(Main, TheScalesFollowTheStageAndOnlyATableNarrowsTheHeightScale) {
+    Client client;
+    client.LogIn();
+    const struct {
+        int width, height; // Of the window.
+        double x, yAtTable, stageY, table;
+    } cases[] = {
+        {1200, 800, 1.171875, 1.0416667, 1.0416667, 1.6116035},
+        {1100, 700, 1.0742188, 0.9114583, 0.9114583, 1.4198893},  // The table keeps to 80% of the height.
+        {768, 1024, 0.75, 0.75, 1.3333333, 1.0314263},            // Narrower than 4:3.
+        {2560, 1440, 1.3886719, 1.0416667, 1.0416667, 1.6227306}, // A stage of 1422 x 800.
+        {1440, 2560, 1.171875, 1.171875, 2.0833333, 1.6116035},   // A stage of 1200 x 1600.
+    };
+    for (const bool atTable : {false, true}) {
+        if (atTable)
+            client.Practise();
+        for (const auto& c : cases) {
+            client.Resize(c.width, c.height);
+            client.Settle();
+            const std::string where = fmt::format("{} x {}{}", c.width, c.height, atTable ? " at a table" : "");
+            EXPECT_NEAR(Main::gameScaleX, c.x, 1e-6) << where;
+            EXPECT_NEAR(Main::gameScaleY, atTable ? c.yAtTable : c.stageY, 1e-6) << where;
+            EXPECT_NEAR(Main::gameScaleBaseY, c.stageY, 1e-6) << where;
+            if (atTable)
+                EXPECT_NEAR(Main::_scaleFactor, c.table, 1e-6) << where;
+        }
     }
 }
 

@@ -293,7 +293,7 @@ double CGameCtrl::ButtonRowHeight() {
     // The labels keep their size at any scale: a row lower than at scale 1 would have their letters over the
     // plates' lower edges. BET, left of the row, takes this height too, so that the top row's plates are all alike.
     constexpr double LEAST_HEIGHT = 26;
-    return std::max((Main::_tableWidth < 1100 ? 26 : 28) * Main::gameScaleY, LEAST_HEIGHT);
+    return std::max((Main::_tableWidth < Main::narrowTableWidth ? 26 : 28) * Main::gameScaleY, LEAST_HEIGHT);
 }
 
 double CGameCtrl::ButtonRowLeft() const {

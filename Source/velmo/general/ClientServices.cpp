@@ -61,9 +61,9 @@ Services clientServices;
 
 } // namespace
 
-double& WidgetHost::gameScale = Main::gameScale;
-double& WidgetHost::gameScaleY = Main::gameScaleY;
-double& WidgetHost::gameScaleBaseY = Main::gameScaleBaseY;
+double& WidgetHost::gameScale = Main::scales.x;
+double& WidgetHost::gameScaleY = Main::scales.y;
+double& WidgetHost::gameScaleBaseY = Main::scales.stageY;
 double& WidgetHost::screenWidth = Main::_screenWidth;
 double& WidgetHost::screenHeight = Main::_screenHeight;
 int& WidgetHost::mouseOverSpriteLayer = Main::mouseOverSpriteLayer;

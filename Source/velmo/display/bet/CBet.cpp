@@ -23,7 +23,6 @@ namespace {
 constexpr int ICON_LAYER = 4, AMOUNT_LAYER = 5, STATUS_LAYER = 7;
 constexpr int STATUS_FRAMES = 120;
 constexpr double ICON_HEIGHT = 38;
-constexpr double NARROW_TABLE = 1100;
 constexpr double BUTTON_WIDTH = 70;
 constexpr int BUTTON_FONT_SIZE = 14;
 constexpr double BADGE_SCALE = 0.75;
@@ -86,7 +85,7 @@ void CBet::Draw() {
     // amount are drawn as much smaller as the button needs.
     const double room = game.ButtonRowLeft() - BUTTON_WIDTH - gap - left;
     const double scale =
-        std::clamp(room / (coins.width / 2 + amount.tw), 0.0, Main::_tableWidth <= NARROW_TABLE ? 0.75 : 1.0);
+        std::clamp(room / (coins.width / 2 + amount.tw), 0.0, Main::_tableWidth <= Main::narrowTableWidth ? 0.75 : 1.0);
 
     icon.AddToRender();
     icon.SetScale(scale, scale);

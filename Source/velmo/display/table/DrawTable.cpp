@@ -48,7 +48,7 @@ const User& Me() {
 
 /// Of the leave and options icons, on a narrow table smaller.
 double OptionsIconScale() {
-    return Main::_tableWidth <= 1100 ? 0.75 : 1;
+    return Main::_tableWidth <= Main::narrowTableWidth ? 0.75 : 1;
 }
 
 /// The x of something of this width that lies `inset` from the table's edge on that seat's side.

@@ -33,8 +33,8 @@ public:
 /// What the widget kit shares with the client. The client owns each of these and binds it to its own state where it
 /// defines it (`Main` names the same values), so that a widget reads them as they stand.
 struct WidgetHost {
-    /// The stage's scales: on both axes, on the vertical one, and the vertical one that a table's layout does not
-    /// narrow.
+    /// The stage's scales across, down, and down as a table does not narrow it (`StageScales` says what each
+    /// measures).
     static double &gameScale, &gameScaleY, &gameScaleBaseY;
     /// The stage's size in pixels.
     static double &screenWidth, &screenHeight;

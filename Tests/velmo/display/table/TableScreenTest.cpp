@@ -236,6 +236,21 @@ TEST_F(TableScreen, AShareWaitsForTheNormalWindowAndIsPostedOnce) {
     EXPECT_EQ(page.messages, std::vector<std::string>{"Congratulations! You have reached level 12 on Brisq Snooker"});
 }
 
+TEST_F(TableScreen, ANarrowTableHasSmallIconsAtItsOwnWidthAndALowButtonRowOnlyBelowIt) {
+    // 760 high, each table is as wide as its window, and a row of 26 at this height scale is the least row, 26.
+    const struct {
+        int width;
+        double iconWidth, rowHeight;
+    } cases[] = {{1099, 33, 26}, {1100, 33, 28 * 760 / 768.0}, {1101, 44, 28 * 760 / 768.0}};
+    for (const auto& c : cases) {
+        client.Resize(c.width, 760);
+        client.Settle();
+        ASSERT_EQ(Main::_tableWidth, c.width);
+        EXPECT_EQ(client.FindTile("settings.png").value().width, c.iconWidth) << c.width;
+        EXPECT_NEAR(Main::gameCtrl->shopButton->height, c.rowHeight, 1e-9) << c.width;
+    }
+}
+
 TEST(TableSeats, TheSeatsAndTheRailsAreDrawnAtTheHeightScale) {
     Client client;
     client.LogIn();
