@@ -68,7 +68,7 @@ const Damage DAMAGES[] = {
     // Sparse: it takes no room on the disk.
     {"Huge",
      [](const auto& file, const auto&) {
-         std::ofstream{file};
+         std::ofstream(file).close();
          std::filesystem::resize_file(file, uintmax_t(1) << 32);
      }},
 };

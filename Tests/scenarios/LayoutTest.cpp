@@ -460,6 +460,7 @@ struct Seen {
 
 std::vector<Seen> SeenAll(const std::vector<Drawn>& drawn) {
     std::vector<Seen> seen;
+    seen.reserve(drawn.size());
     for (const Drawn& d : drawn)
         seen.push_back({IsText(d) && d.ink.Empty() ? Rect{} : SeenOf(d), d.Visible(), IsText(d)});
     return seen;

@@ -986,6 +986,7 @@ std::vector<int> LineHeights(const BitmapData& shot, const Rect& area) {
         std::array<int, 3> ground{};
         for (size_t i = 0; i < ground.size(); ++i) {
             std::vector<int> values;
+            values.reserve(row.size());
             for (const auto& pixel : row)
                 values.push_back(pixel[i]);
             std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
