@@ -429,6 +429,40 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(PopUps, PopUpOrder, testing::ValuesIn(Cases()), CaseName);
 
+struct WindowSize {
+    int width, height;
+};
+
+class CrossBesideTheCueChooser : public testing::TestWithParam<WindowSize> {};
+
+// The cue chooser covers the table and closes by its own cross; the table's exit cross, which in these windows stands
+// beside the chooser's, asks nothing while the chooser is open, and asks again once it is closed.
+TEST_P(CrossBesideTheCueChooser, LeavesTheTableOnlyOnceTheChooserIsClosed) {
+    Client client({.width = GetParam().width, .height = GetParam().height});
+    client.LogIn();
+    client.Practise();
+    Game().CreateCueChangerEx();
+    client.Step(4);
+    const std::optional<Rect> cross = client.FindTile("cross.png");
+    ASSERT_TRUE(cross) << "no exit cross";
+    client.Click(Client::Centre(*cross));
+    client.Step(2);
+    EXPECT_FALSE(Common().exitTableDlg) << "asked beside the open chooser";
+    EXPECT_TRUE(Game().cueChangerEx->bCreated);
+
+    Common().DestroyExitTableDlg();
+    Game().DestroyCueChangeExDialog();
+    client.Step(2);
+    client.Click(Client::Centre(*cross));
+    client.Step(2);
+    EXPECT_TRUE(Common().exitTableDlg) << "the cross does not ask once the chooser is closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(PopUps, CrossBesideTheCueChooser,
+                         testing::Values(WindowSize{1024, 600}, WindowSize{1366, 768}, WindowSize{1920, 1080},
+                                         WindowSize{2560, 1440}, WindowSize{3440, 1440}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
 /// What a question asks about going away.
 enum class End {
     OPPONENT_LEAVES,

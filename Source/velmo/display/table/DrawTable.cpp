@@ -7,6 +7,7 @@
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/callShots/CCallShots.h"
 #include "velmo/display/chalkLines/CChalkLines.h"
+#include "velmo/display/cueChanger/CCueChangerEx.h"
 #include "velmo/display/hud/CScoreStats.h"
 #include "velmo/display/hud/DrawSnookerStats.h"
 #include "velmo/display/render/CRenderEngine.h"
@@ -400,8 +401,8 @@ void DrawTable::ClickStand() {
 
 void DrawTable::OnCrossClick() {
     const CTable* table = Main::tableCtrl->ShownTable();
-    // A question asked is answered first.
-    if (!table || Main::commonCtrl->popUps.Shown())
+    // A question asked is answered first, and the cue chooser, which covers the table, is closed by its own cross.
+    if (!table || Main::commonCtrl->popUps.Shown() || Main::gameCtrl->cueChangerEx->bCreated)
         return;
     if (Me().seatIdx != -1 && (table->BothPressedStart() || table->IsPractice()))
         Main::commonCtrl->CreateExitTableDlg();
