@@ -21,6 +21,7 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CConnectBanner.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CTableCtrl.h"
@@ -995,27 +996,28 @@ std::vector<Finding> OutOfProportion(Client& client, const Size& size, const Scr
 
 /// Whether a press at `point` would be kept from the engine-drawn controls beneath the pop-ups, as the controllers
 /// judge it with the pointer there: over a panel that shields the pointer, a conversation, the cue chooser, the match
-/// search's banner or the open shop sheet.
+/// search's banner, the connection banner or the open shop sheet.
 bool PopUpTakesThePointer(Client& client, Point point) {
     client.MoveTo(point);
     client.Step();
     CCommonCtrl& common = *Main::commonCtrl;
     const bool atTable = !common.InLobby();
     const CShop* shop = atTable ? Main::gameCtrl->shopDlg.get() : nullptr;
+    const CConnectBanner* banner = common.ConnectBanner();
     return Main::mouseOverSpriteLayer != -1 || common.imCtrl->OverIM() || common.gameSearch->Covers(point.x, point.y) ||
+           (banner && banner->Covers(point.x, point.y)) ||
            (atTable && Main::gameCtrl->cueChangerEx->Covers(point.x, point.y)) ||
            (shop && shop->bShow && shop->_bMouseOver);
 }
 
-/// 6. An engine-drawn control of an older layer that a press reaches through the display-list pop-up drawn over it:
-///    the pop-up shows at the middle of what it covers of the control, and the pointer there is not kept from the
-///    engine.
+/// 6. An engine-drawn control of an older layer that a press reaches through the pop-up drawn over it, of the display
+///    list or of the engine: the pop-up shows at the middle of what it covers of the control, and the pointer there is
+///    not kept from the engine.
 std::vector<Finding> ReachableThrough(Client& client, const std::vector<Drawn>& drawn,
                                       const std::optional<Rect>& popUp) {
     std::vector<Finding> findings;
     const size_t popUpFrom = PopUpStart(drawn, popUp);
-    // An engine-drawn pop-up, such as the connection banner, has its owner forward the pointer to it.
-    if (popUpFrom == drawn.size() || drawn[popUpFrom].layer >= 0)
+    if (popUpFrom == drawn.size())
         return findings;
     for (size_t i = 0; i < popUpFrom; ++i) {
         const Drawn& control = drawn[i];

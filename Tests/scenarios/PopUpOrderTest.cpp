@@ -33,6 +33,7 @@
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CConnectBanner.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 
@@ -584,6 +585,26 @@ std::string ReasonCaseName(const testing::TestParamInfo<ReasonCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PopUps, QuestionReason, testing::ValuesIn(ReasonCases()), ReasonCaseName);
+
+// While the client connects, the banner over the lobby's lists keeps their buttons from the pointer; they answer again
+// once it has gone.
+TEST(ConnectionBanner, KeepsTheTableListBeneathItFromPresses) {
+    Client client;
+    client.LogIn();
+    const Rect firstRow = client.FindText("#1").value();
+    const Rect join = client.FindTile("joinp1_btn.png", {0, firstRow.y - 10, 1200, 40}).value();
+    Common().UpdateConnectStatus("Connecting to Lobby");
+    client.Step();
+    ASSERT_TRUE(Common().ConnectBanner()->Covers(Client::Centre(join).x, Client::Centre(join).y));
+    client.Click(Client::Centre(join));
+    client.Step(2);
+    EXPECT_TRUE(client.Sent<wire::JoinRequest>().empty()) << "joined through the banner";
+
+    Common().DestroyConnectStatus();
+    client.Step();
+    client.Click(Client::Centre(join));
+    EXPECT_EQ(client.Sent<wire::JoinRequest>().size(), 1U);
+}
 
 } // namespace
 } // namespace brisq::test

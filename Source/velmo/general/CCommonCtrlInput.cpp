@@ -20,6 +20,7 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CColorPicker.h"
+#include "velmo/general/CConnectBanner.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CTableCtrl.h"
@@ -53,7 +54,7 @@ Ball& CueBall() {
 
 void CCommonCtrl::MouseDown(double x, double y) {
     m_pressInCueShop = Main::gameCtrl->cueChangerEx->Covers(x, y);
-    if (imCtrl->OverIM() || m_pressInCueShop)
+    if (imCtrl->OverIM() || m_pressInCueShop || (m_connectBanner && m_connectBanner->Covers(x, y)))
         return;
     bMouseDown = true;
 

@@ -1,5 +1,7 @@
 #include "velmo/general/CConnectBanner.h"
 
+#include "platform/Geometry.h"
+
 namespace brisq {
 
 namespace {
@@ -19,6 +21,10 @@ void CConnectBanner::SetMessage(const std::string& message) {
     m_message = message;
     m_background.AddToRender();
     m_label.Create(message, LABEL.x, LABEL.y, LAYER + 1);
+}
+
+bool CConnectBanner::Covers(double x, double y) const {
+    return Rect{m_background.x, m_background.y, m_background.width, m_background.height}.Contains(x, y);
 }
 
 bool CConnectBanner::Process() {

@@ -18,6 +18,9 @@ public:
     /// Once a frame. False when the wait has been too long.
     bool Process();
 
+    /// Whether the point, in stage pixels, lies on the banner, where nothing beneath takes the pointer.
+    bool Covers(double x, double y) const;
+
     /// The message with its dots.
     const std::string& Text() const { return m_label.Text()->str; }
 

@@ -21,6 +21,7 @@
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CConnectBanner.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/gui/CChatField.h"
@@ -73,6 +74,12 @@ int TableListHeight() {
 void InviteFriends() {
     if (Main::EXTERNAL_INTERFACE)
         ExternalInterface::Call("Invite", {std::string("all")});
+}
+
+/// The connection banner lies over the lobby's lists while the client connects, and keeps the pointer from them.
+bool UnderConnectBanner(double x, double y) {
+    const CConnectBanner* banner = Main::commonCtrl->ConnectBanner();
+    return banner && banner->Covers(x, y);
 }
 
 } // namespace
@@ -388,6 +395,8 @@ void CLobbyCtrl::Process() {
 }
 
 void CLobbyCtrl::MouseDown(double px, double py) {
+    if (UnderConnectBanner(px, py))
+        return;
     if (lobbyTableList)
         lobbyTableList->MouseDown(px, py);
     if (dailyRunoutsBoard)
@@ -397,6 +406,8 @@ void CLobbyCtrl::MouseDown(double px, double py) {
 }
 
 void CLobbyCtrl::MouseMove(double px, double py) {
+    if (UnderConnectBanner(px, py))
+        return;
     if (lobbyTableList)
         lobbyTableList->MouseMove(px, py);
     if (dailyRunoutsBoard)
