@@ -16,6 +16,7 @@
 #include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CListTab.h"
+#include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/TableArea.h"
@@ -242,6 +243,13 @@ const std::vector<Screen>& Screens() {
              AtTable(c);
              c.ClickText("Alice");
          }},
+        // Beside the list enlarged over the table.
+        {"ProfilePopUpByTheEnlargedList",
+         [](Client& c) {
+             AtTable(c);
+             c.ClickTile("usersicon.png");
+             c.ClickText("Alice");
+         }},
         {"BetPanel",
          [](Client& c) {
              AtTable(c);
@@ -348,12 +356,15 @@ std::string Name(const testing::TestParamInfo<LiveResize::ParamType>& info) {
     return name;
 }
 
-/// What a resize changes on purpose, whatever the sizes: it closes the cue chooser, the table's game buttons stand
+/// What a resize changes on purpose, whatever the sizes: it closes the cue chooser, gives the enlarged player list its
+/// own size again, as a press beside it does, which closes the profile pop-up by it, the table's game buttons stand
 /// farther apart than when they were made, and the shot clock's figures are drawn smaller than when they first showed.
-void AsAnyResizeLeavesIt() {
+void AsAnyResizeLeavesIt(Client& client) {
     if (Main::commonCtrl->InLobby())
         return;
     Game().DestroyCueChangeExDialog();
+    if (Common().playerList->bUpSized)
+        client.Click({1, 1});
     Game().shotTimer->ReSize();
     if (const auto& buttons = Game().console->gameButtons)
         buttons->Resize();
@@ -495,7 +506,7 @@ TEST_P(LiveResize, LeavesTheScreenAsAFreshWindowOfTheSameSize) {
     Forked fresh([&](const Forked::AwaitGo& awaitGo) {
         Client client({.width = last.width, .height = last.height});
         screen.open(client);
-        AsAnyResizeLeavesIt();
+        AsAnyResizeLeavesIt(client);
         client.Step(int(sizes.size()) - 1 + SETTLE); // As many frames as the resized one has.
         PointerAside(client);
         awaitGo(); // The lobby's clock shows minutes, and the header's strip ends beside it.

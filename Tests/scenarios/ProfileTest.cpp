@@ -277,6 +277,29 @@ TEST(ProfilePopUp, InvitesBlocksAndOpensAConversation) {
     EXPECT_TRUE(client.Sent<wire::InviteRequest>().empty());
 }
 
+class ProfilePopUpAtTheExit : public testing::TestWithParam<bool> {};
+
+// The pop-up belongs to the table's player list, at its size or enlarged: it goes with the list when the player leaves
+// the table, rather than stay over the lobby's Find Match.
+TEST_P(ProfilePopUpAtTheExit, GoesWithTheTablesList) {
+    Client client;
+    client.LogIn();
+    Peer& alice = client.AddPeer("Alice");
+    client.JoinTable(2, 0);
+    alice.Join(2, -1);
+    client.Settle();
+    if (GetParam())
+        client.ClickTile("usersicon.png");
+    client.ClickText("Alice");
+    ASSERT_TRUE(Main::commonCtrl->listProfileDisp);
+
+    client.LeaveTable();
+    EXPECT_FALSE(Main::commonCtrl->listProfileDisp);
+}
+
+INSTANTIATE_TEST_SUITE_P(ProfilePopUp, ProfilePopUpAtTheExit, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Enlarged" : "AtItsSize"); });
+
 TEST(ProfilePopUp, LaysOutItsHeadingPictureAndColumns) {
     Client client;
     client.LogIn();

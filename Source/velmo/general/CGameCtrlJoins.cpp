@@ -313,6 +313,8 @@ void CGameCtrl::ExitTableReceived() {
 void CGameCtrl::CloseTableDialogs() {
     // Every question at a table asks about the player's place there.
     Main::commonCtrl->popUps.End({Reason::Kind::TABLE});
+    // The profile pop-up stands by the table's player list, which goes with the table.
+    Main::commonCtrl->DestroyListProfileDisp();
     ShowSetupDlg(false);
     ShowShop(false);
     DestroyCueChangeExDialog();

@@ -124,6 +124,9 @@ void CScreenDisplay::ReSizeObjectsTable() {
     game.SetMessageBusy(false); // An exit that waits for the window asks again if that is still full screen.
     console.drawTable->Resize();
     game.betDlg->MoveTo(120 * Main::gameScaleY, 0);
+    // The list is laid out at its own size again, and a profile pop-up that stood by it enlarged goes with it.
+    if (common.playerList->bUpSized)
+        common.DestroyListProfileDisp();
     common.playerList->RemoveFromRender();
     common.playerList->Init(PLAYER_LIST_WIDTH, _screenHeight - _tableViewHeight);
     game.SetupUpSize();
