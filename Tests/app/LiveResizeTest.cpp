@@ -1,6 +1,7 @@
 #include "support/Client.h"
 #include "support/Inventory.h"
 #include "support/Peer.h"
+#include "support/Player.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/GameMessages.h"
 #include "velmo/comms/wire/Requests.h"
@@ -13,6 +14,7 @@
 #include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/dialogs/CPromoDlg.h"
 #include "velmo/display/dialogs/CTableSetup.h"
+#include "velmo/display/helpers/CControlsHelper.h"
 #include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CListTab.h"
@@ -158,6 +160,14 @@ void AtPractice(Client& client) {
     client.Practise();
 }
 
+/// At practice, aiming at a red near the top right pocket with the cue ball by the power bar, in the type of control
+/// that sets a shot before striking it.
+void AimingByThePowerBar(Client& client, Player& player) {
+    AtPractice(client);
+    Main::g_bContrlType = Main::CONTROL_TYPE_PC_ADVANCE;
+    player.Arrange({{0, {3300, 1000}}, {1, {3500, 1600}}});
+}
+
 /// Both players have just clicked Start against Ann: the table announces the start.
 void MatchStarting(Client& client) {
     client.LogIn();
@@ -256,6 +266,20 @@ const std::vector<Screen>& Screens() {
              Game().betDlg->CreateBetSetDlg();
          }},
         {"Practice", AtPractice},
+        // The shot set, with the fine tuner beside the cue ball.
+        {"FineTuner",
+         [](Client& c) {
+             Player player(c);
+             AimingByThePowerBar(c, player);
+             player.SetShot(Player::BallAt(1));
+         }},
+        // Still aiming, with "Click again to Set Shot" over the cue ball.
+        {"AimingHint",
+         [](Client& c) {
+             Player player(c);
+             AimingByThePowerBar(c, player);
+             player.Aim(Player::BallAt(1));
+         }},
         {"CueChooser",
          [](Client& c) {
              AtPractice(c);
@@ -357,14 +381,16 @@ std::string Name(const testing::TestParamInfo<LiveResize::ParamType>& info) {
 }
 
 /// What a resize changes on purpose, whatever the sizes: it closes the cue chooser, gives the enlarged player list its
-/// own size again, as a press beside it does, which closes the profile pop-up by it, the table's game buttons stand
-/// farther apart than when they were made, and the shot clock's figures are drawn smaller than when they first showed.
+/// own size again, as a press beside it does, which closes the profile pop-up by it, the controls help waits again from
+/// the start, the table's game buttons stand farther apart than when they were made, and the shot clock's figures are
+/// drawn smaller than when they first showed.
 void AsAnyResizeLeavesIt(Client& client) {
     if (Main::commonCtrl->InLobby())
         return;
     Game().DestroyCueChangeExDialog();
     if (Common().playerList->bUpSized)
         client.Click({1, 1});
+    Game().console->controlsHelper->ResetHelpDelay();
     Game().shotTimer->ReSize();
     if (const auto& buttons = Game().console->gameButtons)
         buttons->Resize();
