@@ -580,7 +580,9 @@ void CCommonCtrl::DestroyProposeBetDlg() {
 void CCommonCtrl::CreateProvisionalRankingsDlg() {
     ProvisRankings& dialog = Open(provisionalRankingsDlg);
     CentreOnScreen(dialog);
-    dialog.MoveTo(std::max(ToInt(dialog.x), 0), std::max(ToInt(dialog.y), 0));
+    const Rect whole{double(ToInt(dialog.x)), double(ToInt(dialog.y)), dialog.Width(), dialog.Height()};
+    const Point shift = ShiftInside(whole, WindowArea(), Edges::TOP_LEFT);
+    dialog.MoveTo(whole.x + shift.x, whole.y + shift.y);
     KeepInWindow(dialog);
 }
 

@@ -17,6 +17,7 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CButtonRender.h"
+#include "velmo/display/widgets/Layout.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CShotTimer.h"
@@ -104,8 +105,8 @@ void CGameCtrl::PlaceSetupDlg() {
     // The dialog is sized by the stage's height, so a window narrow for its height has it drawn smaller, to keep its
     // sides and its OK inside.
     const Rect size = tableSetupDlg->LocalBounds();
-    const double fit = std::min(Main::_screenWidth / size.width, (Main::_screenHeight - m_setupDlgTop.y) / size.height);
-    tableSetupDlg->SetScale(std::min(fit, 1.0));
+    const Rect belowTop{0, m_setupDlgTop.y, Main::_screenWidth, Main::_screenHeight - m_setupDlgTop.y};
+    tableSetupDlg->SetScale(ScaleToFit(size, belowTop, 1));
     tableSetupDlg->MoveTo(m_setupDlgTop.x - tableSetupDlg->Width() / 2, m_setupDlgTop.y);
 }
 

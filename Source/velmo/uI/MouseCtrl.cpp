@@ -13,6 +13,7 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/table/TableArea.h"
+#include "velmo/display/widgets/Layout.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 
@@ -32,9 +33,10 @@ constexpr double HINT_SCALE = 0.7;
 /// Moves a hint to a point, or as near to it as keeps the whole line on the stage: beside a cushion it would run off.
 void PlaceHint(CRenderText& hint, Point position) {
     hint.SetPosition(position.x, position.y);
+    // The line's top is where it is placed: that is held below the window's top edge, and its sides inside the window.
     const Rect box = hint.Bounds();
-    const double left = std::max(0.0, std::min(box.x, Main::_screenWidth - box.width));
-    hint.SetPosition(position.x + left - box.x, std::max(position.y, 0.0));
+    const Point shift = ShiftInside({box.x, position.y, box.width, box.height}, WindowArea(), Edges::TOP_AND_SIDES);
+    hint.SetPosition(position.x + shift.x, position.y + shift.y);
 }
 
 bool ShotIsOpen(const Cue& cue) {

@@ -6,6 +6,7 @@
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/TableArea.h"
+#include "velmo/display/widgets/Layout.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -42,10 +43,10 @@ void DrawAimFineTuner::CentreOn(Point centre) {
 
 void DrawAimFineTuner::PlaceTrack(Point centre) {
     // A smaller window can leave the place where the shot was set off the stage, and the knob out of reach.
-    const double right = std::max(Main::_screenWidth - finetuner_bg.width, 0.0);
-    const double bottom = std::max(Main::_screenHeight - finetuner_bg.height, 0.0);
-    finetuner_bg.SetPosition(std::clamp(centre.x - finetuner_bg.width / 2, 0.0, right),
-                             std::clamp(centre.y - finetuner_bg.height / 2, 0.0, bottom));
+    const Rect track{centre.x - finetuner_bg.width / 2, centre.y - finetuner_bg.height / 2, finetuner_bg.width,
+                     finetuner_bg.height};
+    const Point shift = ShiftInside(track, WindowArea());
+    finetuner_bg.SetPosition(track.x + shift.x, track.y + shift.y);
 }
 
 void DrawAimFineTuner::Reset() {

@@ -21,6 +21,27 @@ void FillRoundRect(Graphics& graphics, const Rect& rect, double corner, uint32_t
     graphics.EndFill();
 }
 
+Point ShiftInside(const Rect& box, const Rect& area, Edges edges, double slack) {
+    const auto inward = [slack](double start, double length, double low, double high, bool toHigh) {
+        if (start < low - slack)
+            return low - start;
+        if (!toHigh || start + length <= high + slack)
+            return 0.0;
+        const double shift = high - start - length;
+        return start + shift < low - slack ? low - start : shift;
+    };
+    return {inward(box.x, box.width, area.x, area.Right(), edges != Edges::TOP_LEFT),
+            inward(box.y, box.height, area.y, area.Bottom(), edges == Edges::ALL)};
+}
+
+double ScaleToFit(const Rect& size, const Rect& area, double most) {
+    return std::min({area.width / size.width, area.height / size.height, most});
+}
+
+Rect WindowArea() {
+    return {0, 0, WidgetHost::screenWidth, WidgetHost::screenHeight};
+}
+
 void CentreIn(DisplayObject& object, const Rect& area) {
     object.MoveTo(area.x + (area.width - object.Width()) / 2, area.y + (area.height - object.Height()) / 2);
 }
@@ -28,7 +49,7 @@ void CentreIn(DisplayObject& object, const Rect& area) {
 void FitInto(DisplayObject& object, const Rect& area) {
     const Rect bounds = object.LocalBounds();
     if (!bounds.Empty())
-        object.SetScale(std::min(area.width / bounds.width, area.height / bounds.height));
+        object.SetScale(ScaleToFit(bounds, area));
     CentreIn(object, area);
 }
 
@@ -40,7 +61,7 @@ void KeepInside(DisplayObject& object, const Rect& area) {
     if (shown.Empty() || area.Empty())
         return;
     if (shown.width > area.width + PIXEL || shown.height > area.height + PIXEL) {
-        const double fit = std::min(area.width / shown.width, area.height / shown.height);
+        const double fit = ScaleToFit(shown, area);
         object.scaleX *= fit;
         object.scaleY *= fit;
         shown = box();
@@ -48,13 +69,9 @@ void KeepInside(DisplayObject& object, const Rect& area) {
         object.y += area.y + (area.height - shown.height) / 2 - shown.y;
         return;
     }
-    const auto inward = [](double start, double length, double low, double high) {
-        if (start < low - PIXEL)
-            return low - start;
-        return start + length > high + PIXEL ? high - start - length : 0.0;
-    };
-    object.x += inward(shown.x, shown.width, area.x, area.Right());
-    object.y += inward(shown.y, shown.height, area.y, area.Bottom());
+    const Point shift = ShiftInside(shown, area, Edges::ALL, PIXEL);
+    object.x += shift.x;
+    object.y += shift.y;
 }
 
 void KeepInsideWindow(DisplayObject& object) {

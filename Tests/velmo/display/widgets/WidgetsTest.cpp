@@ -11,6 +11,7 @@
 #include "velmo/display/widgets/CCheckBox.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/display/widgets/CNumBox.h"
+#include "velmo/display/widgets/Layout.h"
 #include "velmo/display/widgets/Panel.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
@@ -21,6 +22,42 @@
 #include <cmath>
 
 namespace brisq::test {
+
+TEST(ShiftInside, MovesABoxInAtTheEdgesAskedForAndKeepsTheLowEdgeOfOneLongerThanTheArea) {
+    const Rect area{0, 0, 100, 50};
+    struct Case {
+        const char* what;
+        Rect box;
+        Edges edges;
+        double slack;
+        Point shift;
+    };
+    const Case cases[] = {
+        {"inside", {10, 10, 20, 20}, Edges::ALL, 0, {0, 0}},
+        {"over the right and the bottom", {95, 45, 15, 10}, Edges::ALL, 0, {-10, -5}},
+        {"over the left and the top", {-5, -3, 10, 10}, Edges::ALL, 0, {5, 3}},
+        {"wider than the area", {20, 0, 150, 10}, Edges::ALL, 0, {-20, 0}},
+        {"taller than the area, above it", {0, -8, 10, 80}, Edges::ALL, 0, {0, 8}},
+        {"below, held at the top and sides", {95, 45, 10, 20}, Edges::TOP_AND_SIDES, 0, {-5, 0}},
+        {"above, held at the top and sides", {0, -4, 10, 10}, Edges::TOP_AND_SIDES, 0, {0, 4}},
+        {"over the right and the bottom, held at the top left", {95, 45, 10, 10}, Edges::TOP_LEFT, 0, {0, 0}},
+        {"over the left and the top, held at the top left", {-2, -3, 10, 10}, Edges::TOP_LEFT, 0, {2, 3}},
+        {"over by the slack", {91, -1, 10, 10}, Edges::ALL, 1, {0, 0}},
+        {"over by more than the slack", {92, -2, 10, 10}, Edges::ALL, 1, {-2, 2}},
+    };
+    for (const Case& c : cases) {
+        const Point shift = ShiftInside(c.box, area, c.edges, c.slack);
+        EXPECT_EQ(shift.x, c.shift.x) << c.what;
+        EXPECT_EQ(shift.y, c.shift.y) << c.what;
+    }
+}
+
+TEST(ScaleToFit, TakesTheTighterAxisAndNoMoreThanTheMostAllowed) {
+    EXPECT_EQ(ScaleToFit({0, 0, 200, 100}, {0, 0, 100, 100}), 0.5);
+    EXPECT_EQ(ScaleToFit({0, 0, 50, 100}, {0, 0, 100, 50}), 0.5);
+    EXPECT_EQ(ScaleToFit({0, 0, 10, 10}, {0, 0, 100, 50}), 5);
+    EXPECT_EQ(ScaleToFit({0, 0, 10, 10}, {0, 0, 100, 50}, 1), 1);
+}
 
 class Widgets : public testing::Test {
 protected:
