@@ -193,7 +193,18 @@ void CLobbyCtrl::CreateWidgets() {
 void CLobbyCtrl::MakeAvatarChanger() {
     if (avatarChanger)
         Retire(avatarChanger);
-    avatarChanger = Add<CAvatarChanger>();
+    avatarChanger = Add<CAvatarChanger>(AvatarChooserHost{
+        .scale = Main::gameScale,
+        .scaleX = Main::gameScaleX,
+        .scaleY = Main::gameScaleY,
+        .stageSize =
+            [] {
+                return Point{Main::stageWidth, Main::stageHeight};
+            },
+        .avatarData = [] { return Main::clientShell->m_users.Me().avatarData; },
+        .close = [this] { ShowAvatarChanger(false); },
+        .save = [](int avatarData) { Main::clientShell->SendServerAvatarData(avatarData); },
+    });
     avatarChanger->placeInWindow = [](Panel& chooser) { static_cast<CAvatarChanger&>(chooser).Place(); };
     // Its parts are sized for the stage's scale. Made again, it shows the avatar that the player has come to.
     avatarChanger->reopen = [this](Panel& old) -> Panel* {

@@ -1,13 +1,10 @@
 #include "velmo/display/avatarChanger/CAvatarChanger.h"
 
-#include "Main.h"
 #include "platform/AssetLibrary.h"
-#include "velmo/comms/Shell.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/CCheckBox.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CLobbyCtrl.h"
 
 #include <cmath>
 #include <limits>
@@ -22,14 +19,14 @@ constexpr double WIDTH = 450, HEIGHT = 350, PICTURE_SIDE = 300;
 
 } // namespace
 
-CAvatarChanger::CAvatarChanger() : m_scale(Main::gameScale) {
-    const double s = m_scale, sx = Main::gameScaleX, sy = Main::gameScaleY;
+CAvatarChanger::CAvatarChanger(AvatarChooserHost host) : m_host(std::move(host)), m_scale(m_host.scale) {
+    const double s = m_scale, sx = m_host.scaleX, sy = m_host.scaleY;
     const double width = WIDTH * s, height = HEIGHT * s;
     const auto surface = Add<Sprite>();
     FillRoundRect(surface->graphics, {0, 0, width, height}, 8 * s, 0x000000);
     FillRoundRect(surface->graphics, {3 * s, 3 * s, width - 6 * s, height - 6 * s}, 8 * s, 0xDDDDDD);
 
-    cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [] { Main::lobbyCtrl->ShowAvatarChanger(false); });
+    cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [this] { m_host.close(); });
     cross->SetScale(1.2 * s);
     cross->MoveTo(width - cross->Width() - 10 * s, 10 * s);
     okBtn = Add<CButtonImage>("img/avatarok.png", "img/avatarok_mo.png", [this] { OnOkClick(); });
@@ -99,7 +96,8 @@ void CAvatarChanger::Show(bool show) {
 }
 
 void CAvatarChanger::Place() {
-    MoveTo(Main::stageWidth / 2 - WIDTH * m_scale / 2, Main::stageHeight * 0.3);
+    const Point stage = m_host.stageSize();
+    MoveTo(stage.x / 2 - WIDTH * m_scale / 2, stage.y * 0.3);
 }
 
 void CAvatarChanger::TakeOver(const CAvatarChanger& old) {
@@ -108,7 +106,7 @@ void CAvatarChanger::TakeOver(const CAvatarChanger& old) {
 }
 
 void CAvatarChanger::UpdateAvatarData() {
-    UpdateAvatarImage(Avatar::Decode(Main::clientShell->m_users.Me().avatarData));
+    UpdateAvatarImage(Avatar::Decode(m_host.avatarData()));
     femaleCheckBox->Reset(!m_avatar.male);
 }
 
@@ -125,8 +123,8 @@ void CAvatarChanger::UpdateAvatarImage(Avatar avatar) {
 }
 
 void CAvatarChanger::OnOkClick() {
-    Main::lobbyCtrl->ShowAvatarChanger(false);
-    Main::clientShell->SendServerAvatarData(m_avatar.Encode());
+    m_host.close();
+    m_host.save(m_avatar.Encode());
 }
 
 } // namespace brisq

@@ -4,17 +4,28 @@
 #include "velmo/display/widgets/ArrowButton.h"
 #include "velmo/display/widgets/Panel.h"
 
+#include <functional>
+
 namespace brisq {
 
 class CButtonImage;
 class CCheckBox;
 class Label;
 
+/// What the avatar chooser needs of the game, handed in by its owner.
+struct AvatarChooserHost {
+    double scale = 1, scaleX = 1, scaleY = 1; ///< The stage's scales when the chooser is made.
+    std::function<Point()> stageSize;         ///< The stage's width and height of the moment.
+    std::function<int()> avatarData;          ///< The avatar in the player's record.
+    std::function<void()> close;              ///< Hides the chooser.
+    std::function<void(int avatarData)> save; ///< Sends the avatar chosen.
+};
+
 /// The lobby's dialog for picking an avatar. It is made listening and hidden, and lays itself out for the stage's
 /// scale when it first comes on stage; a stage of another size has it made again.
 class CAvatarChanger : public Panel {
 public:
-    CAvatarChanger();
+    explicit CAvatarChanger(AvatarChooserHost host);
 
     std::shared_ptr<CButtonImage> cross, okBtn;
     std::shared_ptr<Sprite> arrowL, arrowR;
@@ -35,7 +46,8 @@ private:
     void UpdateAvatarImage(Avatar avatar);
     void OnOkClick();
 
-    const double m_scale; ///< Main::gameScale when it was made, which its layout keeps.
+    const AvatarChooserHost m_host;
+    const double m_scale; ///< The stage's scale when it was made, which its layout keeps.
     Avatar m_avatar;
     std::shared_ptr<Bitmap> avatarBmp;
     std::shared_ptr<Label> genderText;
