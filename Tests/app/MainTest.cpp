@@ -83,8 +83,9 @@ TEST(Main, AStageWithoutAreaKeepsTheLastLayout) {
             client.MoveTo({0, 0});
             client.Step();
             EXPECT_EQ(scales(), before) << width << " x " << height << (atTable ? " at a table" : " in the lobby");
-            if (!atTable)
+            if (!atTable) {
                 EXPECT_EQ(header(), top) << width << " x " << height;
+            }
         }
         client.Resize(1200, 800);
     }
@@ -113,8 +114,9 @@ TEST(Main, TheScalesFollowTheStageAndOnlyATableNarrowsTheHeightScale) {
             EXPECT_NEAR(Main::gameScaleX, c.x, 1e-6) << where;
             EXPECT_NEAR(Main::gameScaleY, atTable ? c.yAtTable : c.stageY, 1e-6) << where;
             EXPECT_NEAR(Main::gameScaleBaseY, c.stageY, 1e-6) << where;
-            if (atTable)
+            if (atTable) {
                 EXPECT_NEAR(Main::_scaleFactor, c.table, 1e-6) << where;
+            }
         }
     }
 }

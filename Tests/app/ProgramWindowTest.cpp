@@ -84,8 +84,9 @@ TEST(ProgramWindowTest, AStartThatCannotOpenAWindowSaysWhyAndExitsWithThree) {
         ChildProcess game(fmt::format(
             "{} {}", environment,
             GameCommand(AssetLibrary::ApplicationDirectory(), fmt::format("2>'{}'", output.Path("errors")))));
-        if (box)
+        if (box) {
             ASSERT_TRUE(display.Eventually(R"(wmctrl -F -c Error)")) << output.Read("errors");
+        }
         EXPECT_EQ(game.Wait(), 3) << environment;
         EXPECT_THAT(output.Read("errors"), testing::HasSubstr(line)) << environment;
     }

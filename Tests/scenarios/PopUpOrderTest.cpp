@@ -384,8 +384,9 @@ TEST_P(PopUpOrder, TheNewerIsOnTopAndOneQuestionIsDrawnAtATime) {
                 const DisplayObject* before = older.popUp();
                 client.Click(Client::Centre(*control));
                 client.Step(2);
-                if (older.question)
+                if (older.question) {
                     EXPECT_EQ(older.popUp(), before) << "pressed through " << newer.name;
+                }
                 EXPECT_TRUE(client.Sent<wire::BetAnswerRequest>().empty() &&
                             client.Sent<wire::ProposeBetRequest>().empty() &&
                             client.Sent<wire::PlayerTurnRequest>().empty() && client.Sent<wire::ExitRequest>().empty())
@@ -552,8 +553,9 @@ TEST_P(QuestionReason, ClosesUnansweredWhenWhatItAsksAboutGoes) {
     EXPECT_TRUE(client.Sent<wire::ProposeBetRequest>().empty());
     EXPECT_TRUE(client.Sent<wire::PlayerTurnRequest>().empty());
     EXPECT_TRUE(client.Sent<wire::SitRequest>().empty());
-    if (end != End::PLAYER_LEAVES)
+    if (end != End::PLAYER_LEAVES) {
         EXPECT_TRUE(client.Sent<wire::ExitRequest>().empty());
+    }
 }
 
 std::vector<ReasonCase> ReasonCases() {

@@ -867,8 +867,9 @@ TEST_P(ShopLayout, TheClothsNameStandsUnderItsSwatchWhereTheDesignPutsItUnlessIt
     }
     const double foot = Client::BoundsOf(*swatch).Bottom();
     EXPECT_GE(highest, foot) << "A name is written over the swatch.";
-    if (width > 1200)
+    if (width > 1200) {
         EXPECT_LE(highest, foot + 3) << "The names come down further than they must.";
+    }
 }
 
 /// The shop sheet in windows that are tall for their width, and in the usual one.
@@ -900,8 +901,9 @@ TEST_P(ShopFit, TheClothChooserAndItsButtonStayOnTheSheet) {
                 Distance(open->GetPixel(column, row), bare->GetPixel(column, row)) > 16)
                 ++outside;
     EXPECT_EQ(outside, 0) << "pixels of the chooser beside the sheet, which spans " << left << " to " << right;
-    if (GetParam().width == 1200)
+    if (GetParam().width == 1200) {
         EXPECT_EQ(cloths.scaleX, 1) << "A chooser that fits the sheet keeps its size.";
+    }
 }
 
 /// The cue shop at a table, in a window of each size from the start.

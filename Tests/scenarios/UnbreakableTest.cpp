@@ -142,8 +142,9 @@ TEST_P(Storm, LeavesTheClientWorking) {
             const bool inLobby = Main::commonCtrl->InLobby();
             movesInTheLobby += inLobby;
             // Or the table controller would go on working the table screen for the table that the record names.
-            if (inLobby && Main::clientShell->bLoggedIn)
+            if (inLobby && Main::clientShell->bLoggedIn) {
                 EXPECT_EQ(Main::clientShell->m_users.Me().tableIdx, -1) << "scene " << scene << ", move " << move;
+            }
         }
     }
     fmt::print("seed {}: {} messages, {} inputs; {} moves in a match, {} in the lobby; {} links\n", Seed(), messages,

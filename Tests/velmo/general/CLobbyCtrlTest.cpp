@@ -407,8 +407,9 @@ TEST_F(LobbyCtrl, TheProfilePanelsListsEndAboveTheWindowsBottom) {
         }
         // Where they fit, they keep their own size, and the two columns of figures stay row by row.
         EXPECT_EQ(panel.statsValues->scaleY, panel.statsTitles->scaleY);
-        if (height >= 800)
+        if (height >= 800) {
             EXPECT_EQ(panel.statsTitles->scaleY, 1) << width << "x" << height;
+        }
     }
 }
 

@@ -118,8 +118,9 @@ TEST_F(UsersGameOver, OthersLevelUpsAreToldOnlyAtThePlayersTableAndThePlayersOwn
         EXPECT_EQ(display._shareType, c.offer);
         EXPECT_EQ(display._shareData, c.value);
         EXPECT_EQ(Main::commonCtrl->noticeDlg != nullptr, c.question != nullptr);
-        if (c.question)
+        if (c.question) {
             EXPECT_TRUE(client.ShowsText(c.question));
+        }
     }
     EXPECT_EQ(users().Me().highestStreak, 6);
 }

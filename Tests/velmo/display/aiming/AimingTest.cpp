@@ -412,8 +412,9 @@ TEST_F(AdvanceAiming, TheReadOutTheCloseUpAndTheHelpStandWhereTheyBelongInWindow
             EXPECT_NEAR(readOut->Bounds().y, ball.y + 12 * Main::gameScaleY, 1e-6) << degrees;
             for (const RenderHandle* handle : Main::renderEngine->DrawnHandles())
                 if (const auto* tile = dynamic_cast<const CRenderSprite*>(handle);
-                    tile && tile->ShownImage().starts_with("cue_"))
+                    tile && tile->ShownImage().starts_with("cue_")) {
                     EXPECT_GT(readOut->DrawnLayer(), tile->DrawnLayer()) << "the cue hides the power at " << degrees;
+                }
         }
 
         // The close-up: "Strike" at its top, over the picture alone; the slider in its lower right corner.

@@ -23,8 +23,9 @@ TEST(Effects, ConfettiFallsAwayAndBeamsFadeOnTheFortiethFrame) {
         ASSERT_EQ(beams.ActiveParticles(), frame < 40 ? 16 : 0) << frame;
         if (frame == 19)
             pool = fountain.NumChildren();
-        if (frame > 19)
+        if (frame > 19) {
             ASSERT_EQ(fountain.NumChildren(), pool) << "the fountain has run dry by frame " << frame;
+        }
         if (frame == 80) {
             EXPECT_GT(fountain.ActiveParticles(), 20) << "pieces above the top edge come back";
         }

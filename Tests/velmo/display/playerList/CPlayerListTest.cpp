@@ -329,8 +329,9 @@ TEST_F(PlayerList, APressOnTheProfilePopUpClosesItUnlessTheListIsEnlarged) {
                               : Client::Centre(Client::BoundsOf(*popUp->pictureSquare)));
 
         EXPECT_EQ(client.Sent<wire::InviteRequest>().size(), onInvite ? 1U : 0U) << press;
-        if (onInvite)
+        if (onInvite) {
             EXPECT_TRUE(client.ShowsText("Invited Ada to this table")) << press;
+        }
         // Only the enlarged list, under its header strip, keeps a pressed pop-up, and stays enlarged.
         EXPECT_EQ(Main::commonCtrl->listProfileDisp != nullptr, enlarged) << press;
         EXPECT_EQ(List().bUpSized, enlarged) << press;

@@ -187,8 +187,9 @@ TEST_F(TableList, ATablesNumberStandsClearOfItsIconAndOfWatch) {
             const double least = std::min(6.0, (watch->x - icon->Right() - number->width) / 2);
             EXPECT_GE(number->x - icon->Right(), least - 0.01) << label << " " << size;
             EXPECT_GE(watch->x - number->Right(), least - 0.01) << label << " " << size;
-            if (width == 1200)
+            if (width == 1200) {
                 EXPECT_DOUBLE_EQ(number->x, row.x + 50) << label;
+            }
         }
     }
 }
