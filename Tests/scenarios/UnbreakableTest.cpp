@@ -167,9 +167,11 @@ TEST_P(Storm, LeavesTheClientWorking) {
 
 /// Four seeds from BRISQ_SEED on, or from 0.
 std::vector<StormRun> Sample() {
+    constexpr int SEEDS = 4;
     const char* first = std::getenv("BRISQ_SEED");
     std::vector<StormRun> runs;
-    for (int i = 0; i < 4; ++i)
+    runs.reserve(SEEDS);
+    for (int i = 0; i < SEEDS; ++i)
         runs.push_back({(first ? std::atoi(first) : 0) + i, Sized(4, 30)});
     return runs;
 }
