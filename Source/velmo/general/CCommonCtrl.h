@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 #include "velmo/display/render/HueColorMatrixFilter.h"
 #include "velmo/general/CProfile.h"
+#include "velmo/general/Common.h"
 #include "velmo/general/PopUpStack.h"
 
 #include <memory>
@@ -49,13 +50,6 @@ class InviteBonus;
 class Panel;
 class ProvisRankings;
 class Rankings;
-
-/// One row of the daily challenge's results.
-struct DailyResult {
-    std::string name;
-    int score = 0;
-    std::string uid;
-};
 
 /// The controller of everything that the lobby and the table screen share: the chat, the player list and every
 /// pop-up. It ticks them, and offers them the pointer in a fixed order.

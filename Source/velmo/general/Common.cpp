@@ -1,0 +1,184 @@
+// The common controller's answers to what the screens ask of it.
+
+#include "velmo/general/Common.h"
+
+#include "Main.h"
+#include "velmo/general/CCommonCtrl.h"
+
+namespace brisq::common {
+
+namespace {
+
+CCommonCtrl& Ctrl() {
+    return *Main::commonCtrl;
+}
+
+} // namespace
+
+int MyTableIdx() {
+    return Ctrl().myTableIdx;
+}
+bool InLobby() {
+    return Ctrl().InLobby();
+}
+const std::string& MyLobbyName() {
+    return Ctrl().myLobbyName;
+}
+int FrameCount() {
+    return Ctrl().frameCount;
+}
+
+CProfile& ProfileData() {
+    return Ctrl().profileData;
+}
+AwardCtrl* Awards() {
+    return Ctrl().awardCtrl.get();
+}
+CPlayerList* PlayerList() {
+    return Ctrl().playerList.get();
+}
+CMessageCtrl* MessageCtrl() {
+    return Ctrl().messageCtrl.get();
+}
+CColorPicker* ColorPicker() {
+    return Ctrl().colorPicker.get();
+}
+CIMCtrl* IMCtrl() {
+    return Ctrl().imCtrl.get();
+}
+CFriendsList* FriendsList() {
+    return Ctrl().friendsList.get();
+}
+CGameSearch* GameSearch() {
+    return Ctrl().gameSearch.get();
+}
+CConnectCtrl* ConnectCtrl() {
+    return Ctrl().mConnectCtrl.get();
+}
+CSession* SessionCtrl() {
+    return Ctrl().sessionCtrl.get();
+}
+PopUpStack& PopUps() {
+    return Ctrl().popUps;
+}
+const std::vector<DailyResult>& DailyResults() {
+    return Ctrl().dailyResults;
+}
+
+CScreenDisplay* ScreenDisplay() {
+    return Ctrl().screenDisplay.get();
+}
+CChatField* ChatEdit() {
+    return Ctrl().chatEdit.get();
+}
+CSendField* SendEdit() {
+    return Ctrl().sendEdit.get();
+}
+
+CGatewayLayer* GatewayLayer() {
+    return Ctrl().gatewaylayer.get();
+}
+CDisconnectCtrl* DisconnectCtrl() {
+    return Ctrl().mDisconnectCtrl.get();
+}
+CListProfileDisp* ListProfileDisp() {
+    return Ctrl().listProfileDisp.get();
+}
+bool AwardOpen() {
+    return Ctrl().awardDlg != nullptr;
+}
+bool ExitTableDlgOpen() {
+    return Ctrl().exitTableDlg != nullptr;
+}
+
+double MouseX() {
+    return Ctrl().mouseX;
+}
+double MouseY() {
+    return Ctrl().mouseY;
+}
+bool MouseIsDown() {
+    return Ctrl().bMouseDown;
+}
+bool RightMouseIsDown() {
+    return Ctrl().bMouseDownRight;
+}
+bool MouseOverDialog() {
+    return Ctrl().bMouseOverDialog;
+}
+void SetMouseOverDialog(bool over) {
+    Ctrl().bMouseOverDialog = over;
+}
+bool CueBallGrab() {
+    return Ctrl().CueBallGrab();
+}
+void SetCueBallGrab(bool grab) {
+    Ctrl().SetCueBallGrab(grab);
+}
+
+int MessageRestriction() {
+    return Ctrl().GetMessageRestriction();
+}
+void SetMessageRestriction(int value) {
+    Ctrl().SetMessageRestriction(value);
+}
+void ShowFPS(bool show) {
+    Ctrl().ShowFPS(show);
+}
+bool ShowsFPS() {
+    return Ctrl().ShowsFPS();
+}
+void SetClothType(int type, bool apply) {
+    Ctrl().SetClothType(type, apply);
+}
+const ColorTransform& ClothColorTransform() {
+    return Ctrl()._clothColorTransform;
+}
+const HueColorMatrixFilter& ClothFilter() {
+    return Ctrl()._clothFilter;
+}
+
+void CreateAward(int type, int amount, const std::string& message, int awardId) {
+    Ctrl().CreateAward(type, amount, message, awardId);
+}
+void CreateBetAward(int amount, double x, double y, double endX, double endY) {
+    Ctrl().CreateBetAward(amount, x, y, endX, endY);
+}
+void CreateExitTableDlg() {
+    Ctrl().CreateExitTableDlg();
+}
+void DestroyExitTableDlg() {
+    Ctrl().DestroyExitTableDlg();
+}
+void CreateGatewayLayer(bool force) {
+    Ctrl().CreateGatewayLayer(force);
+}
+void DestroyGatewayLayer() {
+    Ctrl().DestroyGatewayLayer();
+}
+void CreateListProfileDisp(double x, double y, int socketIdx) {
+    Ctrl().CreateListProfileDisp(x, y, socketIdx);
+}
+void DestroyListProfileDisp() {
+    Ctrl().DestroyListProfileDisp();
+}
+void CreateNoticeDlg(const std::string& text, int type, double x, double y, int extra) {
+    Ctrl().CreateNoticeDlg(text, type, x, y, extra);
+}
+void DestroyNoticeDlg() {
+    Ctrl().DestroyNoticeDlg();
+}
+void CreateProposeBetDlg(const std::string& text, int bet) {
+    Ctrl().CreateProposeBetDlg(text, bet);
+}
+void DestroyInviteDlg(int slot) {
+    Ctrl().DestroyInviteDlg(slot);
+}
+void Resize() {
+    Ctrl().Resize();
+}
+void RakeItInDlgResize() {
+    Ctrl().RakeItInDlgResize();
+}
+
+} // namespace brisq::common

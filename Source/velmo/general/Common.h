@@ -1,0 +1,122 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brisq {
+
+class AwardCtrl;
+class CChatField;
+class CColorPicker;
+class CConnectCtrl;
+class CDisconnectCtrl;
+class CFriendsList;
+class CGameSearch;
+class CGatewayLayer;
+class CIMCtrl;
+class CListProfileDisp;
+class CMessageCtrl;
+class CPlayerList;
+class CScreenDisplay;
+class CSendField;
+class CSession;
+class HueColorMatrixFilter;
+class PopUpStack;
+struct ColorTransform;
+struct CProfile;
+
+/// One row of the daily challenge's results.
+struct DailyResult {
+    std::string name;
+    int score = 0;
+    std::string uid;
+};
+
+/// What the screens ask of the controller that the lobby and the table share (`CCommonCtrl`): where the player is,
+/// the parts that live as long as it, the pointer, and the pop-ups that a screen opens. Its header is the
+/// controllers' own, so that a change to its members or its pop-ups rebuilds them and not every screen. Each call acts
+/// on the controller that `Main::commonCtrl` holds now, which must exist; a part that may be closed comes as a pointer,
+/// null while it is.
+namespace common {
+
+// Where the player is.
+/// The player's table, -1 in the lobby: the one switch between the two screens.
+int MyTableIdx();
+bool InLobby();
+const std::string& MyLobbyName();
+/// Frames spent logged in.
+int FrameCount();
+
+// The parts that live as long as the controller.
+CProfile& ProfileData();
+AwardCtrl* Awards();
+CPlayerList* PlayerList();
+CMessageCtrl* MessageCtrl();
+CColorPicker* ColorPicker();
+CIMCtrl* IMCtrl();
+CFriendsList* FriendsList();
+CGameSearch* GameSearch();
+CConnectCtrl* ConnectCtrl();
+CSession* SessionCtrl();
+/// Which pop-up lies above which, and the questions.
+PopUpStack& PopUps();
+const std::vector<DailyResult>& DailyResults();
+
+// Made anew for every screen; null before the first.
+CScreenDisplay* ScreenDisplay();
+CChatField* ChatEdit();
+CSendField* SendEdit();
+
+// Null while closed.
+CGatewayLayer* GatewayLayer();
+CDisconnectCtrl* DisconnectCtrl();
+CListProfileDisp* ListProfileDisp();
+bool AwardOpen();
+bool ExitTableDlgOpen();
+
+// The pointer, as the stage last gave it.
+double MouseX();
+double MouseY();
+bool MouseIsDown();
+bool RightMouseIsDown();
+/// Over a join, notice or invite dialog. They keep it up to date themselves.
+bool MouseOverDialog();
+void SetMouseOverDialog(bool over);
+bool CueBallGrab();
+void SetCueBallGrab(bool grab);
+
+// The options.
+/// A Main::MessageRestriction.
+int MessageRestriction();
+void SetMessageRestriction(int value);
+void ShowFPS(bool show);
+bool ShowsFPS();
+/// Presets 0 to 9; any other is the untinted cloth. Without `apply` the tint is only worked out.
+void SetClothType(int type, bool apply = true);
+/// The tint of the last SetClothType.
+const ColorTransform& ClothColorTransform();
+const HueColorMatrixFilter& ClothFilter();
+
+// Pop-ups that a screen opens or closes. Opening one replaces the open one of its kind; closing a closed one does
+// nothing.
+void CreateAward(int type, int amount, const std::string& message, int awardId);
+void CreateBetAward(int amount, double x, double y, double endX, double endY);
+void CreateExitTableDlg();
+void DestroyExitTableDlg();
+void CreateGatewayLayer(bool force);
+void DestroyGatewayLayer();
+void CreateListProfileDisp(double x, double y, int socketIdx);
+void DestroyListProfileDisp();
+/// A coordinate of -1 centres the notice on the table area.
+void CreateNoticeDlg(const std::string& text, int type = 0, double x = -1, double y = -1, int extra = 0);
+void DestroyNoticeDlg();
+/// The opponent's bet question.
+void CreateProposeBetDlg(const std::string& text, int bet);
+void DestroyInviteDlg(int slot);
+/// Places the pop-ups and what the screens share, once the screen itself is laid out.
+void Resize();
+void RakeItInDlgResize();
+
+} // namespace common
+
+} // namespace brisq
