@@ -7,6 +7,16 @@
 
 namespace brisq {
 
+namespace {
+
+/// The pinned clock, in milliseconds.
+std::optional<double>& Pinned() {
+    static std::optional<double> pinned;
+    return pinned;
+}
+
+} // namespace
+
 struct Timer::State {
     double intervalMs = 0, elapsedMs = 0;
     std::function<void()> onTick;
@@ -43,6 +53,8 @@ void Timer::AdvanceAll(double milliseconds) {
     // Sixty sixtieths of a second must make a second.
     constexpr double ROUNDING_SLACK = 1e-6;
 
+    if (auto& pinned = Pinned())
+        *pinned += milliseconds;
     std::erase_if(All(), [](const auto& timer) { return timer.expired(); });
     // By index, as a tick may make further timers.
     for (size_t i = 0, count = All().size(); i < count; ++i) {
@@ -59,7 +71,13 @@ void Timer::AdvanceAll(double milliseconds) {
 
 int64_t EpochMilliseconds() {
     using namespace std::chrono;
+    if (const auto& pinned = Pinned())
+        return static_cast<int64_t>(*pinned);
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void PinEpochMilliseconds(std::optional<int64_t> start) {
+    Pinned() = start ? std::optional<double>(double(*start)) : std::nullopt;
 }
 
 } // namespace brisq

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace brisq {
@@ -27,7 +28,10 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-/// Milliseconds since 1 January 1970.
+/// Milliseconds since 1 January 1970: the system's clock, unless PinEpochMilliseconds has pinned it.
 int64_t EpochMilliseconds();
+/// From here on EpochMilliseconds starts at `start` and moves only with the game time of Timer::AdvanceAll, so that
+/// what shows the time of day shows the same in every run; no value gives it the system's clock again.
+void PinEpochMilliseconds(std::optional<int64_t> start);
 
 } // namespace brisq

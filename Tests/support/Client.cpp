@@ -6,6 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Browser.h"
 #include "platform/TextField.h"
+#include "platform/Timer.h"
 #include "support/Peer.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/render/CRenderEngine.h"
@@ -72,6 +73,12 @@ Client::Client(ClientOptions options) : m_lobbyOptions(std::move(options.lobby))
     static bool used = false;
     Require(!std::exchange(used, true), "A process can run only one client: use ctest, or select a single test.");
     SeedRandom(1);
+    if (ShotsFolder()) {
+        // Pictures of two runs then compare pixel for pixel: the clocks and count-downs show the same times.
+        constexpr int64_t NOON_15_JUNE_2026 = 1781524800000;
+        PinEpochMilliseconds(NOON_15_JUNE_2026);
+        m_lobbyOptions.clock = [] { return EpochMilliseconds(); };
+    }
     SetLinkHandler([this](const std::string& url) { openedLinks.push_back(url); });
 
     std::vector<std::string> arguments{fmt::format("--window-width={}", options.width),
@@ -103,6 +110,7 @@ Client::~Client() {
     }
     EXPECT_THAT(AssetLibrary::Unknown(), testing::IsEmpty()) << "pictures, sounds or texts that are not packed";
     SetLinkHandler(nullptr);
+    PinEpochMilliseconds(std::nullopt);
 }
 
 void Client::Step(int frames) {

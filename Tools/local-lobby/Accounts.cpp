@@ -27,9 +27,11 @@ constexpr int WEEKLY_RATING_UNIT = 256;
 
 } // namespace
 
-float TimeStamp(double daysFromNow) {
-    const auto time = std::chrono::system_clock::now() + std::chrono::duration<double>(daysFromNow * 24 * 3600);
-    return float(std::chrono::duration<double, std::milli>(time.time_since_epoch()).count());
+float TimeStamp(std::optional<int64_t> nowMs, double daysFromNow) {
+    using namespace std::chrono;
+    const double now =
+        nowMs ? double(*nowMs) : duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
+    return float(now + daysFromNow * 24 * 3600 * 1000);
 }
 
 bool Account::Pay(int price, int held) {
@@ -119,7 +121,7 @@ void SettleMatch(Account& winner, Account& loser, int bet) {
     lost.streak = 0;
 }
 
-Account& Accounts::Open(const wire::LoginRequest& request, bool keepGuests) {
+Account& Accounts::Open(const wire::LoginRequest& request, bool keepGuests, std::optional<int64_t> nowMs) {
     if (const auto known = m_accounts.find(request.uid); known != m_accounts.end())
         return known->second;
 
@@ -136,7 +138,7 @@ Account& Accounts::Open(const wire::LoginRequest& request, bool keepGuests) {
     if (details.loginType != LOGIN_GUEST) {
         details.level = 5;
         details.vcash = START_VCASH;
-        details.expirationts = TimeStamp(30);
+        details.expirationts = TimeStamp(nowMs, 30);
         account.awards.push_back({details.db_memberID, 0, WELCOME_PRIZE, "Welcome to the club!"});
     }
     return m_accounts.emplace(request.uid, std::move(account)).first->second;

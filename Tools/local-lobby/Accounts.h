@@ -4,6 +4,7 @@
 #include "velmo/comms/wire/UserMessages.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ private:
 class Accounts {
 public:
     /// The account of that uid, opened now if need be.
-    Account& Open(const wire::LoginRequest& request, bool keepGuests);
+    Account& Open(const wire::LoginRequest& request, bool keepGuests, std::optional<int64_t> nowMs = {});
     /// By uid or by name.
     Account* Find(const std::string& key);
     Account* FindMember(int memberId);
@@ -52,7 +53,7 @@ private:
 /// Moves ratings, records and the bet from the loser of a match to its winner.
 void SettleMatch(Account& winner, Account& loser, int bet);
 
-/// Milliseconds since 1970, as the messages carry them.
-float TimeStamp(double daysFromNow = 0);
+/// Milliseconds since 1970, as the messages carry them, `daysFromNow` after `nowMs` (the system's clock when absent).
+float TimeStamp(std::optional<int64_t> nowMs, double daysFromNow = 0);
 
 } // namespace brisq::lobby

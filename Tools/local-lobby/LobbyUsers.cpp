@@ -50,7 +50,7 @@ void Lobby::On(User& user, const wire::LoginRequest& request) {
             Disconnect(earlier->connection);
     }
 
-    user.account = &m_accounts.Open(login, m_options.guests);
+    user.account = &m_accounts.Open(login, m_options.guests, Now());
     Welcome(user);
     SendIf(wire::Encode(wire::UserLogin{user.Details()}), [&](const User& other) { return &other != &user; });
 }
@@ -77,11 +77,11 @@ void Lobby::Welcome(const User& user) {
     const Account& account = *user.account;
     user.Send(wire::LoginResult{.user = user.Details(),
                                 .textColour = account.textColour,
-                                .lastBonusTime = TimeStamp(),
+                                .lastBonusTime = TimeStamp(Now()),
                                 .options = account.options,
                                 .lobbyName = m_name,
-                                .serverTimeStamp = TimeStamp(),
-                                .seasonEndTimeStamp = TimeStamp(7),
+                                .serverTimeStamp = TimeStamp(Now()),
+                                .seasonEndTimeStamp = TimeStamp(Now(), 7),
                                 .blocked = {account.blocked.begin(), account.blocked.end()},
                                 .awards = account.awards});
 

@@ -18,6 +18,8 @@ struct Options {
     double shotClock = 50;            ///< Seconds.
     std::vector<std::string> admins;  ///< Uids.
     std::function<void(const std::string&)> log = [](const std::string&) {};
+    /// Milliseconds since 1970 for the messages' time stamps; the system's clock when empty.
+    std::function<int64_t()> clock;
     /// Sees every request, with its sender's uid; that is empty before the log-in.
     std::function<void(const std::string& uid, std::span<const uint8_t> body)> onRequest;
 };
