@@ -181,4 +181,14 @@ void RakeItInDlgResize() {
     Ctrl().RakeItInDlgResize();
 }
 
+CPlayerListTable* PlayerListTable() {
+    return Ctrl().playerListTable.get();
+}
+std::string VCashFormat(int cents, bool showCents, bool showDollar) {
+    return CCommonCtrl::VCashFormat(cents, showCents, showDollar);
+}
+void ChallengeLeaderBoardProfileImage(const std::optional<std::string>& uid, const std::optional<std::string>& url) {
+    Ctrl().ChallengeLoaderBoardUpdateProfileImage(uid, url);
+}
+
 } // namespace brisq::common

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class CIMCtrl;
 class CListProfileDisp;
 class CMessageCtrl;
 class CPlayerList;
+class CPlayerListTable;
 class CScreenDisplay;
 class CSendField;
 class CSession;
@@ -116,6 +118,13 @@ void DestroyInviteDlg(int slot);
 /// Places the pop-ups and what the screens share, once the screen itself is laid out.
 void Resize();
 void RakeItInDlgResize();
+
+/// The table's roster beside the player list; null while closed.
+CPlayerListTable* PlayerListTable();
+/// "$12.34", "-$2.50", "$1,234": no cents from $1,000 up, and no sign without the dollar.
+std::string VCashFormat(int cents, bool showCents = true, bool showDollar = true);
+/// The answer to the leader board's picture request; both are absent when it failed.
+void ChallengeLeaderBoardProfileImage(const std::optional<std::string>& uid, const std::optional<std::string>& url);
 
 } // namespace common
 
