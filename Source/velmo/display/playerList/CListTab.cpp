@@ -3,7 +3,7 @@
 #include "Main.h"
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/widgets/Label.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/Numbers.h"
 
 #include <cmath>
@@ -38,14 +38,14 @@ CListTab::CListTab(Size size) : size(size) {
 
         tab.plate->AddEventListener(Event::CLICK, this, [this, key] {
             Highlight(key, 0xAAAAAA);
-            Main::commonCtrl->playerList->SetSortType(key);
+            common::PlayerList()->SetSortType(key);
         });
         tab.plate->AddEventListener(Event::MOUSE_OVER, this, [&tab] {
             tab.plate->SetAlpha(LIT);
             tab.label->SetTextColor(LIT_LABEL);
         });
         tab.plate->AddEventListener(Event::MOUSE_OUT, this, [&tab, key] {
-            if (Main::commonCtrl->playerList->SortType != key)
+            if (common::PlayerList()->SortType != key)
                 tab.plate->SetAlpha(UNLIT);
         });
     }

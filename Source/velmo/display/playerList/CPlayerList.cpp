@@ -10,9 +10,9 @@
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/facebook/FBSession.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -67,11 +67,11 @@ void Draw(CRenderSprite& tile, int layer, const Rect& place) {
 
 /// Whether the pointer is on a pop-up or a dialog rather than on what lies beneath.
 bool Covered() {
-    return Main::mouseOverSpriteLayer != -1 || Main::commonCtrl->bMouseOverDialog;
+    return Main::mouseOverSpriteLayer != -1 || common::MouseOverDialog();
 }
 
 void RefreshRoster() {
-    if (const auto& roster = Main::commonCtrl->playerListTable)
+    if (CPlayerListTable* roster = common::PlayerListTable())
         roster->UpdatePlayerList();
 }
 
@@ -86,7 +86,7 @@ CPlayerList::CPlayerList(int max, double width, double height)
 CPlayerList::~CPlayerList() = default;
 
 void CPlayerList::Init(double width, double height) {
-    const bool inLobby = Main::commonCtrl->InLobby();
+    const bool inLobby = common::InLobby();
     const bool enlarged = bUpSized && !inLobby;
     RemoveFromRender();
     bUpSized = enlarged;
@@ -197,10 +197,9 @@ void CPlayerList::Process() {
 }
 
 std::vector<CPlayerListObj*> CPlayerList::SortedRows() const {
-    const CCommonCtrl& common = *Main::commonCtrl;
     std::vector<CPlayerListObj*> rows;
     for (const auto& row : obj)
-        if (row && (common.InLobby() || bUpSized || row->m_tableIdx == common.myTableIdx))
+        if (row && (common::InLobby() || bUpSized || row->m_tableIdx == common::MyTableIdx()))
             rows.push_back(row.get());
     std::ranges::stable_sort(rows, [this](const CPlayerListObj* a, const CPlayerListObj* b) {
         return m_reversed ? ComesBefore(SortType, *b, *a) : ComesBefore(SortType, *a, *b);
@@ -379,7 +378,7 @@ void CPlayerList::ReloadProfileImagesToRender() {
 }
 
 void CPlayerList::CloseProfileDisplay() {
-    if (const auto& popUp = Main::commonCtrl->listProfileDisp) {
+    if (CListProfileDisp* popUp = common::ListProfileDisp()) {
         popUp->visible = false;
         popUp->ReleasePointer();
     }
@@ -414,12 +413,12 @@ void CPlayerList::MouseDown(double px, double py) {
 }
 
 void CPlayerList::OnPressElsewhere() {
-    CCommonCtrl& common = *Main::commonCtrl;
     // Only the enlarged list, under its header strip, keeps a pop-up that is pressed; at the normal size the press
     // that a pop-up's button answers closes it as well.
-    if (playerlistHeaderBG.IsDrawn() && common.listProfileDisp && common.listProfileDisp->bMouseOver)
+    const CListProfileDisp* popUp = common::ListProfileDisp();
+    if (playerlistHeaderBG.IsDrawn() && popUp && popUp->bMouseOver)
         return;
-    common.DestroyListProfileDisp();
+    common::DestroyListProfileDisp();
     if (bUpSized)
         SetUpSized(false);
 }

@@ -11,8 +11,9 @@
 #include "velmo/display/render/CRenderEngine.h"
 #include "velmo/facebook/FBSession.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/CProfile.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/Utf8.h"
 
 #include <fmt/format.h>
@@ -161,7 +162,7 @@ void CPlayerListObj::UpdateRating(int rating) {
 }
 
 void CPlayerListObj::UpdateVCash(int cents) {
-    Write(vCashText, "$" + CCommonCtrl::VCashFormat(cents, true, false), CHARMAP_RED);
+    Write(vCashText, "$" + common::VCashFormat(cents, true, false), CHARMAP_RED);
 }
 
 void CPlayerListObj::UpdateLevel(int level) {
@@ -191,7 +192,7 @@ void CPlayerListObj::InitImage(const std::string& url) const {
 }
 
 void CPlayerListObj::UpdateAvatar() const {
-    if (Main::_fbSession && Main::commonCtrl->profileData.friendUID == m_uid)
+    if (Main::_fbSession && common::ProfileData().friendUID == m_uid)
         Main::_fbSession->UpdateProfile(m_uid);
 }
 
@@ -246,7 +247,7 @@ void CPlayerListObj::RemoveProfileImage() {
 void CPlayerListObj::MouseDown(double px, double py) {
     if (Main::gameCtrl->cueChangerEx->bCreated || !bg_spr.MouseDown(px, py))
         return;
-    const int now = Main::commonCtrl->frameCount;
+    const int now = common::FrameCount();
     if (frameAtLastMouseDown && now - *frameAtLastMouseDown < DOUBLE_PRESS_FRAMES)
         OnDoubleClick();
     frameAtLastMouseDown = now;
@@ -255,18 +256,17 @@ void CPlayerListObj::MouseDown(double px, double py) {
 
 void CPlayerListObj::OnDoubleClick() const {
     if (m_uid != Main::fbProfileData->fbUID)
-        Main::commonCtrl->imCtrl->CreateIM(m_uid, true);
-    Main::commonCtrl->DestroyListProfileDisp();
+        common::IMCtrl()->CreateIM(m_uid, true);
+    common::DestroyListProfileDisp();
 }
 
 void CPlayerListObj::OpenProfile() const {
-    CCommonCtrl& common = *Main::commonCtrl;
-    if (common.InLobby()) {
+    if (common::InLobby()) {
         Main::_fbSession->UpdateProfile(m_uid);
         return;
     }
-    const Point place = CListProfileDisp::BesideList(*common.playerList);
-    common.CreateListProfileDisp(place.x, place.y, m_idx);
+    const Point place = CListProfileDisp::BesideList(*common::PlayerList());
+    common::CreateListProfileDisp(place.x, place.y, m_idx);
 }
 
 void CPlayerListObj::MouseMove(double px, double py) {

@@ -4,9 +4,9 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/playerList/CPlayerListObj.h"
 #include "velmo/display/tableList/CTableList.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/Common.h"
 
 namespace brisq {
 
@@ -22,8 +22,8 @@ CPlayerListTable::CPlayerListTable() : bgSpr("greybox_mo2.png", 20, 20, 2) {
 }
 
 void CPlayerListTable::Resize() {
-    _tblIdx = Main::commonCtrl->myTableIdx;
-    if (Main::commonCtrl->InLobby())
+    _tblIdx = common::MyTableIdx();
+    if (common::InLobby())
         bgSpr.SetPosition(Main::lobbyCtrl->lobbyTableList->m_width, Main::lobbyCtrl->GetHeaderHeight());
     else
         bgSpr.SetPosition(Main::_tableWidth + Main::gameCtrl->x - WIDTH, Main::_tableHeight);
@@ -34,7 +34,7 @@ void CPlayerListTable::Resize() {
 void CPlayerListTable::UpdatePlayerList() {
     Destroy();
     double top = bgSpr.y + MARGIN;
-    for (const auto& row : Main::commonCtrl->playerList->obj) {
+    for (const auto& row : common::PlayerList()->obj) {
         if (!row || row->m_tableIdx != _tblIdx)
             continue;
         _playerListObj.emplace_back(row->m_name, row->m_rating, row->m_bIsHost, bgSpr.x + MARGIN, top);
