@@ -5,8 +5,8 @@
 #include "velmo/display/profile/CFriendsListObj.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/session/CSession.h"
 #include "velmo/util/Numbers.h"
 
@@ -145,7 +145,7 @@ void CFriendsList::UpdateAllRatings() {
 }
 
 void CFriendsList::Process() {
-    if (!Main::commonCtrl->InLobby())
+    if (!common::InLobby())
         return;
     if (std::exchange(m_bReadyToUpdate, false)) {
         UpdateAllRatings();
@@ -154,7 +154,7 @@ void CFriendsList::Process() {
     if (!std::exchange(bUpdate, false) && m_vx == 0 && !m_bMouseDownBar)
         return;
     m_total = static_cast<int>(obj.size() - std::ranges::count(obj, nullptr));
-    const bool guest = Main::commonCtrl->sessionCtrl->GetMyLoginType() == LOGIN_GUEST;
+    const bool guest = common::SessionCtrl()->GetMyLoginType() == LOGIN_GUEST;
     ShowTitle(guest ? " Login with Facebook to Invite Friends" : CountTitle(m_total), 0xFFFFFF);
     PlaceTiles(Scroll());
     PlaceThumb();

@@ -7,7 +7,7 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/session/CSession.h"
 
@@ -23,7 +23,7 @@ CFriendsListObj::CFriendsListObj(double width, double height, std::optional<std:
     highlight = Add<Sprite>();
     FillRoundRect(highlight->graphics, m_area, 0, 0x4A97D2, 0.15);
 
-    const bool canInvite = Main::commonCtrl->sessionCtrl->GetMyLoginType() == LOGIN_FACEBOOK;
+    const bool canInvite = common::SessionCtrl()->GetMyLoginType() == LOGIN_FACEBOOK;
     img = Add<Bitmap>(canInvite ? "img/noimagem_invite.png" : "img/noimagem.png");
     const auto mask = std::make_shared<Sprite>();
     FillRoundRect(mask->graphics, m_area, 0, 0xFFFFFF);

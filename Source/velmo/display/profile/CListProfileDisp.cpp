@@ -11,8 +11,9 @@
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CProfile.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/util/Utf8.h"
 
@@ -101,18 +102,17 @@ void CListProfileDisp::AddButtons() {
 }
 
 void CListProfileDisp::UpdateProfileImage(int row) {
-    const CCommonCtrl& common = *Main::commonCtrl;
-    const auto& rows = common.playerList->obj;
+    const auto& rows = common::PlayerList()->obj;
     const bool listed = row >= 0 && row < std::ssize(rows) && rows[row];
     profileImage->bitmapData = listed ? rows[row]->profileImageBitmapData : nullptr;
     if (!profileImage->bitmapData)
         profileImage->bitmapData =
-            AssetLibrary::GetBitmapData(common.profileData.sex == "male" ? "img/noimagem.png" : "img/noimagef.png");
+            AssetLibrary::GetBitmapData(common::ProfileData().sex == "male" ? "img/noimagem.png" : "img/noimagef.png");
     FitInto(*profileImage, PictureArea(m_scale));
 }
 
 void CListProfileDisp::UpdateStats() {
-    const auto& uid = Main::commonCtrl->profileData.mouseoverUID;
+    const auto& uid = common::ProfileData().mouseoverUID;
     const Users& users = Main::clientShell->m_users;
     const User* user = users.Find(uid);
     if (!user)
@@ -142,7 +142,7 @@ void CListProfileDisp::UpdateStats() {
 }
 
 void CListProfileDisp::RefreshInviteButton() {
-    const auto& uid = Main::commonCtrl->profileData.mouseoverUID;
+    const auto& uid = common::ProfileData().mouseoverUID;
     invite_btn->visible = !IsPlayer(uid) && !InGame(uid);
 }
 
@@ -158,13 +158,13 @@ void CListProfileDisp::UpdateBlockedBtnLabel(std::string_view label) {
 
 void CListProfileDisp::OnIMButtonMouseDown() {
     if (im_UID && !IsPlayer(im_UID))
-        Main::commonCtrl->imCtrl->CreateIM(*im_UID, true);
+        common::IMCtrl()->CreateIM(*im_UID, true);
 }
 
 void CListProfileDisp::OnInviteButtonMouseDown() {
-    if (Main::commonCtrl->InLobby() || !Main::clientShell->m_users.Find(im_UID) || InGame(im_UID))
+    if (common::InLobby() || !Main::clientShell->m_users.Find(im_UID) || InGame(im_UID))
         return;
-    Main::clientShell->SendServerPlayerInvite(Main::commonCtrl->myTableIdx, -1, *im_UID);
+    Main::clientShell->SendServerPlayerInvite(common::MyTableIdx(), -1, *im_UID);
     ChatLine("Invited " + statsName->Text() + " to this table", "935E00",
              {.bFindLinks = false, .fontType = CHARMAP_SYSTEM});
 }

@@ -10,9 +10,10 @@
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CProfile.h"
+#include "velmo/general/Common.h"
 
 #include <fmt/format.h>
 
@@ -84,7 +85,7 @@ CLobbyProfileDisp::CLobbyProfileDisp(double width, double height, bool enableBut
 
 void CLobbyProfileDisp::AddButtons() {
     _gameSearch_spr = Add<CButtonImage>("img/findmatchbtn.png", "img/findmatchbtn_mo.png", [this] {
-        Main::commonCtrl->gameSearch->StartSearch();
+        common::GameSearch()->StartSearch();
         SetSearchReady(false);
     });
     _gamePractice_spr = Add<CButtonImage>("img/gamepracticebtn.png", "img/gamepracticebtn_mo.png",
@@ -128,8 +129,8 @@ void CLobbyProfileDisp::TourneyLobbyEnableButtons(bool enable) {
 }
 
 void CLobbyProfileDisp::UpdateProfileImage() {
-    const auto& uid = Main::commonCtrl->profileData.friendUID;
-    const CPlayerListObj* row = uid ? Main::commonCtrl->playerList->Find(*uid) : nullptr;
+    const auto& uid = common::ProfileData().friendUID;
+    const CPlayerListObj* row = uid ? common::PlayerList()->Find(*uid) : nullptr;
     if (!row)
         return;
     m_picture->bitmapData = row->profileImageBitmapData;
@@ -160,7 +161,7 @@ void CLobbyProfileDisp::PlaceTouchMark() {
 
 void CLobbyProfileDisp::UpdateStats() {
     Resize();
-    const CProfile& shown = Main::commonCtrl->profileData;
+    const CProfile& shown = common::ProfileData();
     const Users& users = Main::clientShell->m_users;
     if (const User* user = users.Find(shown.friendUID)) {
         const ProfileStats stats = ProfileStats::ForLobby(*user, users.MemberMyself());
@@ -211,7 +212,7 @@ void CLobbyProfileDisp::Layout() {
     statsValues->SetScale(statsTitles->scaleY);
     // Chat and Block are only for another player, and the player's own lines are the most: where the panel is too
     // low for them under that gap, they rise into it as far as keeps them at their size, up to the level's box.
-    if (const auto& shown = Main::commonCtrl->profileData.friendUID; shown && *shown == Main::fbProfileData->fbUID) {
+    if (const auto& shown = common::ProfileData().friendUID; shown && *shown == Main::fbProfileData->fbUID) {
         bioStats->SetScale(1);
         const double fullSizeTop = m_height - 4 * scale - bioStats->Height();
         bioStats->y = std::max(std::min(bioStats->y, fullSizeTop), statsLevel->y + statsLevel->Height() + 4 * scale);
