@@ -10,9 +10,10 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/Common.h"
+#include "velmo/general/PopUpStack.h"
 #include "velmo/gui/CSendEdit.h"
 #include "velmo/util/Numbers.h"
 
@@ -25,10 +26,10 @@ namespace {
 constexpr int WINDOW_WIDTH = 550, WINDOW_HEIGHT = 380;
 
 double BarWidth() {
-    if (Main::commonCtrl->InLobby())
+    if (common::InLobby())
         return Main::_screenWidth;
     if (Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE)
-        return Main::_tableWidth - Main::commonCtrl->playerList->m_width;
+        return Main::_tableWidth - common::PlayerList()->m_width;
     return Main::_tableWidth - 300 - Main::gameCtrl->console->drawMiniCam->_width;
 }
 
@@ -76,7 +77,7 @@ int CIMCtrl::CreateIM(const std::string& uid, bool show) {
     const std::string name = Main::clientShell->m_users.GetUserFromUID(uid);
     imBarObj[slot] = std::make_unique<CIMBarObj>(name, m_barHeight);
     imObj[slot] = std::make_shared<CIMObj>(slot, uid, WINDOW_WIDTH, WINDOW_HEIGHT);
-    Main::commonCtrl->popUps.Raise(imObj[slot]);
+    common::PopUps().Raise(imObj[slot]);
     imObj[slot]->SetTitle(name);
     imObj[slot]->visible = show;
     Cascade(slot);
@@ -126,7 +127,7 @@ void CIMCtrl::SetNewMessageAlert(std::string_view uid, bool on) {
 void CIMCtrl::UpdateTextColor() {
     for (const auto& window : imObj)
         if (window)
-            window->sendEdit->SetTextColor(Legible(Main::commonCtrl->colorPicker->color));
+            window->sendEdit->SetTextColor(Legible(common::ColorPicker()->color));
 }
 
 void CIMCtrl::ShowIM(std::string_view uid) {
@@ -225,7 +226,7 @@ void CIMCtrl::FollowScale() {
 
 void CIMCtrl::SortIMBarObjects() {
     // The tabs narrow rather than run under the lobby's profile panel or off the bar.
-    const double room = BarWidth() - (Main::commonCtrl->InLobby() ? CLobbyCtrl::lobbyProfileDispWidth : 0);
+    const double room = BarWidth() - (common::InLobby() ? CLobbyCtrl::lobbyProfileDispWidth : 0);
     const double tabs = static_cast<double>(MAX_IMS - std::ranges::count(imObj, nullptr));
     double left = x + 1;
     for (const auto& tab : imBarObj) {

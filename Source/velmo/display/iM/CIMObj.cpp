@@ -7,7 +7,7 @@
 #include "velmo/display/render/CRenderEngine.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CChatEdit.h"
 #include "velmo/gui/CSendEdit.h"
 #include "velmo/gui/CSendField.h"
@@ -27,7 +27,7 @@ constexpr double MIN_THUMB_HEIGHT = 16;
 constexpr size_t MAX_HISTORY_BYTES = 200'000; ///< A single line can be as long as a message.
 
 CIMCtrl& Conversations() {
-    return *Main::commonCtrl->imCtrl;
+    return *common::IMCtrl();
 }
 
 } // namespace
@@ -54,8 +54,7 @@ CIMObj::CIMObj(int slot, std::string uid, int width, int height) : idx(slot), im
     const auto portrait = Add<Bitmap>(friendImage);
     portrait->MoveTo(width - IMAGE_SIZE - 10, chatEdit->y);
     FillRoundRect(graphics, {portrait->x - 1, portrait->y - 1, IMAGE_SIZE + 2, IMAGE_SIZE + 2}, 3, 0xAAAAAA);
-    UpdateFriendProfileImage(
-        *Main::renderEngine->GetProfileImage(Main::commonCtrl->playerList->GetPlayerImageURL(im_uid)));
+    UpdateFriendProfileImage(*Main::renderEngine->GetProfileImage(common::PlayerList()->GetPlayerImageURL(im_uid)));
 
     m_thumb = Add<Sprite>();
     m_thumb->MoveTo(chatEdit->x + chatEdit->Width() + 2, chatEdit->y);
@@ -158,7 +157,7 @@ void CIMObj::OnScrollBarMouseDown() {
 }
 
 void CIMObj::OnMouseDown(const Event& event) {
-    if (const auto& chatLine = Main::commonCtrl->sendEdit)
+    if (CSendField* chatLine = common::SendEdit())
         chatLine->SetFocus(false);
     Conversations().SetIMObjTop(idx);
     bMouseOver = true;
