@@ -7,9 +7,9 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display/widgets/CColorPicker.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -23,11 +23,10 @@ constexpr double SCROLL_BAR_WIDTH = 40;
 constexpr int TRACK_LAYER = 5;
 
 Rect LobbyArea() {
-    const CCommonCtrl& common = *Main::commonCtrl;
     const CTableList& tables = *Main::lobbyCtrl->lobbyTableList;
     const double top = std::trunc(tables.y) + tables.m_height;
-    const double below = common.colorPicker->button_spr->Height() + common.imCtrl->m_barHeight;
-    return {0, top, common.playerList->x - SCROLL_BAR_WIDTH, std::trunc(Main::_screenHeight - top - below)};
+    const double below = common::ColorPicker()->button_spr->Height() + common::IMCtrl()->m_barHeight;
+    return {0, top, common::PlayerList()->x - SCROLL_BAR_WIDTH, std::trunc(Main::_screenHeight - top - below)};
 }
 
 Rect OverlayArea() {
@@ -65,14 +64,14 @@ double CChatEdit::GetNumberOfVisibleLines() const {
 }
 
 void CChatEdit::SetOverlay(bool overlay) {
-    bOverlay = overlay && !Main::commonCtrl->InLobby();
+    bOverlay = overlay && !common::InLobby();
 }
 
 void CChatEdit::Resize() {
     backgroundColor = 0xFFFFFF;
     borderColor = 0x000000;
     visible = true;
-    if (Main::commonCtrl->InLobby()) {
+    if (common::InLobby()) {
         Place(LobbyArea());
         mouseEnabled = true;
     } else if (bOverlay) {

@@ -8,9 +8,9 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display/widgets/CColorPicker.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/ChatText.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
@@ -46,7 +46,7 @@ std::optional<CChatField::Link> CChatField::IsURL(std::string_view text, int sta
 }
 
 CChatField::CChatField(double x, double y, double width, double height)
-    : x(x), y(y), width(width), height(height), layer(Main::commonCtrl->InLobby() ? LOBBY_LAYER : TABLE_LAYER),
+    : x(x), y(y), width(width), height(height), layer(common::InLobby() ? LOBBY_LAYER : TABLE_LAYER),
       chatBG("greybox_mo.png", 20, 20, layer), scrollBarBG("scrollbartrans_bg.png", 20, 20, layer + 1),
       scrollBar("scrollbartrans_bg.png", 20) {
     PlaceBackground();
@@ -132,15 +132,14 @@ void CChatField::UpdateRender() {
 }
 
 void CChatField::TakePlace() {
-    const CCommonCtrl& common = *Main::commonCtrl;
     const CGameCtrl& game = *Main::gameCtrl;
-    const double bottom = Main::_screenHeight - common.imCtrl->m_barHeight;
-    if (common.InLobby()) {
+    const double bottom = Main::_screenHeight - common::IMCtrl()->m_barHeight;
+    if (common::InLobby()) {
         const CTableList& tables = *Main::lobbyCtrl->lobbyTableList;
         x = 0;
         y = std::trunc(tables.y) + tables.m_height + CTableList::FooterHeight();
-        width = common.playerList->x - SCROLL_BAR_WIDTH;
-        height = std::trunc(bottom - y - common.colorPicker->button_spr->Height());
+        width = common::PlayerList()->x - SCROLL_BAR_WIDTH;
+        height = std::trunc(bottom - y - common::ColorPicker()->button_spr->Height());
         layer = LOBBY_LAYER;
     } else if (Main::_bOverlayChatMode) {
         x = 100 * Main::gameScaleY + game.x;
@@ -152,9 +151,9 @@ void CChatField::TakePlace() {
         const double closeUpWidth = game.console->drawMiniCam->GetMiniCamWidthAtChat();
         x = game.x + closeUpWidth;
         y = std::trunc(Main::_tableHeight + game.y);
-        width = Main::_tableWidth - common.playerList->m_width - closeUpWidth - (SCROLL_BAR_WIDTH - 1);
+        width = Main::_tableWidth - common::PlayerList()->m_width - closeUpWidth - (SCROLL_BAR_WIDTH - 1);
         // The input is as high as the swatch once it has been laid out, which happens after this.
-        height = std::trunc(bottom - y - common.colorPicker->button_spr->Height());
+        height = std::trunc(bottom - y - common::ColorPicker()->button_spr->Height());
         layer = TABLE_LAYER;
     }
     width = std::max(width, 0.0);

@@ -5,7 +5,7 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CChatField.h"
 #include "velmo/gui/CSendField.h"
 #include "velmo/util/Numbers.h"
@@ -31,7 +31,7 @@ std::string NameOf(const std::string& uid) {
 
 /// The server is in no registry, so it would count as a guest.
 bool IsRestricted(const std::string& uid) {
-    return Main::commonCtrl->GetMessageRestriction() == Main::MESSAGE_RESTRICTION_GUESTS && uid != "server" &&
+    return common::MessageRestriction() == Main::MESSAGE_RESTRICTION_GUESTS && uid != "server" &&
            Main::clientShell->m_users.Guest(uid);
 }
 
@@ -52,13 +52,13 @@ int OpenConversation(CIMCtrl& conversations, const std::string& partner) {
 
 void ChatLine(std::string_view text, std::string_view colour, const ChatOptions& options) {
     if (Main::commonCtrl)
-        Main::commonCtrl->messageCtrl->Message(text, colour, options);
+        common::MessageCtrl()->Message(text, colour, options);
 }
 
 void CMessageCtrl::Message(std::string_view text, std::string_view colour, const ChatOptions& options) {
     if (options.fontType != CHARMAP_WHITE)
         ForgetLastSender();
-    if (CChatField* history = Main::commonCtrl->chatEdit.get())
+    if (CChatField* history = common::ChatEdit())
         history->AddLine(text, static_cast<uint32_t>(ParseInt("0x" + std::string(colour)).value_or(0)), options);
 }
 
@@ -67,7 +67,7 @@ void CMessageCtrl::MessageRoom(int roomIdx, const std::string& uid_from, const s
     if (IsRestricted(uid_from))
         return;
 
-    const CSendField* input = Main::commonCtrl->sendEdit.get();
+    const CSendField* input = common::SendEdit();
     if (roomIdx == EVERY_ROOM || (input && roomIdx == input->_room_idx)) {
         const bool own = IsPlayer(uid_from);
         if (oldRM_uid_from != uid_from)
@@ -91,7 +91,7 @@ void CMessageCtrl::MessageIM(const std::string& uid_to, const std::string& uid_f
     if (IsRestricted(uid_from) || !(IsPlayer(uid_to) || IsPlayer(uid_from)))
         return;
     const std::string& partner = IsPlayer(uid_to) ? uid_from : uid_to;
-    CIMCtrl& conversations = *Main::commonCtrl->imCtrl;
+    CIMCtrl& conversations = *common::IMCtrl();
     int slot = conversations.GetIdx(partner);
 
     // The server refuses a muted player's message by sending it back with this in place of a colour.

@@ -6,8 +6,8 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CChatField.h"
 
 #include <cmath>
@@ -42,12 +42,11 @@ bool CSendEdit::HasFocus() const {
 void CSendEdit::EnterTextMsg(const std::string& text) {
     if (text.empty())
         return;
-    const CCommonCtrl& common = *Main::commonCtrl;
-    const std::string& colour = common.colorPicker->hexColor;
+    const std::string& colour = common::ColorPicker()->hexColor;
     if (_type == Target::LOBBY) {
         Main::clientShell->SendServerMsgRoom(text, _room_idx, colour);
     } else if (_type == Target::IM) {
-        if (const auto partner = common.imCtrl->GetUID(_im_idx))
+        if (const auto partner = common::IMCtrl()->GetUID(_im_idx))
             Main::clientShell->SendServerMsgIM(text, *partner, colour);
     }
     SetText("");
@@ -55,21 +54,20 @@ void CSendEdit::EnterTextMsg(const std::string& text) {
 }
 
 void CSendEdit::Resize() {
-    const CCommonCtrl& common = *Main::commonCtrl;
     borderColor = 0x444444;
     mouseEnabled = visible = true;
-    if (Main::_bOverlayChatMode && !common.InLobby()) {
+    if (Main::_bOverlayChatMode && !common::InLobby()) {
         MoveTo(Main::gameCtrl->x, Main::_tableHeight);
-        SetWidth(Main::_tableWidth - common.playerList->m_width - 1);
+        SetWidth(Main::_tableWidth - common::PlayerList()->m_width - 1);
         SetHeight(40 * Main::gameScaleY);
     } else {
-        const CChatField& history = *common.chatEdit;
+        const CChatField& history = *common::ChatEdit();
         MoveTo(history.x, std::trunc(history.y + history.height));
         SetWidth(history.width + 38);
-        SetHeight(std::trunc(common.colorPicker->button_spr->Height()));
+        SetHeight(std::trunc(common::ColorPicker()->button_spr->Height()));
     }
     SetDefaultTextFormat(Font("Segoe UI", 24 * Main::gameScaleBaseY));
-    SetTextColor(common.colorPicker->color);
+    SetTextColor(common::ColorPicker()->color);
 }
 
 } // namespace brisq

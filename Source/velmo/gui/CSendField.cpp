@@ -6,8 +6,8 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/render/CRenderEngine.h"
 #include "velmo/display/widgets/CColorPicker.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CChatField.h"
 
 #include <cmath>
@@ -42,18 +42,17 @@ void CSendField::Init(std::string type, int roomIdx, int imIdx) {
 void CSendField::Resize() {
     if (m_destroyed)
         return;
-    const CCommonCtrl& common = *Main::commonCtrl;
     if (Main::_bOverlayChatMode) {
         x = Main::gameCtrl->x;
         y = Main::_tableHeight + Main::gameCtrl->y;
-        width = Main::_tableWidth - common.playerList->m_width;
+        width = Main::_tableWidth - common::PlayerList()->m_width;
     } else {
-        const CChatField& history = *common.chatEdit;
+        const CChatField& history = *common::ChatEdit();
         x = history.x;
         y = std::trunc(history.y + history.height);
         width = history.width + CHAT_SCROLL_BAR_WIDTH;
     }
-    height = std::trunc(common.colorPicker->button_spr->Height());
+    height = std::trunc(common::ColorPicker()->button_spr->Height());
     Redraw();
 }
 
@@ -101,11 +100,10 @@ void CSendField::EnterText() {
     const std::string line = std::exchange(m_typed, {});
     if (line.empty())
         return;
-    const CCommonCtrl& common = *Main::commonCtrl;
-    const std::string& colour = common.colorPicker->hexColor;
+    const std::string& colour = common::ColorPicker()->hexColor;
     if (_type == "Lobby")
         Main::clientShell->SendServerMsgRoom(line, _room_idx, colour);
-    else if (const auto partner = common.imCtrl->GetUID(_im_idx); partner && _type == "IM")
+    else if (const auto partner = common::IMCtrl()->GetUID(_im_idx); partner && _type == "IM")
         Main::clientShell->SendServerMsgIM(line, *partner, colour);
 }
 
