@@ -8,8 +8,9 @@
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CProfile.h"
+#include "velmo/general/Common.h"
 
 namespace brisq {
 
@@ -19,7 +20,7 @@ FBSession::FBSession(bool local) : m_local(local) {
 
 void FBSession::Login() const {
     constexpr int LOCAL_PORT = 1722;
-    CConnectCtrl& connection = *Main::commonCtrl->mConnectCtrl;
+    CConnectCtrl& connection = *common::ConnectCtrl();
     if (m_local)
         connection.ConnectToServer("127.0.0.1", LOCAL_PORT);
     else
@@ -43,9 +44,9 @@ void FBSession::UpdateProfile(std::string uid) {
     const std::string& myUid = Main::fbProfileData->fbUID;
     const bool otherMember = uid != myUid && !users.Guest(uid);
 
-    CProfile& shown = Main::commonCtrl->profileData;
+    CProfile& shown = common::ProfileData();
     shown.ResetFriend();
-    shown.friendPicUrl = shown.friendPicSquareUrl = Main::commonCtrl->playerList->GetPictureUrl(uid);
+    shown.friendPicUrl = shown.friendPicSquareUrl = common::PlayerList()->GetPictureUrl(uid);
     shown.friendName = users.GetUserFromUID(uid);
     shown.friendUID = std::move(uid);
 

@@ -7,7 +7,8 @@
 #include "velmo/display/title/CTitlePage.h"
 #include "velmo/facebook/FacebookGraph.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CProfile.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/session/CSession.h"
 #include "velmo/util/Numbers.h"
@@ -90,7 +91,7 @@ void CFacebook::UpdateFacebookAccessToken(const std::string& token, bool bLogin)
 void CFacebook::LoginGetAccessToken(int socketIdx) {
     m_loginAsked = true;
     const Settings& settings = Main::settings;
-    const CConnectCtrl& connection = *Main::commonCtrl->mConnectCtrl;
+    const CConnectCtrl& connection = *common::ConnectCtrl();
     const std::string state = fmt::format("{}${}${}", socketIdx, connection.m_gHost, connection.m_gPort);
     OpenLink(fmt::format("{}/dialog/oauth?client_id={}&redirect_uri={}&state={}", settings.socialSite,
                          PercentEncode(settings.socialAppId), PercentEncode(settings.website + "/fblogin2.php"),
@@ -126,10 +127,10 @@ void CFacebook::onMyselfSuccess(const GraphUser& me) {
         ShowLoginProgress(fmt::format("name: {}, id: {}", me.name, me.id));
         return StartSession(LOGIN_FACEBOOK);
     }
-    CCommonCtrl& common = *Main::commonCtrl;
-    common.profileData.friendUID = me.id;
-    common.sessionCtrl->SetMyLoginType(LOGIN_FACEBOOK);
-    common.mConnectCtrl->ConnectToServer(common.mConnectCtrl->m_gHost, common.mConnectCtrl->m_gPort);
+    common::ProfileData().friendUID = me.id;
+    common::SessionCtrl()->SetMyLoginType(LOGIN_FACEBOOK);
+    CConnectCtrl& connection = *common::ConnectCtrl();
+    connection.ConnectToServer(connection.m_gHost, connection.m_gPort);
 }
 
 void CFacebook::GetPicture(const std::string& uid) {
@@ -137,7 +138,7 @@ void CFacebook::GetPicture(const std::string& uid) {
         return;
     m_graph->Get(uid, PICTURE_FIELDS, [](const std::optional<GraphUser>& user) {
         if (user)
-            Main::commonCtrl->sessionCtrl->ReturnPicture(user->id, user->pictureUrl);
+            common::SessionCtrl()->ReturnPicture(user->id, user->pictureUrl);
     });
 }
 
@@ -146,9 +147,9 @@ bool CFacebook::GetPictureURL(const std::string& uid) {
         return false;
     m_graph->Get(uid, PICTURE_FIELDS, [](const std::optional<GraphUser>& user) {
         if (user)
-            Main::commonCtrl->ChallengeLoaderBoardUpdateProfileImage(user->id, user->pictureUrl);
+            common::ChallengeLeaderBoardProfileImage(user->id, user->pictureUrl);
         else
-            Main::commonCtrl->ChallengeLoaderBoardUpdateProfileImage(std::nullopt, std::nullopt);
+            common::ChallengeLeaderBoardProfileImage(std::nullopt, std::nullopt);
     });
     return true;
 }
@@ -160,7 +161,7 @@ void CFacebook::onGetFriendsSuccess(const GraphUser& answer) {
         return;
     const auto& uids = *answer.friendIds;
     ChatLine(fmt::format("{} friends have played Brisq Pool", uids.size()), "559922");
-    CFriendsList& strip = *Main::commonCtrl->friendsList;
+    CFriendsList& strip = *common::FriendsList();
     for (const std::string& uid : uids) {
         const int ratingUntilKnown = ToInt(Random() * 1000);
         if (uids.size() < STARTING_TILES)

@@ -4,7 +4,7 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/facebook/FBSession.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/session/CSession.h"
 #include "velmo/session/GameService.h"
 
@@ -62,10 +62,10 @@ void CGooglePlay::GetPicture(const std::string& id) {
 void CGooglePlay::onLoadPlayerImage(const std::string& id, const std::string& address) {
     if (id == m_myID) {
         Main::fbProfileData->fbImageURL = Main::fbProfileData->fbImageSqureURL = address;
-        Main::commonCtrl->playerList->UpdateImageUrl(id, address, address);
+        common::PlayerList()->UpdateImageUrl(id, address, address);
         Main::_fbSession->UpdateProfile(id);
     }
-    Main::commonCtrl->sessionCtrl->ReturnPicture(id, address);
+    common::SessionCtrl()->ReturnPicture(id, address);
 }
 
 std::string CGooglePlay::GooglePlayerIDFix(std::string_view id) {

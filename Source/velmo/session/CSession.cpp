@@ -6,7 +6,7 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/title/CTitlePage.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/session/CFacebook.h"
 #include "velmo/session/CGameCenter.h"
 #include "velmo/session/CGooglePlay.h"
@@ -35,17 +35,17 @@ void CSession::GetPicture(const std::string& uid) {
         if (users.LoginType(Main::fbProfileData->fbUID) == LOGIN_FACEBOOK)
             facebookSession->GetPicture(uid);
         else
-            Main::commonCtrl->playerList->UpdateImage(uid, GraphPictureUrl(uid), GraphPictureUrl(uid));
+            common::PlayerList()->UpdateImage(uid, GraphPictureUrl(uid), GraphPictureUrl(uid));
     } else if (type == LOGIN_GOOGLE_PLAY) {
         if (m_loginType == LOGIN_GOOGLE_PLAY)
             googleplaySession->GetPicture(uid);
         else
-            Main::commonCtrl->playerList->UpdateImageFromAsset(uid, "img/googleplayplayer.png");
+            common::PlayerList()->UpdateImageFromAsset(uid, "img/googleplayplayer.png");
     }
 }
 
 void CSession::ReturnPicture(const std::string& uid, const std::string& url) {
-    Main::commonCtrl->playerList->UpdateImage(uid, url, url);
+    common::PlayerList()->UpdateImage(uid, url, url);
     m_currentPicture = url;
 }
 
@@ -58,7 +58,7 @@ std::string CSession::GraphPictureUrl(const std::string& uid) {
 }
 
 void StartSession(LoginKind kind) {
-    Main::commonCtrl->sessionCtrl->SetMyLoginType(kind);
+    common::SessionCtrl()->SetMyLoginType(kind);
     Main::start();
 }
 
