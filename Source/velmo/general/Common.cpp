@@ -190,5 +190,14 @@ std::string VCashFormat(int cents, bool showCents, bool showDollar) {
 void ChallengeLeaderBoardProfileImage(const std::optional<std::string>& uid, const std::optional<std::string>& url) {
     Ctrl().ChallengeLoaderBoardUpdateProfileImage(uid, url);
 }
+void DestroyFoulDlg() {
+    Ctrl().DestroyFoulDlg();
+}
+void DestroyFoulMissDlg() {
+    Ctrl().DestroyFoulMissDlg();
+}
+void SetMouseIsDown(bool down) {
+    Ctrl().bMouseDown = down;
+}
 
 } // namespace brisq::common

@@ -125,6 +125,10 @@ CPlayerListTable* PlayerListTable();
 std::string VCashFormat(int cents, bool showCents = true, bool showDollar = true);
 /// The answer to the leader board's picture request; both are absent when it failed.
 void ChallengeLeaderBoardProfileImage(const std::optional<std::string>& uid, const std::optional<std::string>& url);
+void DestroyFoulDlg();
+void DestroyFoulMissDlg();
+/// For a screen that takes a press for itself: MouseIsDown answers `down` until the stage's next press or release.
+void SetMouseIsDown(bool down);
 
 } // namespace common
 
