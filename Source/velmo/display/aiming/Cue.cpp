@@ -11,9 +11,9 @@
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/TableArea.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/FloatUtil.h"
 #include "velmo/util/Numbers.h"
 
@@ -43,8 +43,7 @@ std::string TileOf(int cueIdx) {
 }
 
 bool HasCompany() {
-    return !Main::commonCtrl->InLobby() &&
-           Main::clientShell->m_users.GetTotalUsersAtTable(Main::commonCtrl->myTableIdx) > 1;
+    return !common::InLobby() && Main::clientShell->m_users.GetTotalUsersAtTable(common::MyTableIdx()) > 1;
 }
 
 } // namespace
@@ -92,7 +91,7 @@ void Cue::UpdateCue(Point aim, bool updatePower) {
 }
 
 void Cue::ProcessTriggered() {
-    if (Main::commonCtrl->CueBallGrab() || m_console.bActiveSim || !PlayersTurn())
+    if (common::CueBallGrab() || m_console.bActiveSim || !PlayersTurn())
         return;
     const bool following = select == AIM_CHOSEN && ball_select != NO_BALL;
     if (following) {
@@ -137,7 +136,7 @@ double Cue::Signature() const {
 }
 
 void Cue::SendServerCue() {
-    if (Signature() == lastCueUpdateID || Main::commonCtrl->InLobby())
+    if (Signature() == lastCueUpdateID || common::InLobby())
         return;
     cueTipX = select == AIMING ? 0 : m_console.drawMiniCam->GetSpin().x;
     cueType = Main::clientShell->m_users.Me().cueIdx;
@@ -180,7 +179,7 @@ void Cue::ProcessCueFromServer() {
 void Cue::UpdatePlayersCue() {
     const CTableCtrl& tables = *Main::tableCtrl;
     const int seat = tables.rulesCtrl->IsTurn1P() ? 0 : 1;
-    const int slot = std::max(tables.GetPlayerIdx(Main::commonCtrl->myTableIdx, seat), 0);
+    const int slot = std::max(tables.GetPlayerIdx(common::MyTableIdx(), seat), 0);
     int cueIdx = Main::clientShell->m_users.users[slot].cueIdx;
     if (cueIdx < 0 || cueIdx >= MAX_CUES)
         cueIdx = 0;
@@ -191,8 +190,7 @@ void Cue::UpdatePlayersCue() {
 // Drawing.
 
 void Cue::ShowCue() {
-    const CCommonCtrl& common = *Main::commonCtrl;
-    const bool mayBePlacingBall = m_console.bBallInHand && (common.bMouseDown || common.bMouseDownRight);
+    const bool mayBePlacingBall = m_console.bBallInHand && (common::MouseIsDown() || common::RightMouseIsDown());
     if (mayBePlacingBall)
         return;
     cueStrikeTimer = 0;

@@ -7,15 +7,16 @@
 #include "velmo/display/cueChanger/CCueChangerEx.h"
 #include "velmo/display/helpers/CControlsHelper.h"
 #include "velmo/display/render/CRenderEngine.h"
+#include "velmo/display/render/HueColorMatrixFilter.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/table/TableArea.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/uI/MouseCtrl.h"
 #include "velmo/util/Numbers.h"
 
@@ -112,8 +113,7 @@ void DrawMiniCam::RemoveMiniCam() {
 }
 
 void DrawMiniCam::SetTableColour() {
-    const CCommonCtrl& common = *Main::commonCtrl;
-    Main::renderEngine->UpdateMiniCam(common._clothColorTransform, common._clothFilter.get_Filter());
+    Main::renderEngine->UpdateMiniCam(common::ClothColorTransform(), common::ClothFilter().get_Filter());
 }
 
 double DrawMiniCam::GetMiniCamWidthAtChat() const {
@@ -317,9 +317,9 @@ void DrawMiniCam::SendStrike(bool fromHand) {
     Main::clientShell->SendServerGameStrike(tableIdx, 0, Main::tableCtrl->GetSimEndIdx(tableIdx), target, ball,
                                             m_cuetip, m_console.cue->cuePower, fromHand);
 
-    Main::commonCtrl->DestroyNoticeDlg();
-    Main::commonCtrl->DestroyFoulDlg();
-    Main::commonCtrl->DestroyFoulMissDlg();
+    common::DestroyNoticeDlg();
+    common::DestroyFoulDlg();
+    common::DestroyFoulMissDlg();
     ++m_console.controlsHelper->g_myShotCount;
     m_console.controlsHelper->ResetHelpDelay();
 }

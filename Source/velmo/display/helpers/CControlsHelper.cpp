@@ -10,9 +10,9 @@
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/Label.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +81,7 @@ void CControlsHelper::StartHelpSequenceBasic() {
 }
 
 void CControlsHelper::OnMouseMove() {
-    if (Main::commonCtrl->bMouseDown)
+    if (common::MouseIsDown())
         ResetHelpDelay();
 }
 

@@ -7,10 +7,10 @@
 #include "velmo/display/profile/CListProfileDisp.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <algorithm>
 #include <string>
@@ -28,7 +28,7 @@ CRenderSprite Button(const std::string& name, bool canBeOff = true) {
 
 /// Whether a dialog has the pointer.
 bool Blocked() {
-    const auto& profile = Main::commonCtrl->listProfileDisp;
+    const CListProfileDisp* profile = common::ListProfileDisp();
     const CShop& shop = *Main::gameCtrl->shopDlg;
     return (profile && profile->bMouseOver) || (shop.bShow && shop._bMouseOver) || Main::gameCtrl->betDlg->_betSetDlg ||
            Main::gameCtrl->bAddedSetupDlg;
@@ -38,7 +38,7 @@ void RequestPractice(bool challenge) {
     const CTable* table = Main::tableCtrl->ShownTable();
     if (!table || table->practice != 0)
         return;
-    const int tableIdx = Main::commonCtrl->myTableIdx;
+    const int tableIdx = common::MyTableIdx();
     if (table->IsEmpty())
         Main::clientShell->SendServerTableSit(0, tableIdx);
     Main::clientShell->SendServerPractice(tableIdx, true, challenge, challenge ? TOUGH_TABLE : -1);
@@ -153,7 +153,7 @@ void CGameButtons::OnGameOptionsClick() {
 
 void CGameButtons::OnGameSearchClick() {
     ShowGameSearch(false);
-    Main::commonCtrl->gameSearch->StartSearch();
+    common::GameSearch()->StartSearch();
 }
 
 void CGameButtons::ShowGameSearch(bool show) {

@@ -8,8 +8,8 @@
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +31,7 @@ void InviteFriends() {
     if (Main::displayState == DisplayState::NORMAL)
         ExternalInterface::Call("Invite", {std::string("all")});
     else
-        Main::commonCtrl->screenDisplay->SetFullScreen(false, false, true);
+        common::ScreenDisplay()->SetFullScreen(false, false, true);
 }
 
 } // namespace
@@ -83,7 +83,7 @@ void CGamesRemaining::UpdateFriendsStats() {
 }
 
 void CGamesRemaining::Process() {
-    if (Main::commonCtrl->InLobby())
+    if (common::InLobby())
         return;
     const CTable& table = *Main::tableCtrl->ShownTable();
     Slide(table.BothPressedStart() || table.practice != 0);
@@ -112,7 +112,7 @@ void CGamesRemaining::CountFigures() {
     // A tenth of the gap a frame, and the last few cents at once.
     const int64_t gap = int64_t{vCash_target} - vCash;
     vCash += static_cast<int>(std::abs(gap) < 10 ? gap : gap / 10);
-    vcash_tf->SetText("vCash: " + CCommonCtrl::VCashFormat(vCash));
+    vcash_tf->SetText("vCash: " + common::VCashFormat(vCash));
     vcash_tf->x = 10;
 }
 

@@ -10,10 +10,10 @@
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/TableArea.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 
 #include <fmt/format.h>
@@ -92,7 +92,7 @@ CTutorial::CTutorial()
     shadeSpr->mouseEnabled = false;
     CreateText(std::exchange(bFirstTime, false)
                    ? fmt::format("Welcome {}. Enjoy your time on Brisq Snooker", Main::clientShell->m_users.getName(0))
-                   : fmt::format("You just joined table {}", Main::commonCtrl->myTableIdx + 1));
+                   : fmt::format("You just joined table {}", common::MyTableIdx() + 1));
     Update();
 }
 
@@ -122,7 +122,7 @@ void CTutorial::Say(std::string line, double top, int fadeTimer) {
 void CTutorial::enable() {
     bTutorialOn = true;
     if (!text)
-        CreateText(std::to_string(Main::commonCtrl->myTableIdx + 1));
+        CreateText(std::to_string(common::MyTableIdx() + 1));
     Update();
 }
 

@@ -6,9 +6,9 @@
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/cueChanger/CShop.h"
 #include "velmo/display/table/Console.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/uI/MouseCtrl.h"
 #include "velmo/util/Numbers.h"
@@ -46,7 +46,7 @@ void Ball::MouseDown(double px, double py) {
         console.cue->UpdatePlayersCue();
     } else if (m_idx == 0 && console.bBallInHand) {
         game.bBallMouseDown = true;
-        Main::commonCtrl->SetCueBallGrab(true);
+        common::SetCueBallGrab(true);
     }
 }
 
@@ -64,7 +64,7 @@ void Ball::MouseUp() {
 }
 
 void Ball::Click(double px, double py) {
-    if (!Main::tableCtrl->GetSimEnd(Main::commonCtrl->myTableIdx))
+    if (!Main::tableCtrl->GetSimEnd(common::MyTableIdx()))
         return;
     Console& console = *Main::gameCtrl->console;
     console.cue->SetBallSelect(m_idx);
@@ -92,8 +92,7 @@ void Ball::CueBallGrab() {
 
 void Ball::ProcessTriggered() {
     if (g_CubBallGrab) {
-        SetPosition(ToInt(Main::commonCtrl->mouseX - Main::gameCtrl->x),
-                    ToInt(Main::commonCtrl->mouseY - Main::gameCtrl->y));
+        SetPosition(ToInt(common::MouseX() - Main::gameCtrl->x), ToInt(common::MouseY() - Main::gameCtrl->y));
     }
 }
 
@@ -115,7 +114,7 @@ void Ball::CancelGrab() {
         PlacePictures();
     }
     g_CubBallGrab = Main::g_bCueBallGrab = false;
-    Main::commonCtrl->SetCueBallGrab(false);
+    common::SetCueBallGrab(false);
 }
 
 } // namespace brisq

@@ -17,9 +17,9 @@
 #include "velmo/display/table/TableArea.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/display3D/CRender3D.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CChatField.h"
 #include "velmo/gui/CSendField.h"
 
@@ -64,7 +64,7 @@ void CScreenDisplay::CalculateDimensions() {
 }
 
 void CScreenDisplay::UpdateScreenSizes() {
-    if (Main::commonCtrl->InLobby()) {
+    if (common::InLobby()) {
         AspectSetup();
         return;
     }
@@ -79,11 +79,10 @@ void CScreenDisplay::UpdateScreenSizes() {
 }
 
 void CScreenDisplay::AspectSetup() {
-    const CCommonCtrl& common = *Main::commonCtrl;
     _bFullScreenMode = Main::displayState != DisplayState::NORMAL;
     if (!_bFullScreenMode)
-        common.imCtrl->SortIMPositions();
-    if (!common.InLobby())
+        common::IMCtrl()->SortIMPositions();
+    if (!common::InLobby())
         _tableWidthToHeight = ObstacleCourse::transcHeightStd / ObstacleCourse::transcWidthStd;
     bOverlay = Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE;
 
@@ -91,32 +90,30 @@ void CScreenDisplay::AspectSetup() {
     _tableViewHeight = _tableViewWidth * _tableWidthToHeight;
     scaleFactor = _tableViewWidth / DEFAULT_TABLE_WIDTH;
     if (Main::gameCtrl) {
-        Main::gameCtrl->x = common.InLobby() ? 0 : (_screenWidth - _tableViewWidth) / 2;
+        Main::gameCtrl->x = common::InLobby() ? 0 : (_screenWidth - _tableViewWidth) / 2;
         Main::gameCtrl->y = 0;
     }
     // In a window narrower than 4:3 the rails' buttons and names, laid out at the height scale, would run into one
     // another on the narrow table: there the height scale keeps to the table's width.
     double scaleY = _screenHeight / Main::baseGameHeight;
-    if (!common.InLobby())
+    if (!common::InLobby())
         scaleY = std::min(scaleY, _tableViewWidth / Main::baseGameWidth);
     Main::InitScreenSize(_screenWidth, _screenHeight, _tableViewWidth, _tableViewHeight, _bFullScreenMode, scaleFactor,
                          _screenWidth / Main::baseGameWidth, scaleY);
 }
 
 double CScreenDisplay::FittingTableWidth() const {
-    const CCommonCtrl& common = *Main::commonCtrl;
     double width = _screenWidth;
     if (!bOverlay) {
         width = std::min(width, _screenHeight * TABLE_SHARE_OF_HEIGHT / _tableWidthToHeight);
-    } else if (const double room = _screenHeight - common.imCtrl->m_barHeight; width * _tableWidthToHeight > room) {
-        const double inputHeight = common.sendEdit ? common.sendEdit->height : 0;
+    } else if (const double room = _screenHeight - common::IMCtrl()->m_barHeight; width * _tableWidthToHeight > room) {
+        const double inputHeight = common::SendEdit() ? common::SendEdit()->height : 0;
         width = std::max(room - inputHeight, 1.0) / _tableWidthToHeight;
     }
     return _bFullScreenMode && !Main::b3D_HW ? std::min(width, MAX_SOFTWARE_TABLE_WIDTH) : width;
 }
 
 void CScreenDisplay::ReSizeObjectsTable() {
-    CCommonCtrl& common = *Main::commonCtrl;
     CGameCtrl& game = *Main::gameCtrl;
     Console& console = *game.console;
 
@@ -125,10 +122,10 @@ void CScreenDisplay::ReSizeObjectsTable() {
     console.drawTable->Resize();
     game.betDlg->MoveTo(120 * Main::gameScaleY, 0);
     // The list is laid out at its own size again, and a profile pop-up that stood by it enlarged goes with it.
-    if (common.playerList->bUpSized)
-        common.DestroyListProfileDisp();
-    common.playerList->RemoveFromRender();
-    common.playerList->Init(PLAYER_LIST_WIDTH, _screenHeight - _tableViewHeight);
+    if (common::PlayerList()->bUpSized)
+        common::DestroyListProfileDisp();
+    common::PlayerList()->RemoveFromRender();
+    common::PlayerList()->Init(PLAYER_LIST_WIDTH, _screenHeight - _tableViewHeight);
     game.SetupUpSize();
     game.Resize(_tableViewWidth, _tableViewHeight);
     const Rect closeUp = CloseUpBox();
@@ -138,11 +135,11 @@ void CScreenDisplay::ReSizeObjectsTable() {
     console.ReSize();
     if (const auto& badge = game.myLevel)
         badge->MoveTo((_tableViewWidth - badge->Width()) / 2, _tableViewHeight - badge->Height() - Main::gameScaleY);
-    common.RakeItInDlgResize();
+    common::RakeItInDlgResize();
     if (Main::b3D)
         console.render3D->UpdateDisplaySize(_tableViewWidth, _tableViewHeight);
     // Last, since its pop-ups stand by the table's parts.
-    common.Resize();
+    common::Resize();
 }
 
 Rect CScreenDisplay::CloseUpBox() const {
@@ -174,22 +171,21 @@ void CScreenDisplay::FillUnderCloseUp(const Rect& closeUp) {
 }
 
 void CScreenDisplay::LayOutChat() {
-    CCommonCtrl& common = *Main::commonCtrl;
     Main::_bOverlayChatMode = bOverlay;
-    if (common.chatEdit)
-        common.chatEdit->Resize();
-    if (const auto& input = common.sendEdit) {
+    if (common::ChatEdit())
+        common::ChatEdit()->Resize();
+    if (CSendField* input = common::SendEdit()) {
         input->Resize();
-        common.colorPicker->MoveTo(input->x + input->width, input->y);
+        common::ColorPicker()->MoveTo(input->x + input->width, input->y);
     }
-    common.colorPicker->visible = !bOverlay;
+    common::ColorPicker()->visible = !bOverlay;
 
-    CIMCtrl& conversations = *common.imCtrl;
+    CIMCtrl& conversations = *common::IMCtrl();
     conversations.x = TableOrigin().x + Main::gameCtrl->console->drawMiniCam->GetMiniCamWidthAtChat();
-    const double inputHeight = common.sendEdit ? common.sendEdit->height : 0;
+    const double inputHeight = common::SendEdit() ? common::SendEdit()->height : 0;
     conversations.y = bOverlay ? _tableViewHeight + inputHeight : _screenHeight - conversations.m_barHeight;
     conversations.Resize();
-    common.friendsList->MoveTo(0, _screenHeight - CFriendsList::m_height);
+    common::FriendsList()->MoveTo(0, _screenHeight - CFriendsList::m_height);
 }
 
 // Full screen.

@@ -15,9 +15,9 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/table/ObstacleCourse.h"
 #include "velmo/display/table/TableArea.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/uI/MouseCtrl.h"
 
 #include <algorithm>
@@ -37,17 +37,17 @@ Console& TableScreen() {
 }
 
 Point Pointer() {
-    return {Main::commonCtrl->mouseX, Main::commonCtrl->mouseY};
+    return {common::MouseX(), common::MouseY()};
 }
 
 /// Whether the pointer is busy with the cue ball or a control, and must leave the aim alone.
 bool PointerIsTaken() {
     const Console& console = TableScreen();
-    return Main::commonCtrl->CueBallGrab() || console.powerBar->g_mouseDown || console.drawMiniCam->bMouseDown;
+    return common::CueBallGrab() || console.powerBar->g_mouseDown || console.drawMiniCam->bMouseDown;
 }
 
 bool OverPlayerList() {
-    return Main::commonCtrl->playerList->bOnMouseOver;
+    return common::PlayerList()->bOnMouseOver;
 }
 
 /// Slow movements turn the mobile type's aim by very little, and a flick swings it round.
@@ -87,10 +87,10 @@ void CScreenDisplay::MouseUp(double x, double y) {
 }
 
 void CScreenDisplay::MouseMove(double x, double y) {
-    if (Main::commonCtrl->InLobby())
+    if (common::InLobby())
         return;
     _fullScreenSpr.MouseMove(x, y);
-    if (TableScreen().bActiveSim || Main::commonCtrl->imCtrl->OverIM())
+    if (TableScreen().bActiveSim || common::IMCtrl()->OverIM())
         return;
 
     const Point before = AimPoint();
@@ -214,8 +214,8 @@ void CScreenDisplay::DragPower(Point pointer) {
 
 void CScreenDisplay::WatchPlayingArea(bool mayReset) {
     const Console& console = TableScreen();
-    const bool away = !GetActiveCue() || Main::g_bCueBallGrab || Main::gameCtrl->tableSetupDlg->visible ||
-                      Main::commonCtrl->exitTableDlg;
+    const bool away =
+        !GetActiveCue() || Main::g_bCueBallGrab || Main::gameCtrl->tableSetupDlg->visible || common::ExitTableDlgOpen();
     const bool holdingCue = console.cue->select != Cue::AIMING;
     if (away && holdingCue && mayReset)
         console.mouseCtrl->ResetClick(false, false, false);
@@ -225,7 +225,7 @@ void CScreenDisplay::WatchPlayingArea(bool mayReset) {
 
 bool CScreenDisplay::GetActiveCue() const {
     constexpr double RAIL_SHARE = 97 / ObstacleCourse::transcHeightStd;
-    const int tableType = Main::tableCtrl->GetTableType(Main::commonCtrl->myTableIdx);
+    const int tableType = Main::tableCtrl->GetTableType(common::MyTableIdx());
     const double margin = tableType == 0 || tableType == 1 ? 0.7 * RAIL_SHARE * Main::_tableHeight : 0;
     const Rect area{TableOrigin().x + margin, TableOrigin().y + margin, Main::_tableWidth - 2 * margin,
                     Main::_tableHeight - 2 * margin};

@@ -15,9 +15,9 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/table/TableArea.h"
 #include "velmo/display3D/CRender3D.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/physics/Simulation.h"
 #include "velmo/uI/MouseCtrl.h"
 
@@ -89,7 +89,7 @@ void Console::ReSize() {
 // The frame.
 
 void Console::ProcessEnterFrame() {
-    if (Main::commonCtrl->InLobby())
+    if (common::InLobby())
         return;
     if (playRateSFX > 0)
         --playRateSFX;
@@ -122,7 +122,7 @@ void Console::MouseDown(double x, double y) {
         for (int i = 0; HasBall(i); ++i)
             balls[i]->MouseDown(x, y);
     }
-    if (MayEndPractice() && gameEndpracticeRSprite.MouseDown(x, y) && !Main::commonCtrl->playerList->bUpSized)
+    if (MayEndPractice() && gameEndpracticeRSprite.MouseDown(x, y) && !common::PlayerList()->bUpSized)
         OnGameEndpracticeClick();
 }
 
@@ -166,7 +166,7 @@ bool Console::MayEndPractice() const {
 void Console::OnGameEndpracticeClick() {
     const CTable* table = Main::tableCtrl->ShownTable();
     if (table && table->IsPractice())
-        Main::clientShell->SendServerPractice(Main::commonCtrl->myTableIdx, false, false);
+        Main::clientShell->SendServerPractice(common::MyTableIdx(), false, false);
 }
 
 // Units.

@@ -13,10 +13,10 @@
 #include "velmo/display/table/CCushionError.h"
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/table/TableArea.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/physics/Simulation.h"
 
 #include <algorithm>
@@ -37,7 +37,7 @@ void Console::ResetCueUpdate() {
     if (powerBar->g_mouseDown || SimStage == SIM_RUNNING)
         return;
     cue->ProcessTriggered();
-    if (cue->select == Cue::AIM_CHOSEN && !Main::commonCtrl->CueBallGrab())
+    if (cue->select == Cue::AIM_CHOSEN && !common::CueBallGrab())
         TestBall(ScreenDisplay().AimPoint());
 }
 

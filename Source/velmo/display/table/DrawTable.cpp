@@ -11,17 +11,19 @@
 #include "velmo/display/hud/CScoreStats.h"
 #include "velmo/display/hud/DrawSnookerStats.h"
 #include "velmo/display/render/CRenderEngine.h"
+#include "velmo/display/render/HueColorMatrixFilter.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/CueBallMarker.h"
 #include "velmo/display/table/TableArea.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/display/widgets/FeatureBadge.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
+#include "velmo/general/PopUpStack.h"
 #include "velmo/physics/Table.h"
 #include "velmo/uI/MouseCtrl.h"
 #include "velmo/util/Numbers.h"
@@ -133,14 +135,13 @@ void DrawTable::DestroySitStandButtons() {
 }
 
 void DrawTable::InitTableSpr() {
-    if (!Main::commonCtrl->InLobby())
+    if (!common::InLobby())
         tableRSprite.SetDrawn(!(Main::bTextures && Main::b3D));
 }
 
 void DrawTable::SetTableColour() {
-    const CCommonCtrl& common = *Main::commonCtrl;
-    if (!common.InLobby())
-        Main::renderEngine->UpdateTableCloth(common._clothColorTransform, common._clothFilter.get_Filter());
+    if (!common::InLobby())
+        Main::renderEngine->UpdateTableCloth(common::ClothColorTransform(), common::ClothFilter().get_Filter());
 }
 
 // Layout.
@@ -395,23 +396,23 @@ void DrawTable::ClickSit(int seat) {
 }
 
 void DrawTable::ClickStand() {
-    if (!Main::commonCtrl->InLobby() && Me().seatIdx != -1)
-        Main::clientShell->SendServerTableStand(Me().seatIdx, Main::commonCtrl->myTableIdx);
+    if (!common::InLobby() && Me().seatIdx != -1)
+        Main::clientShell->SendServerTableStand(Me().seatIdx, common::MyTableIdx());
 }
 
 void DrawTable::OnCrossClick() {
     const CTable* table = Main::tableCtrl->ShownTable();
     // A question asked is answered first, and the cue chooser, which covers the table, is closed by its own cross.
-    if (!table || Main::commonCtrl->popUps.Shown() || Main::gameCtrl->cueChangerEx->bCreated)
+    if (!table || common::PopUps().Shown() || Main::gameCtrl->cueChangerEx->bCreated)
         return;
     if (Me().seatIdx != -1 && (table->BothPressedStart() || table->IsPractice()))
-        Main::commonCtrl->CreateExitTableDlg();
+        common::CreateExitTableDlg();
     else
         Main::gameCtrl->OnTableExitPressed();
 }
 
 void DrawTable::OnOptionsClick() {
-    if (Main::commonCtrl->InLobby())
+    if (common::InLobby())
         return;
     Main::gameCtrl->OnTableSetupPressed();
     newFeature->MarkSeen();

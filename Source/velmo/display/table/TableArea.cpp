@@ -1,9 +1,9 @@
 #include "velmo/display/table/TableArea.h"
 
 #include "Main.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 
 namespace brisq {
 
@@ -30,7 +30,7 @@ bool PlayersTurn() {
 }
 
 CScreenDisplay& ScreenDisplay() {
-    return *Main::commonCtrl->screenDisplay;
+    return *common::ScreenDisplay();
 }
 
 } // namespace brisq
