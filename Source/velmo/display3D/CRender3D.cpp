@@ -10,8 +10,8 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CCheckBox.h"
 #include "velmo/display3D/CSphere.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 
 #include <fmt/format.h>
@@ -75,7 +75,7 @@ void CRender3D::OnContext3DCreate(std::shared_ptr<const Context3D> context) {
         Main::b3D = Main::b3D_HW = bSupports3D = true;
         view = Add<View3D>();
         view->antiAlias = 1;
-        const CScreenDisplay& screen = *Main::commonCtrl->screenDisplay;
+        const CScreenDisplay& screen = *common::ScreenDisplay();
         UpdateDisplaySize(screen._tableViewWidth, screen._tableViewHeight);
         AddEventListener(Event::ENTER_FRAME, this, &CRender3D::OnEnterFrame);
     } else if (++m_contextSlot < Stage3D::SlotCount()) {
@@ -105,14 +105,14 @@ void CRender3D::FinishSetup() {
 }
 
 void CRender3D::OnEnterFrame() {
-    if (!Main::b3D || !bSupports3D || !OnStage() || Main::commonCtrl->InLobby())
+    if (!Main::b3D || !bSupports3D || !OnStage() || common::InLobby())
         return;
     if (m_context->driverInfo != Context3D::DISPOSED) {
         if (view)
             view->Render();
         return;
     }
-    Main::commonCtrl->messageCtrl->Message("context3D.driverInfo = Disposed", "004499");
+    common::MessageCtrl()->Message("context3D.driverInfo = Disposed", "004499");
     Destroy();
     InitEngine();
 }

@@ -9,9 +9,9 @@
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display3D/CSphere.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +96,7 @@ void CRender3D::SetDetail(int detail, bool onlyIfChanged) {
     if (onlyIfChanged && detail == m_detail)
         return;
     m_detail = detail;
-    if (!view || Main::commonCtrl->InLobby())
+    if (!view || common::InLobby())
         return;
     const auto geometry = GeometryFor(detail);
     for (const auto& sphere : m_balls) {
@@ -127,7 +127,7 @@ void CRender3D::UpdateShadowMode(int mode) {
 void CRender3D::SetTableType() {
     if (!view || !Main::bTextures)
         return;
-    view->background = TablePicture(m_detail, Main::commonCtrl->_clothColorTransform);
+    view->background = TablePicture(m_detail, common::ClothColorTransform());
     ShowView(true);
 }
 

@@ -1,10 +1,9 @@
 #include "velmo/display3D/CSphere.h"
 
-#include "Main.h"
 #include "platform/Scene.h"
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/table/Console.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/CVector.h"
 #include "velmo/util/Numbers.h"
 
@@ -48,7 +47,7 @@ void CSphere::Show(bool show) {
 }
 
 void CSphere::UpdateTransform(const CVector& position) {
-    const CScreenDisplay& screen = *Main::commonCtrl->screenDisplay;
+    const CScreenDisplay& screen = *common::ScreenDisplay();
     obj->transform = Matrix3D::Scaling(m_scale);
     obj->transform.Append(m_orientation);
     obj->transform.Append(Matrix3D::Translation({position.x - Console::S2Vx(screen._tableViewWidth / 2),

@@ -10,9 +10,9 @@
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <fmt/format.h>
 
@@ -189,7 +189,7 @@ void CCueChangerEx::UpdateInfoMessage(std::string_view text, int frames, uint32_
 void CCueChangerEx::Highlight(int slot) {
     if (!bCreated)
         return;
-    Main::commonCtrl->bMouseDown = false;
+    common::SetMouseIsDown(false);
     // A cue whose outline is still there, or still fading, leaves the title to the last cue outlined.
     if (CreateCueSelectSpr(slot))
         cueStats->SetSelectCueTitle(CueAt(slot));
@@ -229,8 +229,8 @@ void CCueChangerEx::OnBuyClick(int idx) {
         Main::clientShell->SendServerChangeCue(idx, price);
     else
         UpdateInfoMessage(
-            fmt::format("{} vCash is required to purchase {} cue", CCommonCtrl::VCashFormat(price), GetCueName(idx)),
-            240, BAD_NEWS);
+            fmt::format("{} vCash is required to purchase {} cue", common::VCashFormat(price), GetCueName(idx)), 240,
+            BAD_NEWS);
 }
 
 void CCueChangerEx::OnUpgradeClick(CueStat stat, int price) {

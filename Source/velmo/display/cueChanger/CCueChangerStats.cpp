@@ -5,7 +5,7 @@
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +20,7 @@ CCueChangerStats::CCueChangerStats(CCueLevelStat::UpgradeHandler onUpgrade) : m_
 
 void CCueChangerStats::SetSelectCueTitle(int cueIdx) {
     const CueModel& model = CUES.at(cueIdx);
-    highlightCueTitle->SetText(fmt::format("{} - {} vCash", model.name, CCommonCtrl::VCashFormat(model.price)));
+    highlightCueTitle->SetText(fmt::format("{} - {} vCash", model.name, common::VCashFormat(model.price)));
 }
 
 void CCueChangerStats::Init(int cueIdx, const CueLevels& levels) {
@@ -39,7 +39,7 @@ void CCueChangerStats::Init(int cueIdx, const CueLevels& levels) {
 
     const double width = m_details->Width();
     const std::string funds = fmt::format("{}, you have {} vCash", Main::fbProfileData->fbName,
-                                          CCommonCtrl::VCashFormat(Main::clientShell->m_users.GetMyVCash()));
+                                          common::VCashFormat(Main::clientShell->m_users.GetMyVCash()));
     const auto myVirtualCashText = m_details->Add<Label>(funds, Font("Arial Bold", 20 * s, 0xAAFFAA), 0, top);
     myVirtualCashText->ShrinkToFit(width);
     myVirtualCashText->CentreOn(width / 2);

@@ -3,7 +3,7 @@
 #include "Main.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <fmt/format.h>
 
@@ -47,7 +47,7 @@ CCueLevelStat::CCueLevelStat(CueStat stat, int level, const UpgradeHandler& onUp
     upgradeBtn = Add<CButton>("Upgrade", 90, 30, 16);
     upgradeBtn->MoveTo(box.Right() + 20 * s, (box.height - upgradeBtn->Height()) / 2);
     upgradeBtn->AddEventListener(Event::CLICK, this, [onUpgrade, stat, price] { onUpgrade(stat, price); });
-    const auto priceText = Add<Label>(CCommonCtrl::VCashFormat(price, false) + " vCash", Font("Arial", 20 * s));
+    const auto priceText = Add<Label>(common::VCashFormat(price, false) + " vCash", Font("Arial", 20 * s));
     priceText->MoveTo(upgradeBtn->x + upgradeBtn->Width() + 10 * s, (box.height - priceText->Height()) / 2);
 }
 
