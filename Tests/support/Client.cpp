@@ -141,7 +141,9 @@ void Client::LogIn(bool keepPopUps) {
     if (Main::titlePage)
         ClickTile("loginguestbtn.png");
     if (m_server && !keepPopUps)
-        m_server->GetAccounts().Open({.name = "Guest", .uid = Uid()}, m_lobbyOptions.guests).awards.clear();
+        m_server->GetAccounts()
+            .Open({.name = "Guest", .uid = Uid()}, m_lobbyOptions.guests, m_lobbyOptions.Now())
+            .awards.clear();
     Require(Await([] { return Main::clientShell->bLoggedIn; }), "The client did not log in.");
     Settle();
     if (!keepPopUps)

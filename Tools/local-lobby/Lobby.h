@@ -90,8 +90,6 @@ private:
     /// A guest's uid is the client's own choice, which another guest's may equal.
     std::string UidOfItsOwn(const wire::LoginRequest& request);
     void Welcome(const User& user);
-    /// The host's clock for time stamps, when it gives one.
-    std::optional<int64_t> Now() const { return m_options.clock ? std::optional(m_options.clock()) : std::nullopt; }
     void LogOut(User& user);
     wire::DailyBoard BestBreaks() const;
 

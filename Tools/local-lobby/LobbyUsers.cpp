@@ -50,7 +50,7 @@ void Lobby::On(User& user, const wire::LoginRequest& request) {
             Disconnect(earlier->connection);
     }
 
-    user.account = &m_accounts.Open(login, m_options.guests, Now());
+    user.account = &m_accounts.Open(login, m_options.guests, m_options.Now());
     Welcome(user);
     SendIf(wire::Encode(wire::UserLogin{user.Details()}), [&](const User& other) { return &other != &user; });
 }
@@ -77,11 +77,11 @@ void Lobby::Welcome(const User& user) {
     const Account& account = *user.account;
     user.Send(wire::LoginResult{.user = user.Details(),
                                 .textColour = account.textColour,
-                                .lastBonusTime = TimeStamp(Now()),
+                                .lastBonusTime = TimeStamp(m_options.Now()),
                                 .options = account.options,
                                 .lobbyName = m_name,
-                                .serverTimeStamp = TimeStamp(Now()),
-                                .seasonEndTimeStamp = TimeStamp(Now(), 7),
+                                .serverTimeStamp = TimeStamp(m_options.Now()),
+                                .seasonEndTimeStamp = TimeStamp(m_options.Now(), 7),
                                 .blocked = {account.blocked.begin(), account.blocked.end()},
                                 .awards = account.awards});
 

@@ -20,6 +20,9 @@ struct Options {
     std::function<void(const std::string&)> log = [](const std::string&) {};
     /// Milliseconds since 1970 for the messages' time stamps; the system's clock when empty.
     std::function<int64_t()> clock;
+
+    /// The host's clock, when it gives one.
+    std::optional<int64_t> Now() const { return clock ? std::optional(clock()) : std::nullopt; }
     /// Sees every request, with its sender's uid; that is empty before the log-in.
     std::function<void(const std::string& uid, std::span<const uint8_t> body)> onRequest;
 };
