@@ -199,5 +199,83 @@ void DestroyFoulMissDlg() {
 void SetMouseIsDown(bool down) {
     Ctrl().bMouseDown = down;
 }
+void KeepInWindow(Panel& popUp) {
+    CCommonCtrl::KeepInWindow(popUp);
+}
+void UpdateMyTableIdx(int idx) {
+    Ctrl().UpdateMyTableIdx(idx);
+}
+void UpdateConnectStatus(const std::string& text) {
+    Ctrl().UpdateConnectStatus(text);
+}
+void DestroyConnectStatus() {
+    Ctrl().DestroyConnectStatus();
+}
+void CreateDisconnectCtrl() {
+    Ctrl().CreateDisconnectCtrl();
+}
+void DestroyDisconnectCtrl() {
+    Ctrl().DestroyDisconnectCtrl();
+}
+void DestroyForcedGatewayLayer() {
+    Ctrl().DestroyForcedGatewayLayer();
+}
+void CreateJoinTableDlg(int tableIdx, int seatIdx, const std::string& text, int joinType) {
+    Ctrl().CreateJoinTableDlg(tableIdx, seatIdx, text, joinType);
+}
+void DestroyJoinTableDlg() {
+    Ctrl().DestroyJoinTableDlg();
+}
+CNoticeDlg* NoticeDlg() {
+    return Ctrl().noticeDlg.get();
+}
+void DestroyProposeBetDlg() {
+    Ctrl().DestroyProposeBetDlg();
+}
+void CreateFoulDlg() {
+    Ctrl().CreateFoulDlg();
+}
+void CreateFoulMissDlg() {
+    Ctrl().CreateFoulMissDlg();
+}
+void CreateInviteDlg(const std::string& text, const std::string& key, int tableIdx, int seatIdx) {
+    Ctrl().CreateInvitelDlg(text, key, tableIdx, seatIdx);
+}
+void DestroyInviteDlgTableIdx(int tableIdx) {
+    Ctrl().DestroyInviteDlgTableIdx(tableIdx);
+}
+void CreatePromoDlg(const std::string& picture) {
+    Ctrl().CreatePromoDlg(picture);
+}
+void DestroyInviteBonusDlg() {
+    Ctrl().DestroyInviteBonusDlg();
+}
+CBetAward* BetAward() {
+    return Ctrl().betAward.get();
+}
+void CreateRankingsDlg() {
+    Ctrl().CreateRankingsDlg();
+}
+void DestroyRankingsDlg() {
+    Ctrl().DestroyRankingsDlg();
+}
+Rankings* RankingsDlg() {
+    return Ctrl().rankingsDlg.get();
+}
+void CreateProvisionalRankingsDlg() {
+    Ctrl().CreateProvisionalRankingsDlg();
+}
+ProvisRankings* ProvisionalRankingsDlg() {
+    return Ctrl().provisionalRankingsDlg.get();
+}
+void UpdateDailyResultsData(std::vector<DailyResult> rows) {
+    Ctrl().UpdateDailyResultsData(std::move(rows));
+}
+void CreateChallengeLeaderBoard() {
+    Ctrl().CreateChallengeLeaderBoard();
+}
+void SetMyLobbyName(const std::string& name) {
+    Ctrl().myLobbyName = name;
+}
 
 } // namespace brisq::common

@@ -7,6 +7,7 @@
 namespace brisq {
 
 class AwardCtrl;
+class CBetAward;
 class CChatField;
 class CColorPicker;
 class CConnectCtrl;
@@ -17,13 +18,17 @@ class CGatewayLayer;
 class CIMCtrl;
 class CListProfileDisp;
 class CMessageCtrl;
+class CNoticeDlg;
 class CPlayerList;
 class CPlayerListTable;
 class CScreenDisplay;
 class CSendField;
 class CSession;
 class HueColorMatrixFilter;
+class Panel;
 class PopUpStack;
+class ProvisRankings;
+class Rankings;
 struct ColorTransform;
 struct CProfile;
 
@@ -129,6 +134,44 @@ void DestroyFoulDlg();
 void DestroyFoulMissDlg();
 /// For a screen that takes a press for itself: MouseIsDown answers `down` until the stage's next press or release.
 void SetMouseIsDown(bool down);
+
+// What the controllers and the network shell ask of it besides.
+/// Keeps a placed pop-up whole inside the window, drawn smaller and centred where it is larger than the window.
+void KeepInWindow(Panel& popUp);
+/// A chest still closed is taken down at a table and waits for the lobby; one already pressed plays out.
+void UpdateMyTableIdx(int idx);
+/// Shows the connection banner. If it is not removed in time, the lobby selection is forced open.
+void UpdateConnectStatus(const std::string& text);
+void DestroyConnectStatus();
+void CreateDisconnectCtrl();
+void DestroyDisconnectCtrl();
+/// For a log-in that succeeds after the banner gave up: such a layer has no close cross.
+void DestroyForcedGatewayLayer();
+void CreateJoinTableDlg(int tableIdx, int seatIdx, const std::string& text, int joinType);
+void DestroyJoinTableDlg();
+/// The notice that CreateNoticeDlg opened last; null while closed.
+CNoticeDlg* NoticeDlg();
+void DestroyProposeBetDlg();
+/// The foul dialogs open only for a player of the running game.
+void CreateFoulDlg();
+void CreateFoulMissDlg();
+/// Ignored while an invitation with the same key, the inviter's uid, is open.
+void CreateInviteDlg(const std::string& text, const std::string& key, int tableIdx, int seatIdx);
+void DestroyInviteDlgTableIdx(int tableIdx);
+void CreatePromoDlg(const std::string& picture);
+void DestroyInviteBonusDlg();
+/// Null while closed.
+CBetAward* BetAward();
+void CreateRankingsDlg();
+void DestroyRankingsDlg();
+/// Null while closed.
+Rankings* RankingsDlg();
+void CreateProvisionalRankingsDlg();
+/// Null while closed.
+ProvisRankings* ProvisionalRankingsDlg();
+void UpdateDailyResultsData(std::vector<DailyResult> rows);
+void CreateChallengeLeaderBoard();
+void SetMyLobbyName(const std::string& name);
 
 } // namespace common
 
