@@ -9,11 +9,11 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/general/LobbyView.h"
 #include "velmo/general/PopUpView.h"
 #include "velmo/gui/CMessageCtrl.h"
@@ -30,7 +30,7 @@ std::string CConnectCtrl::GatewayUrl() {
 }
 
 void CConnectCtrl::AutoConnect() {
-    Main::commonCtrl->UpdateConnectStatus("Connecting To Gateway");
+    common::UpdateConnectStatus("Connecting To Gateway");
     ConnectBusiestLobby();
 }
 
@@ -51,7 +51,7 @@ void CConnectCtrl::OnLoadComplete(const std::string& page) {
 }
 
 void CConnectCtrl::OfferUpdate(const std::string& requiredVersion) {
-    Main::commonCtrl->DestroyConnectStatus();
+    common::DestroyConnectStatus();
     ChatLine(fmt::format("Version {} is required to login. Please Download from {}", Main::VERSION,
                          Main::settings.downloadSiteName),
              "119911");
@@ -68,13 +68,13 @@ void CConnectCtrl::GetUpdate() {
 void CConnectCtrl::ConnectToServer(std::string host, int port) {
     if (Main::fbProfileData->fbUID.empty())
         return;
-    Main::commonCtrl->UpdateConnectStatus("Connecting to Lobby");
+    common::UpdateConnectStatus("Connecting to Lobby");
     if (!Main::clientSocket)
         Main::clientSocket = std::make_shared<MySocket>();
     UpdateLobbyInfo(std::move(host), port);
     Main::clientSocket->Connect(m_gHost, m_gPort);
     Main::UpdateLobbyPortJS(port);
-    Main::commonCtrl->DestroyGatewayLayer();
+    common::DestroyGatewayLayer();
 }
 
 void CConnectCtrl::UpdateLobbyInfo(std::string host, int port) {
@@ -102,8 +102,8 @@ void CConnectCtrl::LeaveLobby() {
     Main::gameCtrl->AbandonTable();
     Main::clientShell->m_users.RemoveAllUsers();
     lobby_view::RemoveAllPlayers();
-    Main::commonCtrl->DestroyInviteBonusDlg();
-    Main::commonCtrl->DestroyRankingsDlg();
+    common::DestroyInviteBonusDlg();
+    common::DestroyRankingsDlg();
     Main::tableCtrl->ResetAll();
     lobby_view::ResetTables();
 }
@@ -121,8 +121,8 @@ void CConnectCtrl::OnConnectionLost() {
         return;
     // Only the server can say that the time is up, and it is gone.
     Main::gameCtrl->shotTimer->Stop();
-    Main::commonCtrl->CreateDisconnectCtrl();
-    Main::commonCtrl->mDisconnectCtrl->Connect(false);
+    common::CreateDisconnectCtrl();
+    common::DisconnectCtrl()->Connect(false);
 }
 
 std::unique_ptr<MySocket> CConnectCtrl::ConnectToServerDebugTest(const std::string& host, int port) {

@@ -3,7 +3,7 @@
 #include "Main.h"
 #include "velmo/comms/CConnectCtrl.h"
 #include "velmo/display/widgets/Label.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 
 namespace brisq {
 
@@ -61,7 +61,7 @@ void CDisconnectCtrl::OnClick() {
     if (m_connected)
         return;
     CConnectCtrl::LeaveLobby();
-    Main::commonCtrl->mConnectCtrl->ConnectToServer(Main::settings.fallbackHost, Main::settings.fallbackPort);
+    common::ConnectCtrl()->ConnectToServer(Main::settings.fallbackHost, Main::settings.fallbackPort);
     // The lobby screen may have been built just now, and the overlay stays until the log-in has succeeded.
     if (Parent())
         Parent()->AddChild(shared_from_this());

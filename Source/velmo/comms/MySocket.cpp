@@ -5,8 +5,8 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/session/CSession.h"
 
 #include <utility>
@@ -39,7 +39,7 @@ void MySocket::Close() {
 void MySocket::OnConnect() {
     const Profile& me = *Main::fbProfileData;
     Main::clientShell->SendServerLoginDetails(me.fbName, me.fbPass, me.fbUID, me.fbSex, me.fbImageURL,
-                                              Main::commonCtrl->sessionCtrl->GetMyLoginType());
+                                              common::SessionCtrl()->GetMyLoginType());
 }
 
 void MySocket::ShellSendToQueue(wire::Bytes body, bool sendNow) {
@@ -93,7 +93,7 @@ void MySocket::Process() {
     for (size_t waiting = m_sendQueue.size(); waiting > MAX_BACKLOG; --waiting)
         SendFromQueue();
     if (!SendFromQueue() && std::exchange(m_reconnecting, false))
-        Main::commonCtrl->mConnectCtrl->ReConnectToServer();
+        common::ConnectCtrl()->ReConnectToServer();
 }
 
 void MySocket::OnData(wire::ByteView bytes) {

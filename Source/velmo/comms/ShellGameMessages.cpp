@@ -19,7 +19,7 @@ using namespace shell;
 void Shell::On(const wire::StrikeEcho& echo, bool bounced) {
     CTableCtrl& tables = *Main::tableCtrl;
     const bool anyTable = echo.tableIdx == -1;
-    if (Main::commonCtrl->InLobby() || (!anyTable && !IsMyTable(echo.tableIdx)))
+    if (common::InLobby() || (!anyTable && !IsMyTable(echo.tableIdx)))
         return;
     if (table_view::Simulating() || (!bounced && !anyTable && echo.SimEndIdx != tables.GetSimEndIdx(echo.tableIdx)))
         return;
@@ -32,14 +32,14 @@ void Shell::On(const wire::StrikeEcho& echo, bool bounced) {
 }
 
 void Shell::On(const wire::CueMoved& message) {
-    if (Main::commonCtrl->InLobby() || Main::tableCtrl->MyTurn() || !table_view::Idle() ||
+    if (common::InLobby() || Main::tableCtrl->MyTurn() || !table_view::Idle() ||
         !Main::tableCtrl->GetSimEnd(message.tableIdx))
         return;
     table_view::ShowOpponentCue(message);
 }
 
 void Shell::On(const wire::ReRack& message) {
-    if (!Main::commonCtrl->InLobby())
+    if (!common::InLobby())
         table_view::ReRack(message.turn1P, message.ridx, message.gameType);
 }
 

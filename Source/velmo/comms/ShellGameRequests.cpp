@@ -62,7 +62,7 @@ void Shell::SendServerPracticeBreak(int gameType, int highBreak) {
 
 bool Shell::SendServerProposeBet(int bet) {
     const std::optional<bets::Refusal> refusal =
-        bets::WhyNot({.atTable = !Main::commonCtrl->InLobby(),
+        bets::WhyNot({.atTable = !common::InLobby(),
                       .gameStarted = Main::tableCtrl->GameStarted(MyTableIdx()),
                       .seated = m_users.Me().seatIdx != -1,
                       .vcash = m_users.GetMyVCash()},
@@ -79,22 +79,22 @@ bool Shell::SendServerProposeBet(int bet) {
 }
 
 void Shell::SendServerBet(int bet) {
-    if (!Main::commonCtrl->InLobby())
+    if (!common::InLobby())
         Send(wire::BetAnswerRequest{MyTableIdx(), m_users.Me().seatIdx, bet});
 }
 
 void Shell::SendServerCue(double angle, double power, double tipX, int cueType, int ballSelect) {
-    if (!Main::commonCtrl->InLobby())
+    if (!common::InLobby())
         Send(wire::CueMoved{MyTableIdx(), Narrow(angle), Narrow(power), Narrow(tipX), cueType, ballSelect});
 }
 
 void Shell::SendServerCancelShot() {
-    if (!Main::commonCtrl->InLobby())
+    if (!common::InLobby())
         Send(wire::ShotCancelled{{MyTableIdx()}});
 }
 
 void Shell::SendServerCueBall(const std::string& uid) {
-    if (Main::commonCtrl->InLobby())
+    if (common::InLobby())
         return;
     const CVector position = table_view::CueBallPosition();
     Send(wire::CueBallPlaced{MyTableIdx(), uid, Narrow(position.x), Narrow(position.y)});

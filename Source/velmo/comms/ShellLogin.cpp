@@ -9,6 +9,7 @@
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CProfile.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/LobbyView.h"
 #include "velmo/general/PopUpView.h"
@@ -25,7 +26,7 @@ using namespace shell;
 namespace {
 
 void SetUpLobby(const wire::LoginResult& result) {
-    Main::commonCtrl->myLobbyName = result.lobbyName;
+    common::SetMyLobbyName(result.lobbyName);
     Main::TOURNEY_LOBBY = result.tourneyLobby;
     lobby_view::EnableTourneyButtons(!result.tourneyLobby);
     Main::tableCtrl->InitLobbyType();
@@ -57,7 +58,7 @@ void Equip(Users& users) {
 
 /// Under the name that the server gave, which need not be the one asked for.
 void ShowOwnProfile(const User& me) {
-    CProfile& shown = Main::commonCtrl->profileData;
+    CProfile& shown = common::ProfileData();
     shown.friendUID = MyUid();
     shown.friendName = me.name;
     Main::lobbyCtrl->_chatBtn->visible = Main::lobbyCtrl->_blockBtn->visible = false;
@@ -71,7 +72,7 @@ void Welcome(const Shell& shell, double lastBonusTime) {
     ChatLine("You can start an Instant Message (IM) by Double tapping a User in the Player List", "005E85");
     ChatLine("Receive $1.00 vCash for each invite sent and $5.00 vCash for each accepted invite!", "885E85");
     if (shell.serverTimeStamp - lastBonusTime > BONUS_INTERVAL) {
-        ChatLine("You received " + CCommonCtrl::VCashFormat(BONUS) + " vCash. Your next bonus will be in 12 hours.",
+        ChatLine("You received " + common::VCashFormat(BONUS) + " vCash. Your next bonus will be in 12 hours.",
                  "BB5E25");
     } else {
         ChatLine("Your next bonus will be in " +
@@ -124,26 +125,25 @@ void ReportAccount(const Shell& shell) {
 } // namespace
 
 void Shell::On(const wire::LoginResult& result) {
-    CCommonCtrl& common = *Main::commonCtrl;
     // The second, social log-in can find the player at a table, and the server starts everyone in the lobby.
     Main::gameCtrl->AbandonTable();
     m_users.RemoveAllUsers();
     Main::tableCtrl->ResetAll();
     lobby_view::RemoveAllPlayers();
-    common.DestroyConnectStatus();
+    common::DestroyConnectStatus();
     if (result.user.socketIdx == wire::LoginResult::REFUSED) {
         // With the registry empty, the next user registered would take the player's slot.
         bLoggedIn = false;
         ChatLine(result.msg, NOTICE_COLOUR);
-        common.DestroyDisconnectCtrl();
+        common::DestroyDisconnectCtrl();
         return;
     }
 
-    common.DestroyForcedGatewayLayer();
+    common::DestroyForcedGatewayLayer();
     // A guest's uid is only the client's proposal, which the server may have had to change.
     Main::fbProfileData->fbUID = result.user.uid;
-    if (common.mDisconnectCtrl)
-        common.mDisconnectCtrl->Connect(true);
+    if (common::DisconnectCtrl())
+        common::DisconnectCtrl()->Connect(true);
     m_socialLoginSocketIdx.reset();
     if (result.user.loginType == LOGIN_AWAITING_TOKEN)
         m_socialLoginSocketIdx = result.user.socketIdx;
@@ -157,7 +157,7 @@ void Shell::On(const wire::LoginResult& result) {
     SetUpLobby(result);
     for (const wire::Award& award : result.awards)
         popup_view::AddAward(award.type, award.amount, award.message, award.id);
-    common.colorPicker->UpdateColor(result.textColour, false);
+    common::ColorPicker()->UpdateColor(result.textColour, false);
     RegisterPlayer(m_users, result);
     bLoggedIn = true;
     m_seatRequestSent = false; // An answer still owed went with the old connection.
@@ -169,11 +169,11 @@ void Shell::On(const wire::LoginResult& result) {
     if (result.tourney.tid != wire::TourneyData::NONE)
         On(result.tourney);
     ReportAccount(*this);
-    common.CreatePromoDlg("img/promo/membershippromo_bq.jpg");
+    common::CreatePromoDlg("img/promo/membershippromo_bq.jpg");
 }
 
 void Shell::On(const wire::AccessToken& message) {
-    Main::commonCtrl->sessionCtrl->facebookSession->JoinWithFacebook(message.token);
+    common::SessionCtrl()->facebookSession->JoinWithFacebook(message.token);
 }
 
 } // namespace brisq

@@ -4,7 +4,7 @@
 #include "Main.h"
 #include "platform/Timer.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/DurationText.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
@@ -55,8 +55,7 @@ std::string Shell::GetTimeStr() {
 
 std::string Shell::GetLoginStr(std::string_view name) {
     constexpr int MAX_LENGTH = 16;
-    return fmt::format("{} logged in {} at {}", utf8::Shorten(name, MAX_LENGTH), Main::commonCtrl->myLobbyName,
-                       GetTimeStr());
+    return fmt::format("{} logged in {} at {}", utf8::Shorten(name, MAX_LENGTH), common::MyLobbyName(), GetTimeStr());
 }
 
 std::string Shell::GetLogoutStr(std::string_view name) {

@@ -26,9 +26,9 @@ namespace {
 enum Approach { FROM_LOBBY, AT_TABLE };
 
 void RefuseSeat(int bet, int seat, Approach approach) {
-    const std::string text = fmt::format("You need {} vCash\nto sit at this table.", CCommonCtrl::VCashFormat(bet));
+    const std::string text = fmt::format("You need {} vCash\nto sit at this table.", common::VCashFormat(bet));
     const auto seatButton = [seat]() -> const CButtonRender* { return table_view::SitButton(seat); };
-    Main::commonCtrl->CreateNoticeDlg(text);
+    common::CreateNoticeDlg(text);
     if (approach != AT_TABLE || !seatButton())
         return;
 
@@ -42,7 +42,7 @@ void RefuseSeat(int bet, int seat, Approach approach) {
         const double left = button->x + button->width / 2 - 110, widest = Main::_screenWidth - popUp.Width();
         popUp.MoveTo(std::clamp(left, 0.0, std::max(0.0, widest)), button->y - 64);
     };
-    CCommonCtrl::KeepInWindow(notice);
+    common::KeepInWindow(notice);
 }
 
 /// False when a dialog has been opened instead, to refuse the seat or to have its terms confirmed.
@@ -60,7 +60,7 @@ bool MayTakeSeat(int tableIdx, int seat, int vcash, Approach approach) {
 
     std::string terms;
     if (bet > BET_NEEDING_NO_CONSENT) {
-        terms = "Table Bet is " + CCommonCtrl::VCashFormat(bet);
+        terms = "Table Bet is " + common::VCashFormat(bet);
         if (approach == AT_TABLE)
             terms += fmt::format(", Race To: {}", raceTo);
         else if (raceTo != 1)
@@ -70,7 +70,7 @@ bool MayTakeSeat(int tableIdx, int seat, int vcash, Approach approach) {
     } else {
         return true;
     }
-    Main::commonCtrl->CreateJoinTableDlg(tableIdx, seat, terms, approach);
+    common::CreateJoinTableDlg(tableIdx, seat, terms, approach);
     return false;
 }
 

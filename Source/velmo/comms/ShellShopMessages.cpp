@@ -37,7 +37,7 @@ void Settle(User& user, int item, int price, int inventory) {
 
 void ReportCuePurchase(const wire::CueChanged& message, const Users& users) {
     const std::string name = shop_view::CueName(message.cueidx);
-    const std::string balance = "You now have " + CCommonCtrl::VCashFormat(users.GetMyVCash()) + " vCash";
+    const std::string balance = "You now have " + common::VCashFormat(users.GetMyVCash()) + " vCash";
     const auto upgraded = [&](const char* what, int level) {
         ShopLine(fmt::format("{}{}{}. {}", name, what, level + 1, balance));
     };
@@ -45,7 +45,7 @@ void ReportCuePurchase(const wire::CueChanged& message, const Users& users) {
     switch (message.upgrade) {
     case wire::UPGRADE_NONE:
         ShopLine(fmt::format("{} cue Purchased for {} vCash. {}", name,
-                             CCommonCtrl::VCashFormat(shop_view::CuePrice(message.cueidx)), balance));
+                             common::VCashFormat(shop_view::CuePrice(message.cueidx)), balance));
         return ShopLine(name + " cue Selected");
     case wire::UPGRADE_POWER:
         return upgraded(" cue Power Upgraded to level ", levels.power);
@@ -75,7 +75,7 @@ void Shell::On(const wire::CueChanged& message) {
 
     if (cue < 0 && message.price >= 1) {
         return ShopLine(fmt::format("You don't have enough Virtual Cash ({} vCash is required to purchase {} cue)",
-                                    CCommonCtrl::VCashFormat(message.price), shop_view::CueName(cue)));
+                                    common::VCashFormat(message.price), shop_view::CueName(cue)));
     }
     if (cue < 0 || cue >= MAX_CUES)
         return;
@@ -140,8 +140,8 @@ void Shell::On(const wire::DailyResults& results) {
     std::vector<DailyResult> rows;
     for (const auto& row : results.rows)
         rows.push_back({row.name, row.score, row.uid});
-    Main::commonCtrl->UpdateDailyResultsData(std::move(rows));
-    Main::commonCtrl->CreateChallengeLeaderBoard();
+    common::UpdateDailyResultsData(std::move(rows));
+    common::CreateChallengeLeaderBoard();
 }
 
 void Shell::On(const wire::FriendsRatings& message) {

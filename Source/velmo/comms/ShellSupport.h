@@ -6,7 +6,7 @@
 #include "velmo/comms/wire/UserMessages.h"
 #include "velmo/display/render/TextStyle.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 
 /// What the Shell's source files share.
@@ -31,12 +31,12 @@ inline const std::string& MyUid() {
 
 /// The table whose screen is shown; -1 in the lobby.
 inline int MyTableIdx() {
-    return Main::commonCtrl->myTableIdx;
+    return common::MyTableIdx();
 }
 
 /// Never true in the lobby, not even for -1.
 inline bool IsMyTable(int tableIdx) {
-    return !Main::commonCtrl->InLobby() && tableIdx == MyTableIdx();
+    return !common::InLobby() && tableIdx == MyTableIdx();
 }
 
 /// Does nothing when the registry is full.

@@ -11,6 +11,7 @@
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/LobbyView.h"
+#include "velmo/general/PopUpStack.h"
 #include "velmo/general/PopUpView.h"
 #include "velmo/general/TableView.h"
 
@@ -91,10 +92,10 @@ void Shell::On(const wire::TableJoin& message) {
     if (message.uid == MyUid()) {
         m_seatRequestSent = false;
         Main::CreateGameShell();
-        Main::commonCtrl->DestroyJoinTableDlg();
-        Main::commonCtrl->DestroyNoticeDlg();
-        Main::commonCtrl->DestroyProposeBetDlg();
-        Main::commonCtrl->DestroyFoulDlg();
+        common::DestroyJoinTableDlg();
+        common::DestroyNoticeDlg();
+        common::DestroyProposeBetDlg();
+        common::DestroyFoulDlg();
         popup_view::UpdateLevelBadge();
     }
     Main::gameCtrl->JoinTableReceive(message);
@@ -122,7 +123,7 @@ void Shell::On(const wire::TableStand& message) {
 
     // Whoever stands up takes with them every question about their game: an offer, a choice after a foul.
     if (IsMyTable(tableIdx))
-        Main::commonCtrl->popUps.End({Reason::Kind::PLAYER, message.uid});
+        common::PopUps().End({Reason::Kind::PLAYER, message.uid});
     const User& me = m_users.Me();
     if (message.uid == me.uid && me.seatIdx != -1) {
         // Only the table on the screen has a ball in hand and a practice to end.
@@ -131,7 +132,7 @@ void Shell::On(const wire::TableStand& message) {
             table_view::ShowEndPracticeButton(false);
         }
         if (me.searchGameStatus != 0)
-            Main::commonCtrl->gameSearch->StopSearch();
+            common::GameSearch()->StopSearch();
     }
 
     const bool started = tables.GameStarted(tableIdx);
@@ -244,13 +245,13 @@ void Shell::On(const wire::TableGroup& message) {
 }
 
 void Shell::On(const wire::TableInvite& message) {
-    if (!Main::commonCtrl->InLobby() && Main::tableCtrl->GameStarted(message.tableIdx))
+    if (!common::InLobby() && Main::tableCtrl->GameStarted(message.tableIdx))
         return;
     std::string text = fmt::format("{}\nInvites you to Table #{}", m_users.GetUserFromUID(message.uid_from),
                                    int64_t{message.tableIdx} + 1);
     if (message.seatIdx != -1)
         text += fmt::format(" at Seat {}", int64_t{message.seatIdx} + 1);
-    Main::commonCtrl->CreateInvitelDlg(text, message.uid_from, message.tableIdx, message.seatIdx);
+    common::CreateInviteDlg(text, message.uid_from, message.tableIdx, message.seatIdx);
 }
 
 void Shell::On(const wire::TableSecurity& message) {

@@ -3,9 +3,11 @@
 
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/facebook/FBSession.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CProfile.h"
+#include "velmo/general/Common.h"
 #include "velmo/general/LobbyView.h"
+#include "velmo/general/PopUpStack.h"
 #include "velmo/session/CFacebook.h"
 #include "velmo/session/CSession.h"
 #include "velmo/util/Numbers.h"
@@ -64,13 +66,13 @@ void AddToPlayerList(const wire::UserDetails& user) {
 /// Tells of a user's coming or going, in the lobby's chat and in an open conversation with that user.
 void AnnouncePresence(const std::string& uid, const std::string& text, const ChatOptions& options = {}) {
     constexpr const char* COLOUR = "990000";
-    if (Main::commonCtrl->InLobby())
+    if (common::InLobby())
         ChatLine(text, COLOUR, options);
     lobby_view::Converse(uid, text, COLOUR, 18);
 }
 
 bool IsOnShow(const std::string& uid) {
-    return Main::commonCtrl->profileData.friendUID == uid;
+    return common::ProfileData().friendUID == uid;
 }
 
 void ShowNewBalance() {
@@ -95,7 +97,7 @@ void Shell::On(const wire::UserLogout& message) {
     if (message.uid == MyUid() || message.socketIdx == m_users.Me().socketIdx)
         return;
     m_users.RemoveUser(message.socketIdx);
-    Main::commonCtrl->popUps.End({Reason::Kind::PLAYER, message.uid});
+    common::PopUps().End({Reason::Kind::PLAYER, message.uid});
     lobby_view::RemovePlayer(message.uid);
     AnnouncePresence(message.uid, GetLogoutStr(message.name));
 }
@@ -109,15 +111,15 @@ void Shell::On(const wire::UserGroup& message) {
     for (const wire::UserDetails& user : message.users)
         On(wire::UserPresent{user});
     if (const auto socketIdx = std::exchange(m_socialLoginSocketIdx, std::nullopt))
-        Main::commonCtrl->sessionCtrl->facebookSession->LoginGetAccessToken(*socketIdx);
+        common::SessionCtrl()->facebookSession->LoginGetAccessToken(*socketIdx);
 }
 
 void Shell::On(const wire::RoomLine& line) {
-    Main::commonCtrl->messageCtrl->MessageRoom(line.roomIdx, line.uid_from, line.msg, line.col);
+    common::MessageCtrl()->MessageRoom(line.roomIdx, line.uid_from, line.msg, line.col);
 }
 
 void Shell::On(const wire::InstantMessage& line) {
-    Main::commonCtrl->messageCtrl->MessageIM(line.uid_to, line.uid_from, line.msg, line.col);
+    common::MessageCtrl()->MessageIM(line.uid_to, line.uid_from, line.msg, line.col);
 }
 
 void Shell::On(const wire::RatingUpdate& message) {
@@ -169,7 +171,6 @@ void Shell::On(const wire::AvatarChanged& message) {
 }
 
 void Shell::On(const wire::BlockResult& message) {
-    CCommonCtrl& common = *Main::commonCtrl;
     const bool blocked = message.blockedResult == wire::BlockResult::BLOCKED;
     const bool unblocked = message.blockedResult == wire::BlockResult::UNBLOCKED;
     const char* outcome = "Unable to Block!";
@@ -183,8 +184,8 @@ void Shell::On(const wire::BlockResult& message) {
     }
 
     lobby_view::RedrawPlayers();
-    if (common.profileData.friendUID)
-        Main::_fbSession->UpdateProfile(*common.profileData.friendUID);
+    if (common::ProfileData().friendUID)
+        Main::_fbSession->UpdateProfile(*common::ProfileData().friendUID);
     const std::string name = m_users.getNameFromMemberID(message.blockedID);
     ChatLine(fmt::format("{} {}{}. You have blocked ({} / {}) players", outcome, name.empty() ? "" : " ", name,
                          message.count, message.limit),

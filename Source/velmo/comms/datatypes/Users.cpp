@@ -5,9 +5,9 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/UserMessages.h"
 #include "velmo/display/cueChanger/CueCatalogue.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/general/ShopView.h"
 #include "velmo/general/TableView.h"
 #include "velmo/gui/CMessageCtrl.h"
@@ -82,7 +82,7 @@ bool Purchase(User* user, int itemBit, int price) {
 }
 
 bool AtPlayersTable(const User& user) {
-    return !Main::commonCtrl->InLobby() && user.tableIdx == Main::commonCtrl->myTableIdx;
+    return !common::InLobby() && user.tableIdx == common::MyTableIdx();
 }
 
 } // namespace
@@ -353,7 +353,7 @@ bool Users::ChangeCloth(int slot, int cloth) {
     User& user = users[slot];
     user.clothIdx = cloth;
     if (AtPlayersTable(user) && Main::tableCtrl->CheckHost(user.tableIdx, user.uid))
-        Main::commonCtrl->SetClothType(cloth);
+        common::SetClothType(cloth);
     return true;
 }
 

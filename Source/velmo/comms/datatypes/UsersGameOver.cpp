@@ -5,8 +5,8 @@
 #include "platform/Browser.h"
 #include "velmo/comms/wire/GameMessages.h"
 #include "velmo/display/render/TextStyle.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/general/PopUpView.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/util/Numbers.h"
@@ -99,7 +99,7 @@ void Users::UpdateGameOver(int tableIdx, const wire::SeatResult& result) {
     if (!user)
         return;
     const bool myself = Myself(result.uid);
-    const bool levelUp = user->level < result.level && tableIdx == Main::commonCtrl->myTableIdx;
+    const bool levelUp = user->level < result.level && tableIdx == common::MyTableIdx();
     const bool newBestStreak = user->highestStreak < result.highestStreak;
     Record(*user, result);
 
