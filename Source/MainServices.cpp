@@ -9,7 +9,7 @@
 #include "velmo/debug/Debugger.h"
 #include "velmo/display/adverts/CPostPopUp.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/session/CFacebook.h"
 #include "velmo/session/CSession.h"
@@ -48,7 +48,7 @@ void Main::UpdateFacebookAccessToken(const std::string& token, bool logIn) {
     FACEBOOK_ACCESS_TOKEN = token;
     FACEBOOK_LOGIN = logIn;
     if (commonCtrl)
-        commonCtrl->sessionCtrl->facebookSession->UpdateFacebookAccessToken(token, logIn);
+        common::SessionCtrl()->facebookSession->UpdateFacebookAccessToken(token, logIn);
 }
 
 void Main::UpdateUserDetailsAndLogin(const std::string& uid, const std::string& name, const std::string& pictureUrl) {
@@ -57,7 +57,7 @@ void Main::UpdateUserDetailsAndLogin(const std::string& uid, const std::string& 
     fbProfileData->fbUID = uid;
     fbProfileData->fbName = name;
     fbProfileData->fbImageURL = fbProfileData->fbImageSqureURL = pictureUrl;
-    commonCtrl->sessionCtrl->SetMyLoginType(LOGIN_AWAITING_TOKEN);
+    common::SessionCtrl()->SetMyLoginType(LOGIN_AWAITING_TOKEN);
     start();
 }
 

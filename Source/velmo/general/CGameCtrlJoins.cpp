@@ -17,12 +17,13 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display3D/CRender3D.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
+#include "velmo/general/PopUpStack.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/uI/MouseCtrl.h"
 
@@ -40,7 +41,7 @@ bool IsMe(const std::string& uid) {
 }
 
 bool TakesPlayerOffTable(const wire::TableExit& notice) {
-    return !Main::commonCtrl->InLobby() && std::ranges::any_of(notice.uids, IsMe);
+    return !common::InLobby() && std::ranges::any_of(notice.uids, IsMe);
 }
 
 bool Searching() {
@@ -57,7 +58,7 @@ void RecordStartPresses(const wire::TableJoin& notice) {
 void TakeHostsCloth(int tableIdx) {
     const CTable* table = Main::tableCtrl->Table(tableIdx);
     if (const User* host = table && table->host_uid ? Main::clientShell->m_users.Find(*table->host_uid) : nullptr)
-        Main::commonCtrl->SetClothType(host->clothIdx, false);
+        common::SetClothType(host->clothIdx, false);
 }
 
 template <class T>
@@ -87,7 +88,7 @@ void CGameCtrl::JoinTableReceive(const wire::TableJoin& notice) {
 void CGameCtrl::ProcessJoinTableReceive() {
     while (!m_joins.empty()) {
         const bool own = IsMe(m_joins.front().uid);
-        const bool alreadyThere = own && m_joins.front().tableIdx == Main::commonCtrl->myTableIdx &&
+        const bool alreadyThere = own && m_joins.front().tableIdx == common::MyTableIdx() &&
                                   !std::ranges::any_of(m_exits, TakesPlayerOffTable);
         if (own && !alreadyThere && !ClearWayForOwnJoin())
             return;
@@ -108,12 +109,12 @@ bool CGameCtrl::ClearWayForOwnJoin() {
     if (table && !std::ranges::any_of(m_exits, TakesPlayerOffTable)) {
         // The server has moved the player on without reporting an exit, and none can arrive during a join.
         const std::string uid = Main::clientShell->m_users.Me().uid;
-        const int tableIdx = Main::commonCtrl->myTableIdx;
+        const int tableIdx = common::MyTableIdx();
         StandTableReceived(uid, tableIdx);
         m_exits.push_back({tableIdx, table->IsHost(uid) ? std::nullopt : table->host_uid, {uid}});
     }
     ProcessExitTableReceive();
-    return Main::commonCtrl->InLobby() && console->render3D->bReady;
+    return common::InLobby() && console->render3D->bReady;
 }
 
 void CGameCtrl::ApplyOwnJoin(const wire::TableJoin& notice) {
@@ -138,7 +139,7 @@ void CGameCtrl::ApplyOwnJoin(const wire::TableJoin& notice) {
 }
 
 void CGameCtrl::ApplyOtherJoin(const wire::TableJoin& notice) {
-    if (notice.tableIdx == Main::commonCtrl->myTableIdx) {
+    if (notice.tableIdx == common::MyTableIdx()) {
         // The newcomer was not sent what is queued here, so the state must have that in it.
         AfterQueue([notice, host = Main::tableCtrl->CheckHostOurself()] {
             RecordStartPresses(notice);
@@ -166,12 +167,12 @@ void CGameCtrl::JoinTableReceived(const std::string& uid, int tableIdx, int seat
 
     tables.UpdateHost(toLobby ? oldTableIdx : tableIdx, hostUid);
     tables.UpdateTableJoinData(uid, tableIdx);
-    Main::commonCtrl->playerList->UpdateTable(uid, tableIdx);
-    if (own && tableIdx != Main::commonCtrl->myTableIdx)
+    common::PlayerList()->UpdateTable(uid, tableIdx);
+    if (own && tableIdx != common::MyTableIdx())
         SwitchScreen(tableIdx);
     tables.UpdateTableSitData(uid, tableIdx, seatIdx);
 
-    if (toLobby && oldTableIdx != Main::commonCtrl->myTableIdx)
+    if (toLobby && oldTableIdx != common::MyTableIdx())
         return;
     if (const auto line = shell.GetJoinStr(shell.m_users.GetUserFromUID(uid), tableIdx, oldTableIdx))
         ChatLine(*line, JOIN_COLOUR);
@@ -180,10 +181,10 @@ void CGameCtrl::JoinTableReceived(const std::string& uid, int tableIdx, int seat
 }
 
 void CGameCtrl::SwitchScreen(int tableIdx) {
-    CScreenDisplay& display = *Main::commonCtrl->screenDisplay;
+    CScreenDisplay& display = *common::ScreenDisplay();
     const bool toTable = tableIdx != LOBBY;
 
-    Main::commonCtrl->UpdateMyTableIdx(tableIdx);
+    common::UpdateMyTableIdx(tableIdx);
     if (toTable) {
         TakeHostsCloth(tableIdx);
         CreateRenderEngineGame();
@@ -196,7 +197,7 @@ void CGameCtrl::SwitchScreen(int tableIdx) {
 
 void CGameCtrl::SetUpJoinedTable(const CTable& table, int seatIdx) {
     console->Show3D(true);
-    Main::commonCtrl->DestroyInviteBonusDlg();
+    common::DestroyInviteBonusDlg();
     console->drawTable->SetDrawBallStats(table.gameType);
     Main::tableCtrl->rulesCtrl->SetGameType(table.gameType);
     console->ReRack(table.bTurn1P, 0, table.gameType);
@@ -205,7 +206,7 @@ void CGameCtrl::SetUpJoinedTable(const CTable& table, int seatIdx) {
         console->CreateButtonsDlg();
         if (Searching()) {
             console->gameButtons->ShowGameSearch(false);
-            Main::commonCtrl->gameSearch->StartSearch();
+            common::GameSearch()->StartSearch();
         }
     }
     console->mouseCtrl->ResetClick(false);
@@ -244,7 +245,7 @@ void CGameCtrl::ProcessExitTableReceive() {
         if (TakesPlayerOffTable(m_exits.front()) && Main::displayState != DisplayState::NORMAL) {
             // The screen layout lifts this once the window is back.
             bMessageBusy = true;
-            Main::commonCtrl->screenDisplay->SetFullScreen(false);
+            common::ScreenDisplay()->SetFullScreen(false);
             return;
         }
         ApplyExit(TakeFirst(m_exits));
@@ -254,8 +255,8 @@ void CGameCtrl::ProcessExitTableReceive() {
 void CGameCtrl::ApplyExit(const wire::TableExit& notice) {
     std::optional<Place> nextPlace;
     for (const std::string& uid : notice.uids) {
-        if (notice.tableIdx == Main::commonCtrl->myTableIdx)
-            Main::commonCtrl->popUps.End({Reason::Kind::PLAYER, uid});
+        if (notice.tableIdx == common::MyTableIdx())
+            common::PopUps().End({Reason::Kind::PLAYER, uid});
         CTable* ownTable = IsMe(uid) ? Main::tableCtrl->ShownTable() : nullptr;
         JoinTableReceived(uid, LOBBY, NO_SEAT, notice.host_uid, notice.tableIdx);
         if (ownTable) {
@@ -274,11 +275,11 @@ void CGameCtrl::AbandonTable() {
     bufToDo.clear();
     m_nextPlace.reset();
     bJoiningTable = bMessageBusy = false;
-    if (Main::commonCtrl->InLobby())
+    if (common::InLobby())
         return;
     if (Main::displayState != DisplayState::NORMAL)
-        Main::commonCtrl->screenDisplay->SetFullScreen(false);
-    ApplyExit({Main::commonCtrl->myTableIdx, std::nullopt, {Main::clientShell->m_users.Me().uid}});
+        common::ScreenDisplay()->SetFullScreen(false);
+    ApplyExit({common::MyTableIdx(), std::nullopt, {Main::clientShell->m_users.Me().uid}});
 }
 
 void CGameCtrl::ExitTableReceived() {
@@ -304,7 +305,7 @@ void CGameCtrl::ExitTableReceived() {
     console->ShowEndPracticeButton(false);
     console->Show3D(false);
     if (Searching())
-        Main::commonCtrl->gameSearch->StopSearch();
+        common::GameSearch()->StopSearch();
 
     Main::JoinLobby();
     Main::lobbyCtrl->lobbyTableList->RefreshAll();
@@ -312,9 +313,9 @@ void CGameCtrl::ExitTableReceived() {
 
 void CGameCtrl::CloseTableDialogs() {
     // Every question at a table asks about the player's place there.
-    Main::commonCtrl->popUps.End({Reason::Kind::TABLE});
+    common::PopUps().End({Reason::Kind::TABLE});
     // The profile pop-up stands by the table's player list, which goes with the table.
-    Main::commonCtrl->DestroyListProfileDisp();
+    common::DestroyListProfileDisp();
     ShowSetupDlg(false);
     ShowShop(false);
     DestroyCueChangeExDialog();

@@ -14,11 +14,13 @@
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/CProfile.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
+#include "velmo/general/PopUpStack.h"
 #include "velmo/general/RulesSnooker.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/uI/MouseCtrl.h"
@@ -48,7 +50,7 @@ std::string NameOf(const wire::GameOver& result, int seat) {
 }
 
 bool AtOwnTable(const wire::GameOver& result) {
-    return result.tableIdx == Main::commonCtrl->myTableIdx;
+    return result.tableIdx == common::MyTableIdx();
 }
 
 /// The number of the frame just decided, from the table's frames before the result. A frame played out is the last of
@@ -65,14 +67,13 @@ std::string RackLine(const wire::GameOver& result, int frame) {
 }
 
 void ApplyStatistics(const wire::GameOver& result) {
-    CCommonCtrl& common = *Main::commonCtrl;
     for (const wire::SeatResult& seat : result.seats) {
         if (!seat.uid)
             continue;
         Main::clientShell->m_users.UpdateGameOver(result.tableIdx, seat);
-        common.playerList->UpdateRating(*seat.uid);
-        common.playerList->UpdateLevel(*seat.uid);
-        common.friendsList->UpdateRating(*seat.uid);
+        common::PlayerList()->UpdateRating(*seat.uid);
+        common::PlayerList()->UpdateLevel(*seat.uid);
+        common::FriendsList()->UpdateRating(*seat.uid);
     }
 }
 
@@ -94,20 +95,19 @@ void AnnounceRating(const wire::GameOver& result, int seat) {
     // A lost amount carries its own minus sign.
     const int won = SaturatingSub(user.vcash, user.vcashOld);
     ChatLine(fmt::format("{} -> Rating: {} & vCash: {} ({}{} pts, {}{})", NameOf(result, seat), user.rating,
-                         CCommonCtrl::VCashFormat(user.vcash), seat == WinnerSeat(result) ? "+" : "",
-                         SaturatingSub(user.rating, user.ratingOld), won < 0 ? "" : "+", CCommonCtrl::VCashFormat(won)),
+                         common::VCashFormat(user.vcash), seat == WinnerSeat(result) ? "+" : "",
+                         SaturatingSub(user.rating, user.ratingOld), won < 0 ? "" : "+", common::VCashFormat(won)),
              RESULT_COLOUR);
 }
 
 void RefreshProfiles(const wire::GameOver& result) {
-    CCommonCtrl& common = *Main::commonCtrl;
     const auto played = [&](const std::optional<std::string>& uid) {
         return uid && (uid == result.seats[0].uid || uid == result.seats[1].uid);
     };
-    if (Main::lobbyCtrl->lobbyProfileDisp && played(common.profileData.friendUID))
+    if (Main::lobbyCtrl->lobbyProfileDisp && played(common::ProfileData().friendUID))
         Main::lobbyCtrl->lobbyProfileDisp->UpdateStats();
-    if (common.listProfileDisp && played(common.profileData.mouseoverUID))
-        common.listProfileDisp->UpdateStats();
+    if (common::ListProfileDisp() && played(common::ProfileData().mouseoverUID))
+        common::ListProfileDisp()->UpdateStats();
 }
 
 } // namespace
@@ -171,7 +171,7 @@ void CGameCtrl::MatchOverReceive(const wire::GameOver& result) {
     shotTimer->Stop();
     shotTimer->Show(false);
     EndPlay(result);
-    Main::commonCtrl->popUps.End({Reason::Kind::MATCH});
+    common::PopUps().End({Reason::Kind::MATCH});
 
     const std::string winner = NameOf(result, WinnerSeat(result));
     if (result.raceTo <= 1) {
@@ -192,7 +192,7 @@ void CGameCtrl::MatchOverReceive(const wire::GameOver& result) {
 
 /// Puts the cue away, and ends ball in hand and any choice after a foul.
 void CGameCtrl::EndPlay(const wire::GameOver& result) {
-    Main::commonCtrl->popUps.End({Reason::Kind::FRAME});
+    common::PopUps().End({Reason::Kind::FRAME});
     console->mouseCtrl->ResetClick();
     UpdateTableText();
     console->drawTable->ToggleBallInHand(false);
@@ -211,9 +211,8 @@ void CGameCtrl::AwardBet(const wire::GameOver& result) {
                          Point{name.x, name.y - 10}};
     };
     const auto [start, end] = course();
-    CCommonCtrl& common = *Main::commonCtrl;
-    common.CreateBetAward(Main::tableCtrl->GetBet(result.tableIdx), start.x, start.y, end.x, end.y);
-    common.betAward->course = course;
+    common::CreateBetAward(Main::tableCtrl->GetBet(result.tableIdx), start.x, start.y, end.x, end.y);
+    common::BetAward()->course = course;
 }
 
 } // namespace brisq

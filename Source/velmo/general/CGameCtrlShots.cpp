@@ -13,10 +13,11 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/facebook/FBSession.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
+#include "velmo/general/PopUpStack.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/uI/MouseCtrl.h"
 
@@ -33,7 +34,7 @@ constexpr double ANNOUNCEMENT_SCALE = 1.2;
 
 /// Null unless the index names the table on screen.
 CTable* OwnTable(int tableIdx) {
-    return tableIdx == Main::commonCtrl->myTableIdx ? Main::tableCtrl->ShownTable() : nullptr;
+    return tableIdx == common::MyTableIdx() ? Main::tableCtrl->ShownTable() : nullptr;
 }
 
 bool InPlay(const CTable& table) {
@@ -176,8 +177,7 @@ void CGameCtrl::PutBackPosition(const wire::PlayerTurn& turn) {
 
 void CGameCtrl::ProcessPressedStartReceive(const wire::StartPressed& press) {
     CTableCtrl& tables = *Main::tableCtrl;
-    CCommonCtrl& common = *Main::commonCtrl;
-    if (tables.GameStarted(common.myTableIdx))
+    if (tables.GameStarted(common::MyTableIdx()))
         return;
 
     const bool starting = tables.StartPressed(press.tableIdx, press.seatIdx, press.state != 0);
@@ -191,10 +191,10 @@ void CGameCtrl::ProcessPressedStartReceive(const wire::StartPressed& press) {
     if (starting) {
         table->bTurn1P = press.turn1P;
         StartGame(press.tableIdx, press.ridx);
-        common.DestroyJoinTableDlg();
-        common.DestroyNoticeDlg();
-        common.popUps.End({Reason::Kind::MATCH});
-        common.popUps.End({Reason::Kind::FRAME});
+        common::DestroyJoinTableDlg();
+        common::DestroyNoticeDlg();
+        common::PopUps().End({Reason::Kind::MATCH});
+        common::PopUps().End({Reason::Kind::FRAME});
     } else {
         UpdateTableText();
     }
@@ -206,7 +206,7 @@ void CGameCtrl::StartGame(int tableIdx, int ridx) {
     const CTable& table = tables.m_tables[tableIdx];
 
     ShowSetupDlg(false);
-    Main::commonCtrl->DestroyRankingsDlg();
+    common::DestroyRankingsDlg();
     tables.SetSimEnd(tableIdx, true);
     tables.SetSimEndIdx(tableIdx, 0);
     console->ResetSimStage();

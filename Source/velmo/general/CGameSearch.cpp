@@ -9,9 +9,9 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CButtonRender.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +122,7 @@ void CGameSearch::OnOneSecondTimer() {
 void CGameSearch::SizeBanner(double share) {
     // In the lobby the banner lies on the header, which grows with the window's width: in a window narrow for its
     // height it takes the header's scale, as the header's board and tabs do, rather than cover most of the header.
-    const bool lobby = Main::commonCtrl->InLobby();
+    const bool lobby = common::InLobby();
     const double scale = lobby ? CLobbyCtrl::HeaderScale() : Main::gameScaleY;
     const double height = HEIGHT * scale * share;
     // The width is that of the window the game started in, while the cross grows with this one: in a window grown
@@ -144,7 +144,7 @@ void CGameSearch::SizeBanner(double share) {
 }
 
 void CGameSearch::Resize() {
-    if (Main::commonCtrl->InLobby()) {
+    if (common::InLobby()) {
         // The header grows with the window's width, and "Weekly Ranks" above the banner with its height: in a window
         // low for its width the button comes down over the banner and its cross, which then stand left of it. In a
         // small window the tournament box reaches that far, and its Tourney Room button with it, or the lobby's name

@@ -4,7 +4,7 @@
 #include "platform/Timer.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/playerList/CPlayerList.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -34,8 +34,8 @@ void CLoadTest::OnGuestLogin() {
     user.vcash = 150;
     if (users.AddUser(user) == -1)
         return;
-    Main::commonCtrl->playerList->Add(user.uid, user.socketIdx, user.name, user.rating, user.vcash, user.level, "male",
-                                      "", -1, true);
+    common::PlayerList()->Add(user.uid, user.socketIdx, user.name, user.rating, user.vcash, user.level, "male", "", -1,
+                              true);
     m_uids.push_back(user.uid);
     ++counter;
 }
@@ -47,7 +47,7 @@ void CLoadTest::OnGuestLogout() {
     for (int attempt = 0; attempt < LOGOUT_TRIES; ++attempt) {
         const User& user = users.users[ToInt(Random() * Users::MAX_USERS)];
         if (user.InUse() && std::erase(m_uids, user.uid) > 0) {
-            Main::commonCtrl->playerList->Remove(user.uid);
+            common::PlayerList()->Remove(user.uid);
             users.RemoveUser(user.socketIdx);
             return;
         }

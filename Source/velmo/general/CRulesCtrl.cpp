@@ -2,9 +2,9 @@
 
 #include "Main.h"
 #include "velmo/display/table/Console.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/uI/MouseCtrl.h"
 
 namespace brisq {
@@ -28,7 +28,7 @@ bool CRulesCtrl::IsTargetLegal(int ballIdx) const {
 }
 
 void CRulesCtrl::SimEnd(int tableIdx, bool practice, bool skipRules) {
-    if (!AtTable() || tableIdx != Main::commonCtrl->myTableIdx)
+    if (!AtTable() || tableIdx != common::MyTableIdx())
         return;
     if (skipRules)
         rules->AdoptState();

@@ -1,8 +1,8 @@
 #include "velmo/general/CShotTimer.h"
 
 #include "Main.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <string>
 
@@ -40,7 +40,7 @@ void CShotTimer::Show(bool show) {
 }
 
 void CShotTimer::SecondTick() {
-    if (Main::commonCtrl->InLobby()) {
+    if (common::InLobby()) {
         timerRText.reset();
         return;
     }

@@ -11,11 +11,11 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
+#include "velmo/general/Common.h"
 #include "velmo/uI/MouseCtrl.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ CBet& BetWidget() {
 }
 
 bool IsShown(int tableIdx) {
-    return tableIdx == Main::commonCtrl->myTableIdx;
+    return tableIdx == common::MyTableIdx();
 }
 
 bool PlayerIsOnTurn(const CTable& table) {
@@ -54,11 +54,11 @@ CTableCtrl::CTableCtrl() : rulesCtrl(std::make_unique<CRulesCtrl>()) {
 CTableCtrl::~CTableCtrl() = default;
 
 CTable* CTableCtrl::ShownTable() {
-    return Table(Main::commonCtrl->myTableIdx);
+    return Table(common::MyTableIdx());
 }
 
 const CTable* CTableCtrl::ShownTable() const {
-    return Table(Main::commonCtrl->myTableIdx);
+    return Table(common::MyTableIdx());
 }
 
 std::optional<std::string> CTableCtrl::SeatUid(int tableIdx, int seatIdx) const {
@@ -168,7 +168,7 @@ bool CTableCtrl::GetPractice() const {
 }
 
 bool CTableCtrl::CheckHostOurself() const {
-    return CheckHost(Main::commonCtrl->myTableIdx, AllUsers().Me().uid);
+    return CheckHost(common::MyTableIdx(), AllUsers().Me().uid);
 }
 
 int CTableCtrl::GetGameType() const {
@@ -226,7 +226,7 @@ void CTableCtrl::SetTableSecurity(int tableIdx, int security) {
     if (IsShown(tableIdx))
         Main::gameCtrl->tableSetupDlg->Refresh();
     if (security == CTable::PRIVATE)
-        Main::commonCtrl->DestroyInviteDlgTableIdx(tableIdx);
+        common::DestroyInviteDlgTableIdx(tableIdx);
 }
 
 void CTableCtrl::UpdateStartNames(int tableIdx, std::optional<std::string> name1, std::optional<std::string> name2) {
@@ -278,7 +278,7 @@ void CTableCtrl::UpdateHost(int tableIdx, const std::optional<std::string>& uid)
     table->UpdateHost(uid);
 
     // The rows draw their host marks from the record.
-    CPlayerList& playerList = *Main::commonCtrl->playerList;
+    CPlayerList& playerList = *common::PlayerList();
     if (oldHost)
         playerList.UpdateTable(*oldHost, AllUsers().TableIdx(*oldHost));
     if (!uid)
@@ -286,7 +286,7 @@ void CTableCtrl::UpdateHost(int tableIdx, const std::optional<std::string>& uid)
     playerList.UpdateTable(*uid, tableIdx);
 
     if (const User* host = AllUsers().Find(*uid); host && IsShown(tableIdx))
-        Main::commonCtrl->SetClothType(host->clothIdx);
+        common::SetClothType(host->clothIdx);
 }
 
 void CTableCtrl::UpdatePractice(int tableIdx, int practice) {
@@ -307,7 +307,7 @@ void CTableCtrl::UpdatePractice(int tableIdx, int practice) {
     if (practice != 0) {
         BetWidget().RemoveEventListeners();
         RestartShotClock();
-        Main::commonCtrl->DestroyRankingsDlg();
+        common::DestroyRankingsDlg();
         game.console->DestroyButtonsDlg();
     } else {
         if (!table->BothPressedStart())
@@ -333,7 +333,7 @@ void CTableCtrl::UpdateTableSitData(const std::string& uid, int tableIdx, int se
 
     Main::gameCtrl->UpdateTableText();
     if (table->IsFull() && AllUsers().Me().searchGameStatus != 0)
-        Main::commonCtrl->gameSearch->StopSearch();
+        common::GameSearch()->StopSearch();
     Main::gameCtrl->console->drawTable->UpdateTableButtons();
     BetWidget().AddEventListeners();
     RestartShotClock();

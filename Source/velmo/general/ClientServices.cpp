@@ -7,8 +7,8 @@
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/WidgetHost.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 
 namespace brisq {
@@ -27,7 +27,7 @@ public:
         Main::clientShell->SendServerNewFeaturesData();
     }
     void ChatColourChanged(int colour, bool send) override {
-        Main::commonCtrl->imCtrl->UpdateTextColor();
+        common::IMCtrl()->UpdateTextColor();
         if (send)
             Main::clientShell->SendServerTextColorChange(colour);
     }
@@ -44,7 +44,7 @@ public:
 private:
     /// Null in the lobby, where the state that the cue was left in means nothing.
     static const Console* TableScreen() {
-        const bool atTable = Main::commonCtrl && !Main::commonCtrl->InLobby() && Main::gameCtrl;
+        const bool atTable = Main::commonCtrl && !common::InLobby() && Main::gameCtrl;
         return atTable ? Main::gameCtrl->console.get() : nullptr;
     }
     static bool AimFollowsPointer() {

@@ -10,8 +10,8 @@
 #include "velmo/display/profile/CListProfileDisp.h"
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/tableList/CTableList.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/Numbers.h"
 
 #include "Main.h"
@@ -21,7 +21,7 @@ namespace brisq::lobby_view {
 namespace {
 
 CPlayerList& Players() {
-    return *Main::commonCtrl->playerList;
+    return *common::PlayerList();
 }
 
 CTableList& Tables() {
@@ -107,35 +107,33 @@ void UpdateProfileStats() {
 }
 
 void SetBlockLabel(std::string_view label) {
-    if (const auto& panel = Main::commonCtrl->listProfileDisp)
+    if (CListProfileDisp* panel = common::ListProfileDisp())
         panel->UpdateBlockedBtnLabel(label);
 }
 
 void Converse(std::string_view uid, std::string_view text, std::string_view colour, int size) {
-    CIMCtrl& conversations = *Main::commonCtrl->imCtrl;
+    CIMCtrl& conversations = *common::IMCtrl();
     conversations.Message(conversations.GetIdx(uid), text, colour, size);
 }
 
 void SetFriendRating(int tile, int rating) {
-    Main::commonCtrl->friendsList->UpdateRatingByIdx(tile, rating);
+    common::FriendsList()->UpdateRatingByIdx(tile, rating);
 }
 
 void ShowRankings(const wire::AllTimeRanks& ranks, std::function<void()> again) {
-    CCommonCtrl& common = *Main::commonCtrl;
-    common.CreateRankingsDlg();
-    AddRanks(*common.rankingsDlg, ranks);
-    common.rankingsDlg->reopen = [again = std::move(again)](Panel&) -> Panel* {
+    common::CreateRankingsDlg();
+    AddRanks(*common::RankingsDlg(), ranks);
+    common::RankingsDlg()->reopen = [again = std::move(again)](Panel&) -> Panel* {
         again();
-        return Main::commonCtrl->rankingsDlg.get();
+        return common::RankingsDlg();
     };
 }
 
 void ShowRankings(const wire::WeeklyRanks& ranks, std::string_view myName, int myProvisionalRating,
                   std::function<void()> again) {
     constexpr int FIRST_UNLISTED_RANK = 20;
-    CCommonCtrl& common = *Main::commonCtrl;
-    common.CreateProvisionalRankingsDlg();
-    ProvisRankings& dialog = *common.provisionalRankingsDlg;
+    common::CreateProvisionalRankingsDlg();
+    ProvisRankings& dialog = *common::ProvisionalRankingsDlg();
     AddRanks(dialog, ranks);
     const int64_t myRow = int64_t{ranks.myRank} - ranks.offset - 1;
     const bool listed = myRow >= 0 && myRow < std::ssize(ranks.rows);
@@ -143,7 +141,7 @@ void ShowRankings(const wire::WeeklyRanks& ranks, std::string_view myName, int m
         dialog.Add(ranks.myRank, myName, myProvisionalRating, true);
     dialog.reopen = [again = std::move(again)](Panel&) -> Panel* {
         again();
-        return Main::commonCtrl->provisionalRankingsDlg.get();
+        return common::ProvisionalRankingsDlg();
     };
 }
 

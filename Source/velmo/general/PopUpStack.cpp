@@ -3,7 +3,7 @@
 #include "Main.h"
 #include "platform/Sprite.h"
 #include "velmo/display/widgets/Panel.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <algorithm>
 #include <ranges>
@@ -92,7 +92,7 @@ void PopUpStack::Update() {
         Raise(popUp);
         popUp->visible = true;
         if (panel)
-            CCommonCtrl::KeepInWindow(*panel);
+            common::KeepInWindow(*panel);
     }
     m_updating = false;
 }

@@ -8,8 +8,8 @@
 #include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/dialogs/CTableSetup.h"
 #include "velmo/display/table/CScreenDisplay.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Common.h"
 
 #include "Main.h"
 
@@ -36,7 +36,7 @@ CScreenDisplay::ShareType ShareType(Share what) {
 } // namespace
 
 Panel& Notice() {
-    return *Main::commonCtrl->noticeDlg;
+    return *common::NoticeDlg();
 }
 
 void OfferUpdate(std::shared_ptr<CNoticeDlg>& owner, const std::string& version) {
@@ -51,18 +51,18 @@ bool Answered(const CNoticeDlg& notice) {
 }
 
 bool FullScreen() {
-    return Main::commonCtrl->screenDisplay->_bFullScreenMode;
+    return common::ScreenDisplay()->_bFullScreenMode;
 }
 
 void AskToShare(Share what, int value, const std::string& question) {
-    CScreenDisplay& display = *Main::commonCtrl->screenDisplay;
+    CScreenDisplay& display = *common::ScreenDisplay();
     display._shareType = ShareType(what);
     display._shareData = value;
-    Main::commonCtrl->CreateNoticeDlg(question + "\nShare?", CNoticeDlg::SHARE);
+    common::CreateNoticeDlg(question + "\nShare?", CNoticeDlg::SHARE);
 }
 
 void AddAward(int type, int amount, std::string message, int awardId) {
-    Main::commonCtrl->awardCtrl->Add(type, amount, std::move(message), awardId);
+    common::Awards()->Add(type, amount, std::move(message), awardId);
 }
 
 void LoadTableOptions(int32_t word) {

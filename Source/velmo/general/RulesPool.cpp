@@ -4,8 +4,8 @@
 #include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/hud/Draw8BallStats.h"
 #include "velmo/display/hud/RotationBallStrip.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 
 namespace brisq {
 
@@ -25,9 +25,9 @@ void Rules9Ball::SimEnd(Shot shot) {
     if (!Main::tableCtrl->MyTurn())
         return;
     if (shot == Shot::BREAK_OFF)
-        Main::commonCtrl->CreateNoticeDlg("Play Push Shot?", CNoticeDlg::PUSH_SHOT);
+        common::CreateNoticeDlg("Play Push Shot?", CNoticeDlg::PUSH_SHOT);
     else if (shot == Shot::PUSH)
-        Main::commonCtrl->CreateNoticeDlg("Put Opponent In Play?", CNoticeDlg::OPPONENT_IN_PLAY, -1, -1, 1);
+        common::CreateNoticeDlg("Put Opponent In Play?", CNoticeDlg::OPPONENT_IN_PLAY, -1, -1, 1);
 }
 
 } // namespace brisq

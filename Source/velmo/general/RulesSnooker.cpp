@@ -11,10 +11,10 @@
 #include "velmo/display/table/BallSet.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/rules/Commentary.h"
 #include "velmo/rules/Referee.h"
@@ -38,7 +38,7 @@ Console& Screen() {
 }
 
 int TableIdx() {
-    return Main::commonCtrl->myTableIdx;
+    return common::MyTableIdx();
 }
 
 CTable& Table() {
@@ -62,8 +62,8 @@ void Announce(const rules::Verdict& verdict, size_t striker) {
 }
 
 void CloseFoulDialogs() {
-    Main::commonCtrl->DestroyFoulDlg();
-    Main::commonCtrl->DestroyFoulMissDlg();
+    common::DestroyFoulDlg();
+    common::DestroyFoulMissDlg();
 }
 
 void UpdateTutorial() {
@@ -106,7 +106,7 @@ void RulesSnooker::SimEnd() {
     // decided there is nothing left to choose.
     m_bAsking = m_bFouled && !verdict.frameOver;
     if (m_bAsking && !Main::tableCtrl->MyTurn())
-        Main::commonCtrl->CreateFoulMissDlg();
+        common::CreateFoulMissDlg();
     Apply(verdict);
 }
 
@@ -156,7 +156,7 @@ void RulesSnooker::SimEndShotTimeExpired() {
     if (verdict.frameOver || Main::tableCtrl->MyTurn())
         CloseFoulDialogs();
     else
-        Main::commonCtrl->CreateFoulDlg();
+        common::CreateFoulDlg();
 
     Apply(verdict);
     Screen().mouseCtrl->ResetClick();
