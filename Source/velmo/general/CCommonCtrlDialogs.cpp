@@ -291,7 +291,7 @@ void CCommonCtrl::UpdateMyTableIdx(int idx) {
 
 void CCommonCtrl::CreateBetAward(int amount, double x, double y, double endX, double endY) {
     DestroyBetAward();
-    Open(betAward).Create(amount, x, y, endX, endY);
+    Open(betAward, [this] { DestroyBetAward(); }).Create(amount, x, y, endX, endY);
     CPlayerList::PlayCoinsSFX();
 }
 
@@ -301,7 +301,8 @@ void CCommonCtrl::DestroyBetAward() {
 
 void CCommonCtrl::CreateChallengeLeaderBoard() {
     constexpr int WIDTH = 600, HEIGHT = 730;
-    ChallengeLeaderBaord& board = Open(challengeLeaderBoardDlg, WIDTH, HEIGHT);
+    ChallengeLeaderBaord& board =
+        Open(challengeLeaderBoardDlg, WIDTH, HEIGHT, [this] { DestroyChallengeLeaderBoard(); });
     board.placeInWindow = [](Panel& popUp) {
         popUp.SetScale(std::min(1.0, Main::_screenHeight / HEIGHT)); // Or a low window would cut off its cross.
         CentreOnScreen(popUp);
@@ -340,7 +341,7 @@ void CCommonCtrl::DestroyGatewayListTab() {
 }
 
 void CCommonCtrl::CreateGatewayLayer(bool bForce) {
-    CGatewayLayer& layer = Open(gatewaylayer, bForce);
+    CGatewayLayer& layer = Open(gatewaylayer, bForce, [this] { DestroyGatewayLayer(); });
     layer.reopen = [this, bForce](Panel&) -> Panel* {
         CreateGatewayLayer(bForce);
         return gatewaylayer.get();
@@ -369,7 +370,7 @@ void CCommonCtrl::DestroyDisconnectCtrl() {
 }
 
 void CCommonCtrl::CreateExitTableDlg() {
-    CExitTableDlg& dialog = Open(exitTableDlg);
+    CExitTableDlg& dialog = Open(exitTableDlg, [this] { DestroyExitTableDlg(); });
     dialog.placeInWindow = PlaceExitDialog;
     // Its parts are sized for the stage's scale.
     dialog.reopen = [this](Panel&) -> Panel* {
@@ -389,7 +390,7 @@ void CCommonCtrl::DestroyExitTableDlg() {
 void CCommonCtrl::CreateFoulDlg() {
     if (!Main::clientShell->m_users.MyselfInGame())
         return;
-    PlaceFoulDialog(Open(foulDlg));
+    PlaceFoulDialog(Open(foulDlg, [this] { DestroyFoulDlg(); }));
     foulDlg->reopen = [this](Panel&) -> Panel* {
         CreateFoulDlg();
         return foulDlg.get();
@@ -406,7 +407,7 @@ void CCommonCtrl::DestroyFoulDlg() {
 void CCommonCtrl::CreateFoulMissDlg() {
     if (!Main::clientShell->m_users.MyselfInGame())
         return;
-    PlaceFoulDialog(Open(foulMissDlg));
+    PlaceFoulDialog(Open(foulMissDlg, [this] { DestroyFoulMissDlg(); }));
     foulMissDlg->reopen = [this](Panel&) -> Panel* {
         CreateFoulMissDlg();
         return foulMissDlg.get();
@@ -428,7 +429,8 @@ void CCommonCtrl::CreateInvitelDlg(const std::string& text, const std::string& k
         return;
     if (slot == std::ssize(inviteDlg))
         inviteDlg.emplace_back();
-    CNoticeDlg& invite = Open(inviteDlg[slot], text, CNoticeDlg::INVITE, slot, tableIdx, seatIdx, key);
+    CNoticeDlg& invite = Open(
+        inviteDlg[slot], text, CNoticeDlg::INVITE, [this, slot] { DestroyInviteDlg(slot); }, tableIdx, seatIdx, key);
     invite.y = slot * INVITE_PITCH * Main::gameScaleY;
     KeepInWindow(invite);
     ShadeInvitations(inviteDlg);
@@ -455,7 +457,7 @@ void CCommonCtrl::SetInviteDlgsOnTop() {
 }
 
 void CCommonCtrl::CreateJoinTableDlg(int tableIdx, int seatIdx, const std::string& text, int joinType) {
-    CJoinTableDlg& dialog = Open(joinTableDlg, tableIdx, seatIdx, text, joinType);
+    CJoinTableDlg& dialog = Open(joinTableDlg, tableIdx, seatIdx, text, joinType, [this] { DestroyJoinTableDlg(); });
     dialog.placeInWindow = [this](Panel& popUp) {
         if (InLobby()) {
             popUp.MoveTo(Main::_screenWidth / 2 - 110, Main::lobbyCtrl->lobbyTableList->y + 100);
@@ -506,7 +508,7 @@ void CCommonCtrl::DestroyListProfileDisp() {
 }
 
 void CCommonCtrl::CreateNoticeDlg(const std::string& text, int type, double x, double y, int extra) {
-    CNoticeDlg& dialog = Open(noticeDlg, text, type, extra);
+    CNoticeDlg& dialog = Open(noticeDlg, text, type, [this] { DestroyNoticeDlg(); });
     dialog.placeInWindow = [x, y](Panel& popUp) {
         popUp.MoveTo(x == -1 ? CentredX(popUp, Main::_tableWidth) : x,
                      y == -1 ? CentredY(popUp, Main::_tableHeight) : y);
@@ -537,7 +539,7 @@ void CCommonCtrl::DestroyNoticeDlg() {
 }
 
 void CCommonCtrl::CreatePromoDlg(const std::string& picture) {
-    CPromoDlg& dialog = Open(promoDlg, picture);
+    CPromoDlg& dialog = Open(promoDlg, picture, [this] { DestroyPromoDlg(); });
     dialog.placeInWindow = [](Panel& popUp) {
         popUp.MoveTo(CentredX(popUp, Main::_screenWidth), 50 * Main::gameScale);
     };
@@ -558,7 +560,7 @@ void CCommonCtrl::CreateProposeBetDlg(const std::string& text, int bet) {
 
 void CCommonCtrl::OpenProposeBetDlg(const std::string& text, int bet) {
     const CBetCtrl& panel = *Main::gameCtrl->betDlg;
-    CProposeBetDlg& dialog = Open(proposeBetDlg, text, bet);
+    CProposeBetDlg& dialog = Open(proposeBetDlg, text, bet, [this] { DestroyProposeBetDlg(); });
     dialog.MoveTo(panel.x, panel.y + panel.Height() + 40 * Main::gameScaleY);
     // Made again, it leaves open the proposal that the player has begun since it came.
     dialog.reopen = [this, text, bet](Panel&) -> Panel* {
@@ -578,7 +580,7 @@ void CCommonCtrl::DestroyProposeBetDlg() {
 }
 
 void CCommonCtrl::CreateProvisionalRankingsDlg() {
-    ProvisRankings& dialog = Open(provisionalRankingsDlg);
+    ProvisRankings& dialog = Open(provisionalRankingsDlg, [this] { DestroyProvisionalRankingsDlg(); });
     CentreOnScreen(dialog);
     const Rect whole{double(ToInt(dialog.x)), double(ToInt(dialog.y)), dialog.Width(), dialog.Height()};
     const Point shift = ShiftInside(whole, WindowArea(), Edges::TOP_LEFT);
@@ -591,7 +593,7 @@ void CCommonCtrl::DestroyProvisionalRankingsDlg() {
 }
 
 void CCommonCtrl::CreateRankingsDlg() {
-    Rankings& dialog = Open(rankingsDlg);
+    Rankings& dialog = Open(rankingsDlg, [this] { DestroyRankingsDlg(); });
     if (InLobby())
         dialog.MoveTo(60 * Main::gameScaleX, 160 * Main::gameScaleY);
     else
@@ -604,7 +606,8 @@ void CCommonCtrl::DestroyRankingsDlg() {
 }
 
 void CCommonCtrl::CreateInviteBonusDlg(int invitesSent) {
-    Open(inviteBonusDlg, invitesSent).MoveTo(165 * Main::_scaleFactor, 80 * Main::_scaleFactor);
+    InviteBonus& bonus = Open(inviteBonusDlg, invitesSent, [this] { DestroyInviteBonusDlg(); });
+    bonus.MoveTo(165 * Main::_scaleFactor, 80 * Main::_scaleFactor);
 }
 
 void CCommonCtrl::DestroyInviteBonusDlg() {
@@ -614,7 +617,7 @@ void CCommonCtrl::DestroyInviteBonusDlg() {
 void CCommonCtrl::CreateRakeItInDlg(int invitesSent, int type) {
     if (Main::PLATFORM != "BRISQ")
         return;
-    Open(rakeitinDlg, invitesSent, type);
+    Open(rakeitinDlg, invitesSent, type, [this] { DestroyRakeItInDlg(); });
     RakeItInDlgResize();
 }
 

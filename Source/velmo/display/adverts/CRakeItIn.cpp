@@ -3,14 +3,15 @@
 #include "Main.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Label.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/util/Numbers.h"
+
+#include <utility>
 
 namespace brisq {
 
-CRakeItIn::CRakeItIn(int invitesSent, int type)
+CRakeItIn::CRakeItIn(int invitesSent, int type, std::function<void()> close)
     : PromoPopUp(Random() < 0.5 ? "img/promo/mark3promo.jpg" : "img/promo/tourneyscomingsoon.jpg") {
-    const auto cross = AddCross([] { Main::commonCtrl->DestroyRakeItInDlg(); });
+    const auto cross = AddCross(std::move(close));
     cross->SetScale(Main::gameScale);
     cross->MoveTo(m_area.width - cross->Width() - 4, 4);
 

@@ -7,12 +7,14 @@
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/Utf8.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace brisq {
 
@@ -46,19 +48,18 @@ std::string GameTypeName() {
 
 } // namespace
 
-ChallengeLeaderBaord::ChallengeLeaderBaord(int width, int height) : dialogWidth(width), dialogHeight(height) {
+ChallengeLeaderBaord::ChallengeLeaderBaord(int width, int height, std::function<void()> close)
+    : dialogWidth(width), dialogHeight(height) {
     graphics.BeginGradientFill({{0x2981C9, 1, 0}, {0x000930, 1, 255}});
     graphics.DrawRoundRect(0, 0, width, height, 10);
     graphics.EndFill();
 
-    const auto closeBtn = Add<CButtonImage>(
-        "img/cross.png", "img/cross_mo.png", [] { Main::commonCtrl->DestroyChallengeLeaderBoard(); },
-        Event::MOUSE_DOWN);
+    const auto closeBtn = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", std::move(close), Event::MOUSE_DOWN);
     closeBtn->buttonMode = false; // The board keeps the plain pointer, over its cross too.
     closeBtn->MoveTo(width - closeBtn->Width() - 4, 4);
     AddHeadings();
 
-    for (const DailyResult& result : Main::commonCtrl->dailyResults)
+    for (const DailyResult& result : common::DailyResults())
         if (m_portraits.size() < MAX_ROWS)
             AddResult(result.name, result.score);
     imageRequests = m_portraits.size();

@@ -4,6 +4,7 @@
 #include "platform/URLLoader.h"
 #include "velmo/display/widgets/Panel.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,8 @@ class ChallengeLeaderBaord : public Panel {
 public:
     static constexpr int MAX_ROWS = 8;
 
-    ChallengeLeaderBaord(int width, int height);
+    /// Its cross calls `close`.
+    ChallengeLeaderBaord(int width, int height, std::function<void()> close);
 
     /// Refreshes the countdown to midnight UTC.
     void ProcessSecond();

@@ -5,18 +5,19 @@
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
+
+#include <utility>
 
 namespace brisq {
 
-InviteBonus::InviteBonus(int invitesSent) : PromoPopUp("popupbg_new.png") {
+InviteBonus::InviteBonus(int invitesSent, std::function<void()> close) : PromoPopUp("popupbg_new.png") {
     const double width = m_area.width;
     AddBanner();
     Add<Bitmap>("fullscreen.png")->MoveTo(65, 135);
     const auto cue = Add<Bitmap>("cues/cue_killer.png");
     FitInto(*cue, {55, 90, width - 110, 20});
 
-    const auto cross = AddCross([] { Main::commonCtrl->DestroyInviteBonusDlg(); });
+    const auto cross = AddCross(std::move(close));
     cross->MoveTo(width - cross->Width() - 18, 34);
     const auto invite = AddInviteButton();
     invite->y = 265;

@@ -6,12 +6,13 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/display/profile/ProfileStats.h"
 #include "velmo/display/widgets/CButton.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/util/DurationText.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
 
 #include <fmt/format.h>
+
+#include <utility>
 
 namespace brisq {
 
@@ -22,8 +23,8 @@ constexpr int PRIZE_ROWS = 20;
 
 } // namespace
 
-ProvisRankings::ProvisRankings()
-    : RankingsPanel(WIDTH, HEIGHT, "WEEKLY RANKINGS", [] { Main::commonCtrl->DestroyProvisionalRankingsDlg(); }),
+ProvisRankings::ProvisRankings(std::function<void()> close)
+    : RankingsPanel(WIDTH, HEIGHT, "WEEKLY RANKINGS", std::move(close)),
       resetTimeStamp(Main::clientShell->seasonEndTimeStamp) {
     title_main = AddText("", Format(12, 0xCFF2FF, "Arial Black"), 0, 35);
     ProcessSecond();

@@ -2,14 +2,15 @@
 
 #include "velmo/display/adverts/RankingsPanel.h"
 
+#include <functional>
 #include <string>
 
 namespace brisq {
 
-/// The week's rankings with their prizes, under a countdown to the end of the season.
+/// The week's rankings with their prizes, under a countdown to the end of the season. Its cross calls `close`.
 class ProvisRankings : public RankingsPanel {
 public:
-    ProvisRankings();
+    explicit ProvisRankings(std::function<void()> close);
 
     /// `packedRating` is the weekly rating x 256 + the week's high break.
     void Add(int rank, std::string_view name, int packedRating, bool highlight);

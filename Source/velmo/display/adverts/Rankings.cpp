@@ -2,8 +2,9 @@
 
 #include "Main.h"
 #include "velmo/display/widgets/Label.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/util/Utf8.h"
+
+#include <utility>
 
 namespace brisq {
 
@@ -13,7 +14,7 @@ constexpr double SIDE = 600;
 
 } // namespace
 
-Rankings::Rankings() : RankingsPanel(SIDE, SIDE, "RANKINGS", [] { Main::commonCtrl->DestroyRankingsDlg(); }) {
+Rankings::Rankings(std::function<void()> close) : RankingsPanel(SIDE, SIDE, "RANKINGS", std::move(close)) {
     const auto product = AddText("BRISQ SNOOKER", Format(14, 0xCFF2FF, "Arial Black"), 0, 0);
     product->MoveTo((SIDE - 5) * m_scale - product->Width(), SIDE * m_scale - product->Height());
     AddText("RANK", Format(18), 30, 68);

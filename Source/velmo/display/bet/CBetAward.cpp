@@ -4,13 +4,13 @@
 #include "platform/Bitmap.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace brisq {
 namespace {
@@ -31,6 +31,8 @@ constexpr Pile PILES[] = {
 };
 
 } // namespace
+
+CBetAward::CBetAward(std::function<void()> arrived) : m_arrived(std::move(arrived)) {}
 
 void CBetAward::Create(int amount, double startX, double startY, double endX, double endY) {
     CreateAward(amount);
@@ -69,7 +71,7 @@ void CBetAward::Process() {
     const double distance = std::hypot(m_end.x - x, m_end.y - y);
     SetAlpha(distance / FADE_DISTANCE);
     if (distance < ARRIVAL_DISTANCE)
-        Main::commonCtrl->DestroyBetAward();
+        m_arrived();
 }
 
 void CBetAward::FollowCourse() {

@@ -10,9 +10,12 @@ namespace brisq {
 /// The pile of coins that flies to the winner's name at the end of a match.
 class CBetAward : public Sprite {
 public:
+    /// `arrived` is called when the pile reaches its end, and is to remove it.
+    explicit CBetAward(std::function<void()> arrived);
+
     /// Starts the flight; the amount is in cents.
     void Create(int amount, double startX, double startY, double endX, double endY);
-    /// Once a frame. On arrival it has the common controller remove it.
+    /// Once a frame. On arrival it calls `arrived`.
     void Process();
     void Destroy();
 
@@ -25,6 +28,7 @@ public:
 private:
     void CreateAward(int amount);
 
+    std::function<void()> m_arrived;
     Point m_start, m_end, m_velocity;
     int m_amount = 0;
     bool _bActive = false;

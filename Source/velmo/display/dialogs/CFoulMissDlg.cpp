@@ -3,12 +3,12 @@
 #include "Main.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Label.h"
-#include "velmo/general/CCommonCtrl.h"
+
+#include <utility>
 
 namespace brisq {
 
-CFoulMissDlg::CFoulMissDlg() : Dialog(350, 160, Main::gameScaleBaseY) {
-    const auto close = [] { Main::commonCtrl->DestroyFoulMissDlg(); };
+CFoulMissDlg::CFoulMissDlg(std::function<void()> close) : Dialog(350, 160, Main::gameScaleBaseY) {
     const double width = Width();
 
     const auto caption = AddCaption("Opponent has Fouled!", 20, 6);
@@ -25,7 +25,7 @@ CFoulMissDlg::CFoulMissDlg() : Dialog(350, 160, Main::gameScaleBaseY) {
         close();
         PutOpponentInPlay();
     });
-    AddButton("Miss Rule", {85, first + HEIGHT + APART, 180, HEIGHT}, 17, [close] {
+    AddButton("Miss Rule", {85, first + HEIGHT + APART, 180, HEIGHT}, 17, [close = std::move(close)] {
         close();
         PutOpponentInPlay(true);
     });

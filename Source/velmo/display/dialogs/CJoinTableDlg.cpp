@@ -2,13 +2,15 @@
 
 #include "Main.h"
 #include "velmo/comms/Shell.h"
-#include "velmo/general/CCommonCtrl.h"
+
+#include <utility>
 
 namespace brisq {
 
-CJoinTableDlg::CJoinTableDlg(int tableIdx, int seatIdx, std::string_view text, int joinType) : Dialog(400, 160, 1) {
-    const auto close = [] { Main::commonCtrl->DestroyJoinTableDlg(); };
-    const auto confirm = [=] {
+CJoinTableDlg::CJoinTableDlg(int tableIdx, int seatIdx, std::string_view text, int joinType,
+                             std::function<void()> close)
+    : Dialog(400, 160, 1) {
+    auto confirm = [=] {
         close();
         if (joinType == JOIN)
             Main::clientShell->SendServerTableJoin(tableIdx, seatIdx, false);
@@ -18,7 +20,7 @@ CJoinTableDlg::CJoinTableDlg(int tableIdx, int seatIdx, std::string_view text, i
 
     AddCaption(text, 20, 20);
     AddCaption("Sit at Table?", 30, 40);
-    AddYesNo(80, confirm, close);
+    AddYesNo(80, std::move(confirm), std::move(close));
     ReportPointer();
 }
 

@@ -4,9 +4,9 @@
 #include "velmo/comms/CConnectCtrl.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/table/CScreenDisplay.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <utility>
 
@@ -17,9 +17,10 @@ constexpr double WIDTH = 400, HEIGHT = 160;
 
 } // namespace
 
-CNoticeDlg::CNoticeDlg(std::string_view text, int type, int extra, int tblIdx, int seatIdx, std::string extraText)
-    : Dialog(WIDTH, HEIGHT, Main::gameScaleBaseY), _type(type), _extra(extra), _tblIdx(tblIdx), _seatIdx(seatIdx),
-      _extra_s(std::move(extraText)) {
+CNoticeDlg::CNoticeDlg(std::string_view text, int type, std::function<void()> close, int tblIdx, int seatIdx,
+                       std::string extraText)
+    : Dialog(WIDTH, HEIGHT, Main::gameScaleBaseY), _type(type), _tblIdx(tblIdx), _seatIdx(seatIdx),
+      _extra_s(std::move(extraText)), m_close(std::move(close)) {
     AddCaption(text, 24, 10);
     const auto no = [this] { OnOptionNo(); };
 
@@ -45,33 +46,25 @@ void CNoticeDlg::CoverWholly(bool whole) {
         DrawBacking(WIDTH * scale, HEIGHT * scale);
 }
 
-void CNoticeDlg::DestroyNoticeDlg() {
-    if (_type == INVITE)
-        Main::commonCtrl->DestroyInviteDlg(_extra);
-    else
-        Main::commonCtrl->DestroyNoticeDlg();
-}
-
 void CNoticeDlg::OnOptionNo() {
     bClosed = true;
-    DestroyNoticeDlg();
+    m_close();
     if (_type == NOTICE && _extra_s == DOWNLOAD)
-        Main::commonCtrl->mConnectCtrl->GetUpdate();
+        common::ConnectCtrl()->GetUpdate();
 }
 
 void CNoticeDlg::OnOptionYes() {
-    DestroyNoticeDlg();
-    CCommonCtrl& common = *Main::commonCtrl;
+    m_close();
     switch (_type) {
     case PUSH_SHOT:
-        if (!common.InLobby())
-            Main::clientShell->SendServerPushShot(common.myTableIdx);
+        if (!common::InLobby())
+            Main::clientShell->SendServerPushShot(common::MyTableIdx());
         break;
     case OPPONENT_IN_PLAY:
         PutOpponentInPlay();
         break;
     case SHARE:
-        common.screenDisplay->SetFullScreen(false, false, false, true);
+        common::ScreenDisplay()->SetFullScreen(false, false, false, true);
         break;
     case INVITE:
         AcceptInvitation();
@@ -82,12 +75,11 @@ void CNoticeDlg::OnOptionYes() {
 }
 
 void CNoticeDlg::AcceptInvitation() {
-    const CCommonCtrl& common = *Main::commonCtrl;
-    if (common.InLobby())
+    if (common::InLobby())
         Main::clientShell->SendServerTableJoin(_tblIdx, _seatIdx);
     else if (Main::tableCtrl->GameStarted(_tblIdx))
         return;
-    else if (_tblIdx == common.myTableIdx)
+    else if (_tblIdx == common::MyTableIdx())
         Main::clientShell->SendServerTableSit(_seatIdx, _tblIdx, false);
     else
         Main::gameCtrl->ChangeTable(_tblIdx, _seatIdx);

@@ -2,6 +2,7 @@
 
 #include "velmo/display/dialogs/Dialog.h"
 
+#include <functional>
 #include <string>
 
 namespace brisq {
@@ -14,8 +15,8 @@ public:
     /// The extra text that makes a notice offer the newer client.
     static constexpr const char* DOWNLOAD = "Download";
 
-    /// For an invitation `extra` is its slot in the common controller's stack and `extraText` the inviter's uid.
-    CNoticeDlg(std::string_view text, int type, int extra = 0, int tblIdx = 0, int seatIdx = -1,
+    /// Every button first calls `close`. For an invitation `extraText` is the inviter's uid.
+    CNoticeDlg(std::string_view text, int type, std::function<void()> close, int tblIdx = 0, int seatIdx = -1,
                std::string extraText = {});
 
     bool bClosed = false; ///< "No" or the single button has been pressed.
@@ -26,13 +27,13 @@ public:
     void CoverWholly(bool whole);
 
 private:
-    void DestroyNoticeDlg();
     void OnOptionYes();
     void OnOptionNo();
     void AcceptInvitation();
 
-    int _type, _extra, _tblIdx, _seatIdx;
+    int _type, _tblIdx, _seatIdx;
     std::string _extra_s;
+    std::function<void()> m_close;
 };
 
 } // namespace brisq

@@ -5,9 +5,9 @@
 #include "platform/Browser.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CButtonImage.h"
-#include "velmo/general/CCommonCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brisq {
 namespace {
@@ -23,10 +23,10 @@ std::string_view AfterKey(std::string_view data, std::string_view key, std::stri
 
 } // namespace
 
-CPromoDlg::CPromoDlg(std::string_view image) {
+CPromoDlg::CPromoDlg(std::string_view image, std::function<void()> close) {
     const double width = Add<Bitmap>(image)->Width();
 
-    auto cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [] { Main::commonCtrl->DestroyPromoDlg(); });
+    auto cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", std::move(close));
     cross->MoveTo(width - cross->Width() - 5, 5);
 
     auto shopBtn = Add<CButton>("SHOP", 70, 30, 22);

@@ -4,14 +4,14 @@
 #include "velmo/display/gateway/CGateway.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Label.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/util/Numbers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace brisq {
 
-CGatewayLayer::CGatewayLayer(bool bForce) : m_bForce(bForce) {
+CGatewayLayer::CGatewayLayer(bool bForce, std::function<void()> close) : m_bForce(bForce) {
     const double scale = Main::gameScaleY;
     const double width = 600 * scale, titleHeight = 50 * scale;
     MoveTo(290 * Main::gameScaleY, 100 * Main::gameScaleX);
@@ -31,7 +31,7 @@ CGatewayLayer::CGatewayLayer(bool bForce) : m_bForce(bForce) {
 
     if (bForce)
         return;
-    const auto cross = Add<CButtonImage>("img/cross_mo.png", "img/cross.png", [this] { Destroy(); });
+    const auto cross = Add<CButtonImage>("img/cross_mo.png", "img/cross.png", std::move(close));
     cross->SetScale(scale);
     const double margin = (titleHeight - cross->Height()) / 2;
     cross->MoveTo(width - margin - cross->Width(), margin);
@@ -39,10 +39,6 @@ CGatewayLayer::CGatewayLayer(bool bForce) : m_bForce(bForce) {
 
 void CGatewayLayer::Process() {
     gateway->Process();
-}
-
-void CGatewayLayer::Destroy() {
-    Main::commonCtrl->DestroyGatewayLayer();
 }
 
 } // namespace brisq
