@@ -5,6 +5,8 @@
 #include "Main.h"
 #include "velmo/general/CCommonCtrl.h"
 
+#include <utility>
+
 namespace brisq::common {
 
 namespace {
@@ -276,6 +278,12 @@ void CreateChallengeLeaderBoard() {
 }
 void SetMyLobbyName(const std::string& name) {
     Ctrl().myLobbyName = name;
+}
+std::vector<Reason> AtTable(std::vector<Reason> more) {
+    return CCommonCtrl::AtTable(std::move(more));
+}
+std::vector<Reason> Players() {
+    return CCommonCtrl::Players();
 }
 
 } // namespace brisq::common

@@ -31,6 +31,7 @@ class ProvisRankings;
 class Rankings;
 struct ColorTransform;
 struct CProfile;
+struct Reason;
 
 /// One row of the daily challenge's results.
 struct DailyResult {
@@ -172,6 +173,10 @@ ProvisRankings* ProvisionalRankingsDlg();
 void UpdateDailyResultsData(std::vector<DailyResult> rows);
 void CreateChallengeLeaderBoard();
 void SetMyLobbyName(const std::string& name);
+/// What a question at the player's table asks about besides `more`: the player's place there and the connection.
+std::vector<Reason> AtTable(std::vector<Reason> more);
+/// The seated players at the player's table, as reasons, when the player is one of them.
+std::vector<Reason> Players();
 
 } // namespace common
 

@@ -5,8 +5,8 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CChatField.h"
 #include "velmo/util/DurationText.h"
 
@@ -289,7 +289,7 @@ void CDailyRunoutsBoard::MouseDown(double px, double py) {
         tourneyCountDownText->MouseDown(px, py);
     if (gotoTourneyBtn && gotoTourneyBtn->MouseDown(px, py)) {
         gotoTourneyBtn->MouseUp();
-        Main::commonCtrl->CreateGatewayLayer(false);
+        common::CreateGatewayLayer(false);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "velmo/display/awards/AwardCtrl.h"
 
-#include "Main.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <algorithm>
 
@@ -15,10 +14,10 @@ void AwardCtrl::Add(int type, int amount, std::string message, int awardId) {
 
 void AwardCtrl::Process() {
     // Over the cloth a chest would hide balls and take the presses meant for them.
-    if (awards.empty() || Main::commonCtrl->awardDlg || !Main::commonCtrl->InLobby())
+    if (awards.empty() || common::AwardOpen() || !common::InLobby())
         return;
     const AwardObj& award = awards.back();
-    Main::commonCtrl->CreateAward(award.type, award.amount, award.message, award.award_id);
+    common::CreateAward(award.type, award.amount, award.message, award.award_id);
     awards.pop_back();
 }
 

@@ -5,9 +5,9 @@
 #include "velmo/comms/wire/GameMessages.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/widgets/CNewFeature.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/util/Numbers.h"
 
@@ -43,7 +43,7 @@ Users& AllUsers() {
 }
 
 bool IsShown(int tableIdx) {
-    return tableIdx != -1 && tableIdx == Main::commonCtrl->myTableIdx;
+    return tableIdx != -1 && tableIdx == common::MyTableIdx();
 }
 
 } // namespace
@@ -100,7 +100,7 @@ void CBet::Draw() {
 }
 
 void CBet::Resize() {
-    if (_betButton && !Main::commonCtrl->InLobby())
+    if (_betButton && !common::InLobby())
         Draw();
 }
 
@@ -117,7 +117,7 @@ void CBet::ProposeBet(int tableIdx, int bet, int seatIdx) {
     if (!bets::Covers(AllUsers().GetMyVCash(), bet))
         Main::clientShell->SendServerBet(wire::BetNotice::DECLINED);
     else if (const auto proposer = Main::tableCtrl->GetPlayer(tableIdx, seatIdx))
-        Main::commonCtrl->CreateProposeBetDlg(*proposer, bet);
+        common::CreateProposeBetDlg(*proposer, bet);
 }
 
 void CBet::UpdateStatusInfo(std::string text) {
@@ -170,7 +170,7 @@ void CBet::BetButtonClick() {
 }
 
 void CBet::Init() {
-    if (!Main::commonCtrl->InLobby())
+    if (!common::InLobby())
         SetStatus(AllUsers().Me().seatIdx != -1);
 }
 

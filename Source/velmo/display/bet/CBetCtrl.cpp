@@ -4,8 +4,9 @@
 #include "velmo/display/bet/CBet.h"
 #include "velmo/display/bet/CBetSetDlg.h"
 #include "velmo/display/bet/CVCashBox.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Common.h"
+#include "velmo/general/PopUpStack.h"
 
 namespace brisq {
 
@@ -27,7 +28,7 @@ void CBetCtrl::CreateBetSetDlg() {
         dialog.MoveTo(game.x + Main::_tableWidth / 2 + fromCentreX - box.width / 2,
                       game.y + Main::_tableHeight / 2 + fromCentreY - box.height / 2);
     };
-    CCommonCtrl::KeepInWindow(*_betSetDlg);
+    common::KeepInWindow(*_betSetDlg);
     // Its parts are sized for the stage's scale. Made again, it keeps the amount chosen.
     _betSetDlg->reopen = [this](Panel& old) -> Panel* {
         const int amount = static_cast<CBetSetDlg&>(old).betNumBox->Value();
@@ -35,8 +36,7 @@ void CBetCtrl::CreateBetSetDlg() {
         _betSetDlg->betNumBox->Reset(amount);
         return _betSetDlg.get();
     };
-    CCommonCtrl& common = *Main::commonCtrl;
-    common.popUps.Ask(_betSetDlg, CCommonCtrl::AtTable(CCommonCtrl::Players()), [this] { DestroyBetSetDlg(); });
+    common::PopUps().Ask(_betSetDlg, common::AtTable(common::Players()), [this] { DestroyBetSetDlg(); });
 }
 
 void CBetCtrl::DestroyBetSetDlg() {
@@ -61,7 +61,7 @@ void CBetCtrl::Process() {
 }
 
 void CBetCtrl::Resize() {
-    // The dialog follows the window with the other pop-ups (CCommonCtrl::KeepInWindow).
+    // The dialog follows the window with the other pop-ups (common::KeepInWindow).
     _betDisp->Resize();
 }
 

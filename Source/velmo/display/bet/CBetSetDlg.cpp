@@ -7,9 +7,9 @@
 #include "velmo/display/bet/CVCashBox.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 
 #include <algorithm>
@@ -52,9 +52,9 @@ void CBetSetDlg::ReleaseMouse() {
 void CBetSetDlg::OnOkClick() {
     Close();
     const int amount = betNumBox->Value();
-    const bool needsAnswer = !Main::tableCtrl->SeatAvailable(Main::commonCtrl->myTableIdx);
+    const bool needsAnswer = !Main::tableCtrl->SeatAvailable(common::MyTableIdx());
     if (Main::clientShell->SendServerProposeBet(amount))
-        ChatLine((needsAnswer ? "Suggesting Bet of " : "Table Bet is ") + CCommonCtrl::VCashFormat(amount), "994400");
+        ChatLine((needsAnswer ? "Suggesting Bet of " : "Table Bet is ") + common::VCashFormat(amount), "994400");
 }
 
 } // namespace brisq

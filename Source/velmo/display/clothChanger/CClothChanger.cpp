@@ -3,11 +3,13 @@
 #include "Main.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Bitmap.h"
+#include "platform/Color.h"
 #include "velmo/comms/Shell.h"
+#include "velmo/display/render/HueColorMatrixFilter.h"
 #include "velmo/display/widgets/CLevelRequired.h"
 #include "velmo/display/widgets/Label.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,7 +21,6 @@ namespace {
 constexpr Rect TINTED_AREA{8, 8, 504, 248};
 
 std::vector<ItemChooser::Item> Cloths() {
-    CCommonCtrl& common = *Main::commonCtrl;
     const auto plain = AssetLibrary::GetBitmapData("img/table512x256.png");
 
     std::vector<ItemChooser::Item> cloths;
@@ -28,8 +29,8 @@ std::vector<ItemChooser::Item> Cloths() {
                                cloth == 0 ? plain : nullptr};
         if (cloth > 0) {
             // Most players never look at most cloths, so each swatch is tinted when first shown.
-            common.SetClothType(cloth, false);
-            item.paint = [plain, filter = common._clothFilter.get_Filter(), tint = common._clothColorTransform] {
+            common::SetClothType(cloth, false);
+            item.paint = [plain, filter = common::ClothFilter().get_Filter(), tint = common::ClothColorTransform()] {
                 // In the order in which the table's cloth is tinted, or the swatch would show another colour.
                 const auto swatch = plain->Crop(plain->Bounds());
                 swatch->ApplyColorTransform(TINTED_AREA, tint);
@@ -40,7 +41,7 @@ std::vector<ItemChooser::Item> Cloths() {
         cloths.push_back(std::move(item));
     }
     // The first table is drawn with whatever tint was worked out last.
-    common.SetClothType(0, false);
+    common::SetClothType(0, false);
     return cloths;
 }
 
@@ -90,7 +91,7 @@ bool CClothChanger::CanSelect() const {
 }
 
 void CClothChanger::OnButtonClick() {
-    if (Main::tableCtrl->GameStarted(Main::commonCtrl->myTableIdx)) {
+    if (Main::tableCtrl->GameStarted(common::MyTableIdx())) {
         Refuse("Table cloth cannot be changed once the game has started");
     } else if (!Owns(ShownIndex())) {
         if (CheckFunds())

@@ -3,7 +3,7 @@
 #include "Main.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/widgets/CColorPicker.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
 
@@ -52,7 +52,7 @@ void CChatShortCutDlg::OnClick(const Event& event) {
     for (ShortCut& shortCut : _buttons) {
         if (shortCut.button.MouseDown(event.stageX, event.stageY)) {
             shortCut.button.MouseUp();
-            Main::clientShell->SendServerMsgRoom(shortCut.line, 0, Main::commonCtrl->colorPicker->hexColor);
+            Main::clientShell->SendServerMsgRoom(shortCut.line, 0, common::ColorPicker()->hexColor);
         }
     }
 }

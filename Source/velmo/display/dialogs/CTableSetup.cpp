@@ -16,9 +16,9 @@
 #include "velmo/display/widgets/CNumBox.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/display3D/CRender3D.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/uI/MouseCtrl.h"
 #include "velmo/util/Numbers.h"
 
@@ -58,7 +58,7 @@ void ApplyOnClient(const PersonalOptions& options) {
     Main::g_graphicsDetail = options.graphicsDetail;
     Main::g_shadowType = options.shadowMode;
     Main::g_bContrlType = options.controlType;
-    Main::commonCtrl->SetMessageRestriction(options.messageRestriction);
+    common::SetMessageRestriction(options.messageRestriction);
 }
 
 } // namespace
@@ -120,7 +120,7 @@ void CTableSetup::AddOptionRows() {
     gametypeNumBox->AddEventListener(Event::MOUSE_DOWN, this, [this] { UpdateCallShotsActive(); });
     // These two act at once and are not stored.
     showframerateCheckBox->AddEventListener(Event::CLICK, this,
-                                            [this] { Main::commonCtrl->ShowFPS(showframerateCheckBox->bChecked); });
+                                            [this] { common::ShowFPS(showframerateCheckBox->bChecked); });
     powerbarLeft->AddEventListener(
         Event::CLICK, this, [this] { Main::gameCtrl->console->powerBar->SetPositionLeft(powerbarLeft->bChecked); });
 }
@@ -158,9 +158,9 @@ void CTableSetup::ShowPersonalOptions() {
     antialiasCheckBox->Reset(Main::g_antiAlias != 0);
     texturesCheckBox->Reset(Main::bTextures);
     graphicsDetailNumBox->Reset(Main::g_graphicsDetail);
-    showframerateCheckBox->Reset(Main::commonCtrl->ShowsFPS());
+    showframerateCheckBox->Reset(common::ShowsFPS());
     controltypeNumBox->Reset(Main::g_bContrlType);
-    messageRestrictionNumBox->Reset(Main::commonCtrl->GetMessageRestriction());
+    messageRestrictionNumBox->Reset(common::MessageRestriction());
 }
 
 void CTableSetup::ShowTableOptions(bool callShots, int raceTo, int gameType, int tableType) {
@@ -205,7 +205,7 @@ void CTableSetup::UpdateCallShotsActive(bool allowed) {
 }
 
 void CTableSetup::Refresh() {
-    if (Main::commonCtrl->InLobby())
+    if (common::InLobby())
         return;
     const CTable& table = *Main::tableCtrl->ShownTable();
     ShowPersonalOptions();
@@ -242,7 +242,7 @@ void CTableSetup::OnOkClick() {
 
     Main::gameCtrl->ShowSetupDlg(false);
     console.mouseCtrl->ResetClick();
-    Main::commonCtrl->screenDisplay->Resize();
+    common::ScreenDisplay()->Resize();
 }
 
 bool CTableSetup::MayKeepGameType() const {
@@ -268,7 +268,7 @@ void CTableSetup::SendTableDetails() {
         console.drawTable->SetDrawBallStats(gameType);
     }
     console.ShowEndPracticeButton(false);
-    Main::clientShell->SendServerTableDetails(Main::commonCtrl->myTableIdx, callShots, raceTo, gameType, tableType);
+    Main::clientShell->SendServerTableDetails(common::MyTableIdx(), callShots, raceTo, gameType, tableType);
 }
 
 PersonalOptions CTableSetup::ChosenOptions() const {

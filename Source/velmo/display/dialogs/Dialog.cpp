@@ -5,9 +5,9 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/Label.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <cmath>
 #include <utility>
@@ -55,19 +55,19 @@ void Dialog::ReportPointer() {
 
 void Dialog::SetPointerOver(bool over) {
     if (std::exchange(m_pointerOver, over) || over)
-        Main::commonCtrl->bMouseOverDialog = over;
+        common::SetMouseOverDialog(over);
 }
 
 void Dialog::PutOpponentInPlay(bool putBack) {
     const Console& console = *Main::gameCtrl->console;
-    const int tableIdx = Main::commonCtrl->myTableIdx;
+    const int tableIdx = common::MyTableIdx();
     if (tableIdx != -1)
         Main::clientShell->SendServerPlayerTurn(tableIdx, !Main::tableCtrl->GetTurn(tableIdx),
                                                 putBack ? console.bBallInHandPrev : console.bBallInHand, putBack);
 }
 
 void Dialog::PlayOn() {
-    const int tableIdx = Main::commonCtrl->myTableIdx;
+    const int tableIdx = common::MyTableIdx();
     if (tableIdx != -1)
         Main::clientShell->SendServerPlayerTurn(tableIdx, Main::tableCtrl->GetTurn(tableIdx),
                                                 Main::gameCtrl->console->bBallInHand, false);

@@ -25,7 +25,7 @@ protected:
     std::shared_ptr<CButton> AddButton(std::string_view label, const Rect& place, double fontSize, Action action);
     /// The large pair, either side of the centre line.
     void AddYesNo(double top, Action yes, Action no);
-    /// Keeps CCommonCtrl::bMouseOverDialog set while the pointer is over the dialog, and no longer than it is shown.
+    /// Keeps common::MouseOverDialog() true while the pointer is over the dialog, and no longer than it is shown.
     void ReportPointer();
 
     /// The answer that the dialogs about fouls share: hands the turn back, with `putBack` from the position before.

@@ -6,7 +6,7 @@
 #include "velmo/comms/wire/LobbyListPage.h"
 #include "velmo/display/gateway/CGatewayObj.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -33,8 +33,8 @@ void CGateway::GetGatewayData() {
         for (const wire::LobbyListing& lobby : wire::ReadLobbyList(page.value_or("")))
             Add(lobby);
         // With nothing to choose, the list would only hide the overlay's offer to log in again.
-        if (const auto& overlay = Main::commonCtrl->mDisconnectCtrl; obj.empty() && overlay && overlay->visible)
-            Main::commonCtrl->DestroyGatewayLayer();
+        if (const CDisconnectCtrl* overlay = common::DisconnectCtrl(); obj.empty() && overlay && overlay->visible)
+            common::DestroyGatewayLayer();
     });
 }
 

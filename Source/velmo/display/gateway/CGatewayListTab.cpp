@@ -1,11 +1,10 @@
 #include "velmo/display/gateway/CGatewayListTab.h"
 
-#include "Main.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 
 namespace brisq {
 
 CGatewayListTab::CGatewayListTab(double width, double height)
-    : LobbyTab("Lobby Select", width, height, [] { Main::commonCtrl->CreateGatewayLayer(false); }) {}
+    : LobbyTab("Lobby Select", width, height, [] { common::CreateGatewayLayer(false); }) {}
 
 } // namespace brisq

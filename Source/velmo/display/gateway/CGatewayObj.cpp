@@ -5,7 +5,7 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 
 #include <fmt/format.h>
 
@@ -56,7 +56,7 @@ std::string CGatewayObj::Details() const {
 }
 
 void CGatewayObj::OnClick() const {
-    CConnectCtrl& connection = *Main::commonCtrl->mConnectCtrl;
+    CConnectCtrl& connection = *common::ConnectCtrl();
     if (Main::clientShell->bLoggedIn)
         connection.SwitchLobby(m_lobby.host, m_lobby.port);
     else

@@ -8,7 +8,7 @@
 #include "velmo/display/widgets/CNewFeatureSprite.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/gui/CMessageCtrl.h"
 
 #include <fmt/format.h>
@@ -75,7 +75,7 @@ void CPurchasePacks::Init() {
 void CPurchasePacks::OnOrderClick() {
     ChatLine("Visiting Shop...", "119911");
     if (Stage::Current().GetDisplayState() != DisplayState::NORMAL)
-        Main::commonCtrl->screenDisplay->SetFullScreen(false);
+        common::ScreenDisplay()->SetFullScreen(false);
     OpenLink(Main::settings.website + "/shop.php");
 }
 

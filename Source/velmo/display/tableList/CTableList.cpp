@@ -3,9 +3,9 @@
 #include "Main.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/tableList/CTableListObj.h"
-#include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/util/Numbers.h"
 
 #include <fmt/format.h>
@@ -168,8 +168,7 @@ void CTableList::ResetAll() {
 }
 
 void CTableList::MouseDown(double px, double py) {
-    const CCommonCtrl& common = *Main::commonCtrl;
-    if (common.bMouseOverDialog || common.gatewaylayer || Main::mouseOverSpriteLayer != -1)
+    if (common::MouseOverDialog() || common::GatewayLayer() || Main::mouseOverSpriteLayer != -1)
         return;
     // The rows at both ends reach beyond the list, where they do not show.
     if (Area().Contains(px, py))
@@ -179,7 +178,7 @@ void CTableList::MouseDown(double px, double py) {
 }
 
 void CTableList::MouseMove(double px, double py) {
-    if (Main::commonCtrl->gatewaylayer)
+    if (common::GatewayLayer())
         return;
     const bool overRows = Area().Contains(px, py) && Main::mouseOverSpriteLayer == -1;
     for (const auto& row : obj)

@@ -4,7 +4,7 @@
 #include "velmo/comms/datatypes/User.h"
 #include "velmo/display/render/CRenderEngine.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/Common.h"
 #include "velmo/session/CFacebook.h"
 #include "velmo/session/CSession.h"
 #include "velmo/util/Numbers.h"
@@ -95,7 +95,7 @@ void CTitlePage::Resize() {
 
 void CTitlePage::MouseDown(double x, double y) {
     if (loginFacebookRSprite.MouseDown(x, y))
-        Main::commonCtrl->sessionCtrl->facebookSession->Login();
+        common::SessionCtrl()->facebookSession->Login();
     else if (loginGuestRSprite.MouseDown(x, y))
         LogInAsGuest();
 }
@@ -109,7 +109,7 @@ void CTitlePage::LogInAsGuest() {
     if (!Main::settings.bLocal)
         UpdateDebugInfo("login guest - 1");
     Main::fbProfileData->SetGuest();
-    Main::commonCtrl->sessionCtrl->SetMyLoginType(LOGIN_GUEST);
+    common::SessionCtrl()->SetMyLoginType(LOGIN_GUEST);
     Main::start();
 }
 
