@@ -1,9 +1,9 @@
 #include "velmo/display/adverts/Rankings.h"
 
-#include "Main.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/util/Utf8.h"
 
+#include <string>
 #include <utility>
 
 namespace brisq {
