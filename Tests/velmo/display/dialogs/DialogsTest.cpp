@@ -93,6 +93,23 @@ TEST_F(Dialogs, TheJoinQuestionPutsItsTermsTwentyFromTheTopAndItsQuestionForty) 
     EXPECT_THAT(tops, ElementsAre(Pair("Sit at Table?", 40), Pair("Table Bet is $5.00, Race To: 3", 20)));
 }
 
+TEST_F(Dialogs, AJoinQuestionClosesThroughItsOwnersCallOnceAndBeforeItSends) {
+    for (const std::string_view answer : {"No", "Yes"}) {
+        SCOPED_TRACE(answer);
+        client.ForgetSent();
+        std::vector<size_t> sentOnClosing;
+        const auto question = Main::_contentLayer->Add<CJoinTableDlg>(
+            TABLE, 1, "Table Bet is $5.00, Race To: 3", CJoinTableDlg::JOIN,
+            [&] { sentOnClosing.push_back(client.Sent<wire::JoinRequest>().size()); });
+        question->MoveTo(0, 0);
+        client.ClickText(answer);
+
+        EXPECT_THAT(sentOnClosing, ElementsAre(0U));
+        EXPECT_THAT(client.Sent<wire::JoinRequest>(), SizeIs(answer == "Yes" ? 1 : 0));
+        question->RemoveFromParent();
+    }
+}
+
 TEST_F(Dialogs, LeavingAGameMustBeConfirmed) {
     StartMatch();
     Screen().drawTable->OnCrossClick();
