@@ -43,7 +43,7 @@ void OfferUpdate(std::shared_ptr<CNoticeDlg>& owner, const std::string& version)
     Retire(owner);
     // Its button closes the common controller's notice, if one is open, and leaves this one up as the client quits.
     owner = Main::_contentLayer->Add<CNoticeDlg>(
-        "Update available! v" + version, CNoticeDlg::NOTICE, [] { Main::commonCtrl->DestroyNoticeDlg(); }, 0, -1,
+        "Update available! v" + version, CNoticeDlg::NOTICE, [] { common::DestroyNoticeDlg(); }, 0, -1,
         CNoticeDlg::DOWNLOAD);
     owner->MoveTo((Main::_screenWidth - owner->Width()) / 2, 0.3 * Main::_screenHeight - owner->Height() / 2);
 }
