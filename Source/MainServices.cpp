@@ -10,7 +10,7 @@
 #include "velmo/display/adverts/CPostPopUp.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/Common.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 #include "velmo/session/CFacebook.h"
 #include "velmo/session/CSession.h"
 

@@ -16,7 +16,7 @@
 #include "velmo/general/Common.h"
 #include "velmo/general/LobbyView.h"
 #include "velmo/general/PopUpView.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 
 #include <fmt/format.h>
 

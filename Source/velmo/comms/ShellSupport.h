@@ -7,7 +7,7 @@
 #include "velmo/display/render/TextStyle.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/Common.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 
 /// What the Shell's source files share.
 namespace brisq::shell {

@@ -8,6 +8,7 @@
 #include "velmo/general/Common.h"
 #include "velmo/general/LobbyView.h"
 #include "velmo/general/PopUpStack.h"
+#include "velmo/gui/CMessageCtrl.h"
 #include "velmo/session/CFacebook.h"
 #include "velmo/session/CSession.h"
 #include "velmo/util/Numbers.h"

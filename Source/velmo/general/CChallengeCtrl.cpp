@@ -5,7 +5,7 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 
 namespace brisq {
 

@@ -22,7 +22,7 @@
 #include "velmo/general/Common.h"
 #include "velmo/general/PopUpStack.h"
 #include "velmo/general/RulesSnooker.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 #include "velmo/uI/MouseCtrl.h"
 #include "velmo/util/Numbers.h"
 

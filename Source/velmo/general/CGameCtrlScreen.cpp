@@ -22,7 +22,7 @@
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 
 #include <algorithm>
 #include <cmath>

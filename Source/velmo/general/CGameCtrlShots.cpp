@@ -18,7 +18,7 @@
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/PopUpStack.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 #include "velmo/uI/MouseCtrl.h"
 
 #include <fmt/format.h>

@@ -25,8 +25,8 @@
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/gui/CChatField.h"
-#include "velmo/gui/CMessageCtrl.h"
 #include "velmo/gui/CSendField.h"
+#include "velmo/gui/ChatLine.h"
 #include "velmo/util/Numbers.h"
 
 #include <fmt/format.h>

@@ -9,7 +9,7 @@
 #include "velmo/display/widgets/WidgetHost.h"
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/Common.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 
 namespace brisq {
 

@@ -15,7 +15,7 @@
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 #include "velmo/rules/Commentary.h"
 #include "velmo/rules/Referee.h"
 #include "velmo/uI/MouseCtrl.h"

@@ -3,7 +3,7 @@
 #include "velmo/display/render/CRenderSprite.h"
 #include "velmo/display/render/CRenderText.h"
 #include "velmo/display/widgets/ScrollGrip.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 
 #include <cstdint>
 #include <deque>

@@ -9,7 +9,7 @@
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CProfile.h"
 #include "velmo/general/Common.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 #include "velmo/session/CSession.h"
 #include "velmo/util/Numbers.h"
 

@@ -10,7 +10,7 @@
 #include "velmo/general/Common.h"
 #include "velmo/general/ShopView.h"
 #include "velmo/general/TableView.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "velmo/general/CGameCtrl.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/PopUpView.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 #include "velmo/util/Numbers.h"
 
 #include <fmt/format.h>

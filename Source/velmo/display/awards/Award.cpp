@@ -9,7 +9,7 @@
 #include "velmo/display/render/CRenderEngine.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 #include "velmo/util/Numbers.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 #include "velmo/util/Numbers.h"
 
 #include <fmt/format.h>

@@ -6,7 +6,7 @@
 #include "velmo/display/callShots/CCallShotPocket.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/TableArea.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 #include "velmo/physics/Table.h"
 #include "velmo/uI/MouseCtrl.h"
 

@@ -14,7 +14,7 @@
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 
 #include <fmt/format.h>
 

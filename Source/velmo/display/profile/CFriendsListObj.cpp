@@ -8,7 +8,7 @@
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/general/Common.h"
-#include "velmo/gui/CMessageCtrl.h"
+#include "velmo/gui/ChatLine.h"
 #include "velmo/session/CSession.h"
 
 #include <fmt/format.h>
