@@ -63,10 +63,10 @@ CCommonCtrl::CCommonCtrl()
     : awardCtrl(std::make_shared<AwardCtrl>()),
       playerList(std::make_unique<CPlayerList>(MAX_LISTED_PLAYERS, ToInt(250 * Main::gameScaleX), 406)),
       messageCtrl(std::make_unique<CMessageCtrl>()), playerListTab(std::make_shared<CListTab>()),
-      colorPicker(std::make_shared<CColorPicker>(CGameCtrl::ACCESS_LEVEL_COLORPICKER)),
-      imCtrl(std::make_shared<CIMCtrl>()), friendsList(std::make_shared<CFriendsList>()),
-      gameSearch(std::make_unique<CGameSearch>()), mConnectCtrl(std::make_shared<CConnectCtrl>()),
-      screenDisplay(std::make_shared<CScreenDisplay>()), sessionCtrl(std::make_shared<CSession>()) {
+      colorPicker(std::make_shared<CColorPicker>(game::ACCESS_LEVEL_COLORPICKER)), imCtrl(std::make_shared<CIMCtrl>()),
+      friendsList(std::make_shared<CFriendsList>()), gameSearch(std::make_unique<CGameSearch>()),
+      mConnectCtrl(std::make_shared<CConnectCtrl>()), screenDisplay(std::make_shared<CScreenDisplay>()),
+      sessionCtrl(std::make_shared<CSession>()) {
     playerListTab->MoveTo(playerList->x, playerList->y - playerListTab->Height());
     colorPicker->MoveTo(472, 490);
     imCtrl->y = Main::_screenHeight - imCtrl->m_barHeight;

@@ -66,8 +66,8 @@ CGameCtrl::CGameCtrl() = default;
 CGameCtrl::~CGameCtrl() = default;
 
 void CGameCtrl::Init() {
-    betDlg = std::make_shared<CBetCtrl>(ACCESS_LEVEL_BET);
-    shopDlg = std::make_shared<CShop>(ACCESS_LEVEL_SHOP);
+    betDlg = std::make_shared<CBetCtrl>(game::ACCESS_LEVEL_BET);
+    shopDlg = std::make_shared<CShop>(game::ACCESS_LEVEL_SHOP);
     shopDlg->x = x;
 
     shotTimer = std::make_unique<CShotTimer>();

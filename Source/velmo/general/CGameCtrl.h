@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 #include "velmo/comms/wire/Forward.h"
 #include "velmo/general/CPlayer.h"
+#include "velmo/general/Game.h"
 
 #include <array>
 #include <deque>
@@ -30,9 +31,6 @@ struct CTable;
 /// and results. Game messages wait in a queue until the balls on this screen have stopped.
 class CGameCtrl {
 public:
-    // The player level that each feature needs.
-    static constexpr int ACCESS_LEVEL_BET = 5, ACCESS_LEVEL_SHOP = 0, ACCESS_LEVEL_CUECHANGER = 1,
-                         ACCESS_LEVEL_COLORPICKER = 7;
     static constexpr int MAX_PLAYERS = 128;
 
     CGameCtrl();
@@ -138,12 +136,7 @@ public:
     /// shows on for the rest of its time.
     void UpdateTableTextLaidOut();
 
-    /// The places that the table's second line is written at, each following the table's layout.
-    enum class SecondLine {
-        UNDER_MAIN, ///< Below the main line: the start presses and the standing of a match.
-        WINNER,     ///< Above the main line: who has won.
-        CLOTH,      ///< Low on the cloth, drawn at the table's scale, which it keeps to at a resize.
-    };
+    using SecondLine = game::SecondLine;
     /// Writes on the second line, in place of what it showed, for `life` frames (-1 for ever).
     void ShowSecondLine(std::string text, SecondLine line, int life, double scale);
 

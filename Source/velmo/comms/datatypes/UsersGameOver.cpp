@@ -40,9 +40,9 @@ void Offer(const ShareOffer& offer) {
 }
 
 void CelebrateLevel(int level) {
-    if (level == CGameCtrl::ACCESS_LEVEL_BET)
+    if (level == game::ACCESS_LEVEL_BET)
         ChatLine("Congratulations, you can now access Betting Control.", "AA9966");
-    else if (level == CGameCtrl::ACCESS_LEVEL_COLORPICKER)
+    else if (level == game::ACCESS_LEVEL_COLORPICKER)
         ChatLine("Congratulations, you can now access Text Colours.", "AA9966");
     Offer({popup_view::Share::LEVEL_UP, level, fmt::format("Congrats! You have reached level {}!", level), "Level Up!",
            fmt::format("Congratulations! You have reached level {} on Brisq Pool", level),
