@@ -11,8 +11,8 @@
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/title/CTitlePage.h"
 #include "velmo/general/CCommonCtrl.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/CSendField.h"
 
 #include <algorithm>
@@ -70,12 +70,12 @@ void Main::Process() {
 
 void Main::ProcessControllers() {
     if (clientShell->bLoggedIn) {
-        gameCtrl->ProcessMessages();
+        game::ProcessMessages();
         commonCtrl->Process();
         if (commonCtrl->InLobby())
             lobbyCtrl->Process();
         else
-            gameCtrl->Process60FPS();
+            game::Process60FPS();
     } else {
         commonCtrl->ProcessLoggedOut();
     }
@@ -125,7 +125,7 @@ void Main::OnMouseDown(const Event& event) {
     if (commonCtrl->InLobby())
         lobbyCtrl->MouseDown(event.stageX, event.stageY);
     else
-        gameCtrl->MouseDown(event.stageX, event.stageY);
+        game::MouseDown(event.stageX, event.stageY);
     commonCtrl->MouseDown(event.stageX, event.stageY);
 }
 
@@ -137,7 +137,7 @@ void Main::OnMouseMove(const Event& event) {
     if (commonCtrl->InLobby())
         lobbyCtrl->MouseMove(event.stageX, event.stageY);
     else
-        gameCtrl->MouseMove(event.stageX, event.stageY);
+        game::MouseMove(event.stageX, event.stageY);
     if (g_bContrlType != CONTROL_TYPE_MOBILE || _bMouseDown)
         commonCtrl->MouseMove(event.stageX, event.stageY);
 }

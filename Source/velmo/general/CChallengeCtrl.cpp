@@ -3,8 +3,8 @@
 #include "Main.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/table/Console.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/ChatLine.h"
 
 namespace brisq {
@@ -26,7 +26,7 @@ void CChallengeCtrl::ProcessBasics() {
         ChatLine(line, "119911");
         stage = next;
     };
-    const Cue& cue = *Main::gameCtrl->console->cue;
+    const Cue& cue = *game::TheConsole()->cue;
     if (stage == Stage::TITLE)
         say("Challenge - " + std::string(challenges_list[_BASICS]), Stage::ASK_FOR_CLICK);
     else if (stage == Stage::ASK_FOR_CLICK)

@@ -20,9 +20,9 @@
 #include "velmo/display/widgets/FrameRateLabel.h"
 #include "velmo/display3D/CRender3D.h"
 #include "velmo/general/CConnectBanner.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/CChatField.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/gui/CSendField.h"
@@ -182,7 +182,7 @@ void CCommonCtrl::SetClothType(int type, bool apply) {
     if (preset.saturation != UNTINTED_CLOTH.saturation)
         _clothFilter.set_Saturation(preset.saturation);
 
-    const Console* console = apply && Main::gameCtrl ? Main::gameCtrl->console.get() : nullptr;
+    const Console* console = apply && game::Exists() ? game::TheConsole() : nullptr;
     if (!console)
         return;
     if (Main::b3D && Main::bTextures) {

@@ -34,10 +34,10 @@
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/display/widgets/Panel.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CTable.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -106,7 +106,7 @@ Rect Area(const DisplayObject& popUp) {
 /// left where it fits, else to their right. A window too narrow for either gets it against its nearer edge, where it
 /// hides the least of them.
 void KeepOffGameButtons(DisplayObject& popUp, const Rect& shown) {
-    const auto& buttons = Main::gameCtrl->console->gameButtons;
+    const auto& buttons = game::TheConsole()->gameButtons;
     if (Main::commonCtrl->InLobby() || !buttons)
         return;
     const Rect stack = buttons->StackBounds();
@@ -462,7 +462,7 @@ void CCommonCtrl::CreateJoinTableDlg(int tableIdx, int seatIdx, const std::strin
         if (InLobby()) {
             popUp.MoveTo(Main::_screenWidth / 2 - 110, Main::lobbyCtrl->lobbyTableList->y + 100);
         } else {
-            const CButtonRender* sitButton = Main::gameCtrl->console->drawTable->sit1PButton.get();
+            const CButtonRender* sitButton = game::TheConsole()->drawTable->sit1PButton.get();
             popUp.MoveTo(CentredX(popUp, Main::_tableWidth),
                          sitButton ? sitButton->y - 94 : CentredY(popUp, Main::_tableHeight));
         }
@@ -551,7 +551,7 @@ void CCommonCtrl::DestroyPromoDlg() {
 }
 
 void CCommonCtrl::CreateProposeBetDlg(const std::string& text, int bet) {
-    CBetCtrl& panel = *Main::gameCtrl->betDlg;
+    CBetCtrl& panel = *game::BetDlg();
     // The question takes the place of the player's own proposal, which is not sent yet: it would be drawn under the
     // question, and after an answer its OK would put the bet just agreed to another vote.
     panel.DestroyBetSetDlg();
@@ -559,7 +559,7 @@ void CCommonCtrl::CreateProposeBetDlg(const std::string& text, int bet) {
 }
 
 void CCommonCtrl::OpenProposeBetDlg(const std::string& text, int bet) {
-    const CBetCtrl& panel = *Main::gameCtrl->betDlg;
+    const CBetCtrl& panel = *game::BetDlg();
     CProposeBetDlg& dialog = Open(proposeBetDlg, text, bet, [this] { DestroyProposeBetDlg(); });
     dialog.MoveTo(panel.x, panel.y + panel.Height() + 40 * Main::gameScaleY);
     // Made again, it leaves open the proposal that the player has begun since it came.

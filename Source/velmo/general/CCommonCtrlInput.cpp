@@ -21,9 +21,9 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/general/CConnectBanner.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/CChatField.h"
 #include "velmo/gui/CSendField.h"
 #include "velmo/uI/MouseCtrl.h"
@@ -37,7 +37,7 @@ namespace brisq {
 namespace {
 
 Console& TableScreen() {
-    return *Main::gameCtrl->console;
+    return *game::TheConsole();
 }
 
 /// Whether the table is on screen and the player is to play. Ask again after anything that may send a request, as
@@ -53,7 +53,7 @@ Ball& CueBall() {
 } // namespace
 
 void CCommonCtrl::MouseDown(double x, double y) {
-    m_pressInCueShop = Main::gameCtrl->cueChangerEx->Covers(x, y);
+    m_pressInCueShop = game::CueChangerEx()->Covers(x, y);
     if (imCtrl->OverIM() || m_pressInCueShop || (m_connectBanner && m_connectBanner->Covers(x, y)))
         return;
     bMouseDown = true;
@@ -76,7 +76,7 @@ void CCommonCtrl::MouseDown(double x, double y) {
     }
 
     screenDisplay->OnMouseDown(x, y);
-    CShop& shop = *Main::gameCtrl->shopDlg;
+    CShop& shop = *game::ShopDlg();
     m_pressOnShop = shop.bShow && shop._bMouseOver;
     if (shop.IsShowing() && !shop._bMouseOver)
         shop.Show(false);
@@ -88,7 +88,7 @@ void CCommonCtrl::MouseDown(double x, double y) {
 
 void CCommonCtrl::OfferPressToShot(double x, double y) {
     const Console& console = TableScreen();
-    const bool onCueBall = Main::gameCtrl->bBallMouseDown;
+    const bool onCueBall = game::BallMouseDown();
     switch (Main::g_bContrlType) {
     case Main::CONTROL_TYPE_PC_BASIC:
         if (onCueBall) {
@@ -162,7 +162,7 @@ void CCommonCtrl::ReleaseControl(double x, double y) {
         return;
     }
     const Console& console = TableScreen();
-    Main::gameCtrl->betDlg->ReleaseMouse();
+    game::BetDlg()->ReleaseMouse();
     console.powerBar->MouseUp();
     if (!MyShot())
         return;
@@ -173,7 +173,7 @@ void CCommonCtrl::ReleaseControl(double x, double y) {
 
 void CCommonCtrl::MouseRightDown() {
     bMouseDownRight = true;
-    if (!MyShot() || Main::gameCtrl->cueChangerEx->Covers(mouseX, mouseY))
+    if (!MyShot() || game::CueChangerEx()->Covers(mouseX, mouseY))
         return;
     const Console& console = TableScreen();
     if (console.cue->select == Cue::AIMING) {
@@ -195,14 +195,14 @@ void CCommonCtrl::MouseRightUp(double /*x*/, double /*y*/) {
 }
 
 void CCommonCtrl::MouseWheel(int delta) {
-    if (!InLobby() && !Main::gameCtrl->cueChangerEx->Covers(mouseX, mouseY))
+    if (!InLobby() && !game::CueChangerEx()->Covers(mouseX, mouseY))
         TableScreen().mouseCtrl->MouseWheel(std::clamp(delta, -1, 1));
 }
 
 void CCommonCtrl::ProcessBallInHand() {
     if (!cueBallGrab || !TableScreen().bBallInHand)
         return;
-    CueBall().SetPosition(ToInt(mouseX - Main::gameCtrl->x), ToInt(mouseY - Main::gameCtrl->y));
+    CueBall().SetPosition(ToInt(mouseX - game::OffsetX()), ToInt(mouseY - game::OffsetY()));
     CueBall().CueBallGrab();
 }
 

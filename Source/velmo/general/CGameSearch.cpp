@@ -9,9 +9,9 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CButtonRender.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,19 +45,18 @@ std::string SearchText(int dots) {
 /// instead just right of what the rail carries from there, the row of buttons, the Challenge button, the top middle
 /// pocket and the "Next Ball:" strip.
 double TableBannerLeft(double width, double height) {
-    const CGameCtrl& game = *Main::gameCtrl;
-    const Console& console = *game.console;
+    const Console& console = *game::TheConsole();
     const double scale = Main::gameScaleY;
     std::vector<Rect> taken = {DrawTable::TopMiddlePocket()};
-    if (game.bCreatedRenderEngine)
+    if (game::CreatedRenderEngine())
         taken.push_back(
-            {game.ButtonRowLeft(), 0, game.ButtonRowRight() - game.ButtonRowLeft(), CGameCtrl::ButtonRowHeight()});
+            {game::ButtonRowLeft(), 0, game::ButtonRowRight() - game::ButtonRowLeft(), game::ButtonRowHeight()});
     if (console.gameButtons)
         if (const CRenderSprite& challenge = console.gameButtons->gameChallengeRSprite; challenge.IsDrawn())
             taken.push_back({challenge.x, challenge.y, challenge.width, challenge.height});
     if (console.drawTable && console.drawTable->drawSnookerStats)
         taken.push_back(console.drawTable->drawSnookerStats->Bounds());
-    Rect place{TABLE_LEFT * scale + game.x, 0, width, height};
+    Rect place{TABLE_LEFT * scale + game::OffsetX(), 0, width, height};
     for (bool moved = true; moved;) {
         moved = false;
         for (const Rect& thing : taken)
@@ -93,7 +92,7 @@ void CGameSearch::StopSearch() {
     MyStatus() = IDLE;
     bTimerOn = false;
     Main::clientShell->SendServerSearchStatus(IDLE);
-    if (const auto& buttons = Main::gameCtrl->console->gameButtons)
+    if (const auto& buttons = game::TheConsole()->gameButtons)
         buttons->ShowGameSearch(true);
 }
 

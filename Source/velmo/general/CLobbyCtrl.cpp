@@ -22,8 +22,8 @@
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CConnectBanner.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/CChatField.h"
 #include "velmo/gui/CSendField.h"
 #include "velmo/gui/ChatLine.h"
@@ -91,7 +91,7 @@ CLobbyCtrl::CLobbyCtrl() {
 CLobbyCtrl::~CLobbyCtrl() = default;
 
 void CLobbyCtrl::CreateLobby() {
-    Main::gameCtrl->DestroyRenderEngineGame();
+    game::DestroyRenderEngineGame();
     if (bLobbyCreated)
         return;
 
@@ -136,7 +136,7 @@ void CLobbyCtrl::ClearRenderEngine() {
     common.playerList->RemoveFromRender();
     common.gameSearch->Destroy();
     common.imCtrl->RemoveFromRender();
-    Main::gameCtrl->console->RemoveControlsHelper();
+    game::TheConsole()->RemoveControlsHelper();
 }
 
 void CLobbyCtrl::AddObjects() {
@@ -395,7 +395,7 @@ void CLobbyCtrl::ExitLobby() {
     common.DestroyGatewayListTab();
     common.DestroyGatewayLayer();
 
-    Console& console = *Main::gameCtrl->console;
+    Console& console = *game::TheConsole();
     console.HideSightLines();
     console.HideGhostBall();
 }

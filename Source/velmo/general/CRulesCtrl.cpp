@@ -2,9 +2,9 @@
 
 #include "Main.h"
 #include "velmo/display/table/Console.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/uI/MouseCtrl.h"
 
 namespace brisq {
@@ -60,7 +60,7 @@ void CRulesCtrl::SetPrevious(int ballInHand) {
 
 void CRulesCtrl::UpdateControls() {
     if (Main::tableCtrl->MyShot())
-        Main::gameCtrl->console->mouseCtrl->ResetClick();
+        game::TheConsole()->mouseCtrl->ResetClick();
 }
 
 void CRulesCtrl::SendServerWinner(bool conceded) {

@@ -11,11 +11,11 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/uI/MouseCtrl.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ Users& AllUsers() {
 }
 
 CBet& BetWidget() {
-    return *Main::gameCtrl->betDlg->_betDisp;
+    return *game::BetDlg()->_betDisp;
 }
 
 bool IsShown(int tableIdx) {
@@ -41,8 +41,8 @@ bool PlayerIsOnTurn(const CTable& table) {
 }
 
 void RestartShotClock() {
-    Main::gameCtrl->shotTimer->Reset();
-    Main::gameCtrl->shotTimer->Start();
+    game::ShotTimer()->Reset();
+    game::ShotTimer()->Start();
 }
 
 } // namespace
@@ -198,7 +198,7 @@ void CTableCtrl::SetBet(int tableIdx, int bet) {
 void CTableCtrl::SetSimEnd(int tableIdx, bool ended) {
     if (CTable* table = Table(tableIdx)) {
         table->bSimEnd = ended;
-        Main::gameCtrl->console->controlsHelper->ResetHelpDelay();
+        game::TheConsole()->controlsHelper->ResetHelpDelay();
     }
 }
 
@@ -224,7 +224,7 @@ void CTableCtrl::SetTableSecurity(int tableIdx, int security) {
     table->tableSecurity = security;
     // News of other tables must not undo what the player is choosing in the open dialog.
     if (IsShown(tableIdx))
-        Main::gameCtrl->tableSetupDlg->Refresh();
+        game::TableSetupDlg()->Refresh();
     if (security == CTable::PRIVATE)
         common::DestroyInviteDlgTableIdx(tableIdx);
 }
@@ -267,7 +267,7 @@ void CTableCtrl::UpdateStarted(int tableIdx, int pressedP1, int pressedP2) {
     table->bPressedStart = {pressedP1 == 1, pressedP2 == 1};
     table->bGameStarted = table->BothPressedStart();
     if (table->bGameStarted && IsShown(tableIdx))
-        Main::gameCtrl->console->drawTable->UpdateTableButtons();
+        game::TheConsole()->drawTable->UpdateTableButtons();
 }
 
 void CTableCtrl::UpdateHost(int tableIdx, const std::optional<std::string>& uid) {
@@ -299,23 +299,22 @@ void CTableCtrl::UpdatePractice(int tableIdx, int practice) {
         return;
     }
 
-    CGameCtrl& game = *Main::gameCtrl;
-    game.console->mouseCtrl->ResetClick(false, practice == 0);
-    game.ShowUndoButton(false);
+    game::TheConsole()->mouseCtrl->ResetClick(false, practice == 0);
+    game::ShowUndoButton(false);
     table->practice = practice;
 
     if (practice != 0) {
         BetWidget().RemoveEventListeners();
         RestartShotClock();
         common::DestroyRankingsDlg();
-        game.console->DestroyButtonsDlg();
+        game::TheConsole()->DestroyButtonsDlg();
     } else {
         if (!table->BothPressedStart())
             BetWidget().AddEventListeners();
-        game.shotTimer->Stop();
-        game.shotTimer->Show(false);
+        game::ShotTimer()->Stop();
+        game::ShotTimer()->Show(false);
     }
-    game.UpdateTableText();
+    game::UpdateTableText();
 }
 
 void CTableCtrl::UpdateTableJoinData(const std::string& uid, int tableIdx) {
@@ -331,10 +330,10 @@ void CTableCtrl::UpdateTableSitData(const std::string& uid, int tableIdx, int se
     if (!table->UpdateSit(uid, seatIdx) || !IsShown(tableIdx))
         return;
 
-    Main::gameCtrl->UpdateTableText();
+    game::UpdateTableText();
     if (table->IsFull() && AllUsers().Me().searchGameStatus != 0)
         common::GameSearch()->StopSearch();
-    Main::gameCtrl->console->drawTable->UpdateTableButtons();
+    game::TheConsole()->drawTable->UpdateTableButtons();
     BetWidget().AddEventListeners();
     RestartShotClock();
 }
@@ -348,8 +347,8 @@ void CTableCtrl::UpdateTableStandData(std::string uid, int tableIdx) {
     if (table->UpdateStand(uid) && AllUsers().Myself(uid))
         BetWidget().RemoveEventListeners();
     if (IsShown(tableIdx)) {
-        Main::gameCtrl->UpdateTableText();
-        Main::gameCtrl->console->drawTable->UpdateTableButtons();
+        game::UpdateTableText();
+        game::TheConsole()->drawTable->UpdateTableButtons();
     }
 }
 
@@ -373,7 +372,7 @@ void CTableCtrl::ResetForMatchOver(int tableIdx) {
     if (!table)
         return;
     table->ResetMatch();
-    if (CGameButtons* buttons = Main::gameCtrl->console->gameButtons.get())
+    if (CGameButtons* buttons = game::TheConsole()->gameButtons.get())
         buttons->UpdateButtons();
 }
 

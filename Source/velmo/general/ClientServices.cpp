@@ -7,8 +7,8 @@
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/WidgetHost.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/ChatLine.h"
 
 namespace brisq {
@@ -44,8 +44,8 @@ public:
 private:
     /// Null in the lobby, where the state that the cue was left in means nothing.
     static const Console* TableScreen() {
-        const bool atTable = Main::commonCtrl && !common::InLobby() && Main::gameCtrl;
-        return atTable ? Main::gameCtrl->console.get() : nullptr;
+        const bool atTable = Main::commonCtrl && !common::InLobby() && game::Exists();
+        return atTable ? game::TheConsole() : nullptr;
     }
     static bool AimFollowsPointer() {
         const Console* console = TableScreen();

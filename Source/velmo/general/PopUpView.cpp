@@ -8,8 +8,8 @@
 #include "velmo/display/dialogs/CNoticeDlg.h"
 #include "velmo/display/dialogs/CTableSetup.h"
 #include "velmo/display/table/CScreenDisplay.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 
 #include "Main.h"
 
@@ -18,7 +18,7 @@ namespace brisq::popup_view {
 namespace {
 
 CBet& Bet() {
-    return *Main::gameCtrl->betDlg->_betDisp;
+    return *game::BetDlg()->_betDisp;
 }
 
 CScreenDisplay::ShareType ShareType(Share what) {
@@ -68,11 +68,11 @@ void AddAward(int type, int amount, std::string message, int awardId) {
 }
 
 void LoadTableOptions(int32_t word) {
-    Main::gameCtrl->tableSetupDlg->LoadOptionsWord(word);
+    game::TableSetupDlg()->LoadOptionsWord(word);
 }
 
 void ResetTableOptions(bool callShots, int raceTo, int gameType, int tableType) {
-    Main::gameCtrl->tableSetupDlg->Reset(callShots, raceTo, gameType, tableType);
+    game::TableSetupDlg()->Reset(callShots, raceTo, gameType, tableType);
 }
 
 void ProposeBet(int tableIdx, int bet, int seatIdx) {
@@ -88,7 +88,7 @@ void ShowBetOutcome(std::string text) {
 }
 
 void UpdateLevelBadge() {
-    if (const auto& badge = Main::gameCtrl->myLevel)
+    if (CLevel* badge = game::MyLevel())
         badge->Init();
 }
 

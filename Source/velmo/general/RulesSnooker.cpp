@@ -11,10 +11,10 @@
 #include "velmo/display/table/BallSet.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/ChatLine.h"
 #include "velmo/rules/Commentary.h"
 #include "velmo/rules/Referee.h"
@@ -34,7 +34,7 @@ namespace {
 constexpr const char* REFEREE_COLOUR = "997711";
 
 Console& Screen() {
-    return *Main::gameCtrl->console;
+    return *game::TheConsole();
 }
 
 int TableIdx() {
@@ -272,7 +272,7 @@ void RulesSnooker::StartVisit() {
     UpdateScores();
     Screen().cue->UpdatePlayersCue();
 
-    CShotTimer& clock = *Main::gameCtrl->shotTimer;
+    CShotTimer& clock = *game::ShotTimer();
     clock.Reset();
     if (m_bFrameOver || !(Table().bGameStarted || Table().practice != 0))
         return;

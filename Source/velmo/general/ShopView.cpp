@@ -3,7 +3,7 @@
 #include "velmo/display/clothChanger/CClothChanger.h"
 #include "velmo/display/cueChanger/CCueChangerEx.h"
 #include "velmo/display/cueChanger/CShop.h"
-#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Game.h"
 
 #include "Main.h"
 
@@ -22,11 +22,11 @@ int ClothPrice(int cloth) {
 }
 
 void SetDefaultCloth(int cloth) {
-    Main::gameCtrl->shopDlg->_clothChanger->SetDefaultCloth(cloth);
+    game::ShopDlg()->_clothChanger->SetDefaultCloth(cloth);
 }
 
 void SelectCloth(int cloth) {
-    Main::gameCtrl->shopDlg->_clothChanger->SetSelected(cloth);
+    game::ShopDlg()->_clothChanger->SetSelected(cloth);
 }
 
 std::string CueName(int cue) {
@@ -38,7 +38,7 @@ int CuePrice(int cue) {
 }
 
 void SelectCue(int cue) {
-    Main::gameCtrl->cueChangerEx->SetCueIndex(cue);
+    game::CueChangerEx()->SetCueIndex(cue);
 }
 
 } // namespace brisq::shop_view

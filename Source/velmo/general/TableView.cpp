@@ -7,7 +7,7 @@
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
-#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/uI/MouseCtrl.h"
 
 #include "Main.h"
@@ -17,7 +17,7 @@ namespace brisq::table_view {
 namespace {
 
 Console& Screen() {
-    return *Main::gameCtrl->console;
+    return *game::TheConsole();
 }
 
 CVector Widen(const wire::Vector3& v) {
