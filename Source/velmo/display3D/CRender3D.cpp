@@ -10,8 +10,8 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/widgets/CCheckBox.h"
 #include "velmo/display3D/CSphere.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/CMessageCtrl.h"
 
 #include <fmt/format.h>
@@ -39,7 +39,7 @@ CRender3D::~CRender3D() = default;
 
 void CRender3D::OnAddedToStage() {
     RemoveEventListener(Event::ADDED_TO_STAGE, this, &CRender3D::OnAddedToStage);
-    Main::gameCtrl->console->SetTextures(false);
+    game::TheConsole()->SetTextures(false);
 }
 
 void CRender3D::JoinTable() {
@@ -88,20 +88,20 @@ void CRender3D::OnContext3DCreate(std::shared_ptr<const Context3D> context) {
 
 void CRender3D::FallBackTo2D() {
     Main::b3D = Main::b3D_HW = Main::bTextures = bSupports3D = false;
-    CCheckBox& textures = *Main::gameCtrl->tableSetupDlg->texturesCheckBox;
+    CCheckBox& textures = *game::TableSetupDlg()->texturesCheckBox;
     textures.Reset(false);
     textures.RemoveEventListeners();
     textures.SetAlpha(0.5);
 }
 
 void CRender3D::FinishSetup() {
-    Console& console = *Main::gameCtrl->console;
+    Console& console = *game::TheConsole();
     console.Setup();
     console.drawTable->InitTableSpr();
     console.Enable3D(Main::bTextures);
     console.SetTextures(Main::bTextures);
     bReady = true;
-    Main::gameCtrl->SetGameReady(true);
+    game::SetGameReady(true);
 }
 
 void CRender3D::OnEnterFrame() {
@@ -131,7 +131,7 @@ void CRender3D::UpdateDisplaySize(double width, double height) {
     view->viewWidth = width;
     view->viewHeight = height;
     view->projectionHeight = Main::VPTableHeight;
-    view->MoveTo(Main::gameCtrl->x, Main::gameCtrl->y);
+    view->MoveTo(game::OffsetX(), game::OffsetY());
 }
 
 void CRender3D::ShowView(bool show) {

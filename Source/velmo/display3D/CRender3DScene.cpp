@@ -9,9 +9,9 @@
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display3D/CSphere.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,7 +118,7 @@ void CRender3D::SetAntiAlias(bool on) {
 void CRender3D::UpdateShadowMode(int mode) {
     Main::g_shadowType = mode;
     if (!Main::bTextures)
-        Main::gameCtrl->console->SetTextures(false);
+        game::TheConsole()->SetTextures(false);
     for (const auto& sphere : m_balls)
         if (sphere && sphere->obj->visible)
             sphere->UpdateShadowsOptions(mode);
@@ -137,7 +137,7 @@ void CRender3D::SetTableColor() {
 }
 
 void CRender3D::Click(int ballIdx) {
-    Console& console = *Main::gameCtrl->console;
+    Console& console = *game::TheConsole();
     if (console.bBallInHand || !console.HasBall(ballIdx) || !console.balls[ballIdx]->Motionless())
         return;
     const CTableCtrl& tables = *Main::tableCtrl;

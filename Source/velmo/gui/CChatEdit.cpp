@@ -7,9 +7,9 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display/widgets/CColorPicker.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -35,10 +35,9 @@ Rect OverlayArea() {
 }
 
 Rect TableArea() {
-    const CGameCtrl& game = *Main::gameCtrl;
-    const double miniCamWidth = game.console->drawMiniCam->_width;
-    const double top = std::trunc(Main::_tableHeight + game.y);
-    return {game.x + miniCamWidth, top, Main::_tableWidth - 350 - miniCamWidth - SCROLL_BAR_WIDTH,
+    const double miniCamWidth = game::TheConsole()->drawMiniCam->_width;
+    const double top = std::trunc(Main::_tableHeight + game::OffsetY());
+    return {game::OffsetX() + miniCamWidth, top, Main::_tableWidth - 350 - miniCamWidth - SCROLL_BAR_WIDTH,
             std::trunc(Main::_screenHeight - top - std::trunc(70 * Main::gameScaleBaseY))};
 }
 

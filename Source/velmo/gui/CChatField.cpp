@@ -8,9 +8,9 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display/widgets/CColorPicker.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/ChatText.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
@@ -132,7 +132,6 @@ void CChatField::UpdateRender() {
 }
 
 void CChatField::TakePlace() {
-    const CGameCtrl& game = *Main::gameCtrl;
     const double bottom = Main::_screenHeight - common::IMCtrl()->m_barHeight;
     if (common::InLobby()) {
         const CTableList& tables = *Main::lobbyCtrl->lobbyTableList;
@@ -142,15 +141,15 @@ void CChatField::TakePlace() {
         height = std::trunc(bottom - y - common::ColorPicker()->button_spr->Height());
         layer = LOBBY_LAYER;
     } else if (Main::_bOverlayChatMode) {
-        x = 100 * Main::gameScaleY + game.x;
+        x = 100 * Main::gameScaleY + game::OffsetX();
         y = 100 * Main::gameScaleY;
         width = 800;
         height = 0.2 * Main::_tableHeight;
         layer = OVERLAY_LAYER;
     } else {
-        const double closeUpWidth = game.console->drawMiniCam->GetMiniCamWidthAtChat();
-        x = game.x + closeUpWidth;
-        y = std::trunc(Main::_tableHeight + game.y);
+        const double closeUpWidth = game::TheConsole()->drawMiniCam->GetMiniCamWidthAtChat();
+        x = game::OffsetX() + closeUpWidth;
+        y = std::trunc(Main::_tableHeight + game::OffsetY());
         width = Main::_tableWidth - common::PlayerList()->m_width - closeUpWidth - (SCROLL_BAR_WIDTH - 1);
         // The input is as high as the swatch once it has been laid out, which happens after this.
         height = std::trunc(bottom - y - common::ColorPicker()->button_spr->Height());

@@ -6,8 +6,8 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/CChatField.h"
 
 #include <cmath>
@@ -57,7 +57,7 @@ void CSendEdit::Resize() {
     borderColor = 0x444444;
     mouseEnabled = visible = true;
     if (Main::_bOverlayChatMode && !common::InLobby()) {
-        MoveTo(Main::gameCtrl->x, Main::_tableHeight);
+        MoveTo(game::OffsetX(), Main::_tableHeight);
         SetWidth(Main::_tableWidth - common::PlayerList()->m_width - 1);
         SetHeight(40 * Main::gameScaleY);
     } else {

@@ -6,8 +6,8 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/render/CRenderEngine.h"
 #include "velmo/display/widgets/CColorPicker.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/CChatField.h"
 
 #include <cmath>
@@ -43,8 +43,8 @@ void CSendField::Resize() {
     if (m_destroyed)
         return;
     if (Main::_bOverlayChatMode) {
-        x = Main::gameCtrl->x;
-        y = Main::_tableHeight + Main::gameCtrl->y;
+        x = game::OffsetX();
+        y = Main::_tableHeight + game::OffsetY();
         width = Main::_tableWidth - common::PlayerList()->m_width;
     } else {
         const CChatField& history = *common::ChatEdit();

@@ -9,7 +9,7 @@
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/TableArea.h"
-#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/uI/MouseCtrl.h"
 #include "velmo/util/Numbers.h"
 
@@ -34,7 +34,7 @@ CPowerBar::CPowerBar(Console& console)
       pbarText(Caption(0), 100, 300, 1, 1, 6, ALIGN_LEFT, FONT_SET_SMALL, -std::numbers::pi / 2), m_console(console) {}
 
 void CPowerBar::Init(bool resetPower) {
-    MAX_POWER_AVAILABLE = Main::gameCtrl->cueChangerEx->GetCuePowerMax();
+    MAX_POWER_AVAILABLE = game::CueChangerEx()->GetCuePowerMax();
     PowerBarImg.AddToRender();
     PowerBarBg.AddToRender();
     PowerBarBg.SetAlpha(0.6);
@@ -104,7 +104,7 @@ void CPowerBar::MouseMove(double x, double y) {
 
 void CPowerBar::ProcessTriggered(double y) {
     // Even while disabled, as it stays under the basic type: the cue may have been changed on the opponent's turn.
-    MAX_POWER_AVAILABLE = Main::gameCtrl->cueChangerEx->GetCuePowerMax();
+    MAX_POWER_AVAILABLE = game::CueChangerEx()->GetCuePowerMax();
     if (bEnabled && g_mouseDown && Adjustable())
         SetPowerAt(y);
 }

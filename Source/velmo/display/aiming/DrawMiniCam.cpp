@@ -13,10 +13,10 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/table/TableArea.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/uI/MouseCtrl.h"
 #include "velmo/util/Numbers.h"
 
@@ -51,7 +51,7 @@ bool IsMobile() {
 }
 
 int SideLevel() {
-    return Main::gameCtrl->cueChangerEx->GetCueSideLevel();
+    return game::CueChangerEx()->GetCueSideLevel();
 }
 
 } // namespace
@@ -313,7 +313,7 @@ void DrawMiniCam::SendStrike(bool fromHand) {
         return;
     const CVector ball = m_console.balls[0]->m_P;
     const CVector target = ball * 2 - StageToTable(ScreenDisplay().AimPoint());
-    Main::gameCtrl->shotTimer->Stop();
+    game::ShotTimer()->Stop();
     Main::clientShell->SendServerGameStrike(tableIdx, 0, Main::tableCtrl->GetSimEndIdx(tableIdx), target, ball,
                                             m_cuetip, m_console.cue->cuePower, fromHand);
 

@@ -5,9 +5,9 @@
 #include "velmo/comms/wire/GameMessages.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/widgets/CNewFeature.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/ChatLine.h"
 #include "velmo/util/Numbers.h"
 
@@ -72,9 +72,8 @@ void CBet::ResetBet(int bet) {
 }
 
 void CBet::Draw() {
-    const CGameCtrl& game = *Main::gameCtrl;
     const double gap = 5 * Main::gameScaleY;
-    const double left = game.x + 110 * Main::gameScaleY;
+    const double left = game::OffsetX() + 110 * Main::gameScaleY;
 
     const CoinIcon& coins =
         *std::ranges::find_if(COIN_ICONS, [this](const CoinIcon& icon) { return betAgreed >= icon.leastBet; });
@@ -83,18 +82,18 @@ void CBet::Draw() {
         betAgreedText.emplace("$" + CentsText(betAgreed), 0, 0, 1, 1, AMOUNT_LAYER, ALIGN_CENTER, FONT_SET_SMALL);
     // The button stands right of the amount, so that a large amount would push it over SHOP: then the coins and the
     // amount are drawn as much smaller as the button needs.
-    const double room = game.ButtonRowLeft() - BUTTON_WIDTH - gap - left;
+    const double room = game::ButtonRowLeft() - BUTTON_WIDTH - gap - left;
     const double scale =
         std::clamp(room / (coins.width / 2 + amount.tw), 0.0, Main::_tableWidth <= Main::narrowTableWidth ? 0.75 : 1.0);
 
     icon.AddToRender();
     icon.SetScale(scale, scale);
-    icon.SetPosition(left, game.y + game.betDlg->y);
+    icon.SetPosition(left, game::OffsetY() + game::BetDlg()->y);
     amount.AddToRender();
     amount.SetScaleEx(scale);
     amount.SetPosition(icon.x + icon.width / 2, icon.y + (icon.height - amount.th) / 2);
 
-    _betButton.emplace("BET", BUTTON_WIDTH, CGameCtrl::ButtonRowHeight(), BUTTON_FONT_SIZE);
+    _betButton.emplace("BET", BUTTON_WIDTH, game::ButtonRowHeight(), BUTTON_FONT_SIZE);
     _betButton->SetPosition(amount.x + amount.tw + gap, 0);
     PlaceBadge();
 }
@@ -161,7 +160,7 @@ void CBet::BetButtonClick() {
                  {.fontType = CHARMAP_SYSTEM});
         return;
     }
-    Main::gameCtrl->betDlg->CreateBetSetDlg();
+    game::BetDlg()->CreateBetSetDlg();
     if (newFeature) {
         newFeature.reset();
         AllUsers().UpdateFeature(CNewFeature::NEW_FEATURE_BET, false);
@@ -190,7 +189,7 @@ void CBet::RemoveEventListeners() {
 void CBet::PlaceBadge() {
     if (!newFeature)
         return;
-    CBetCtrl& panel = *Main::gameCtrl->betDlg;
+    CBetCtrl& panel = *game::BetDlg();
     // Where a large amount reaches past that place, the badge stands right of it rather than hide its last figures.
     const double place = 120 * Main::gameScaleY + _betButton->width - 0.8 * CNewFeature::width;
     panel.x = std::max(place, betAgreedText->Bounds().Right());

@@ -4,8 +4,8 @@
 #include "velmo/display/bet/CBet.h"
 #include "velmo/display/bet/CBetSetDlg.h"
 #include "velmo/display/bet/CVCashBox.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/general/PopUpStack.h"
 
 namespace brisq {
@@ -21,12 +21,11 @@ void CBetCtrl::CreateBetSetDlg() {
     // centre: it stays by the middle of the table in any window, and in the same place through a resize.
     constexpr double DEFAULT_TABLE_WIDTH = 760, DEFAULT_TABLE_HEIGHT = 414, OPENS_AT = 80;
     _betSetDlg->placeInWindow = [](Panel& dialog) {
-        const CGameCtrl& game = *Main::gameCtrl;
         const Rect box = dialog.LocalBounds();
         const double fromCentreX = OPENS_AT + box.width / 2 - DEFAULT_TABLE_WIDTH / 2;
         const double fromCentreY = OPENS_AT + box.height / 2 - DEFAULT_TABLE_HEIGHT / 2;
-        dialog.MoveTo(game.x + Main::_tableWidth / 2 + fromCentreX - box.width / 2,
-                      game.y + Main::_tableHeight / 2 + fromCentreY - box.height / 2);
+        dialog.MoveTo(game::OffsetX() + Main::_tableWidth / 2 + fromCentreX - box.width / 2,
+                      game::OffsetY() + Main::_tableHeight / 2 + fromCentreY - box.height / 2);
     };
     common::KeepInWindow(*_betSetDlg);
     // Its parts are sized for the stage's scale. Made again, it keeps the amount chosen.

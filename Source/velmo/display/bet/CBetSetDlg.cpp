@@ -7,9 +7,9 @@
 #include "velmo/display/bet/CVCashBox.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/ChatLine.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ constexpr double WIDTH = 560, HEIGHT = 240, MARGIN = 10;
 constexpr double AMOUNT_WIDTH = 480;
 
 void Close() {
-    Main::gameCtrl->betDlg->DestroyBetSetDlg();
+    game::BetDlg()->DestroyBetSetDlg();
 }
 
 } // namespace

@@ -10,9 +10,9 @@
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 
 #include <fmt/format.h>
 
@@ -66,7 +66,7 @@ void CCueChangerEx::SetCueIndex(int idx) {
         ShowSelection(levels);
 
     if (Main::tableCtrl->MyShot()) {
-        CPowerBar& powerBar = *Main::gameCtrl->console->powerBar;
+        CPowerBar& powerBar = *game::TheConsole()->powerBar;
         powerBar.Init();
         powerBar.UpdatePower();
         powerBar.UpdatePowerBar();
@@ -95,14 +95,13 @@ void CCueChangerEx::Create() {
     // Drawn art starts on the whole pixel nearest its origin, while the table's tiles lie where they fall and cover
     // the pixels up to the one nearest their edge: the sheet ends there too, or the power bar's frame, on the table's
     // right edge, would show beside it.
-    const double left = Main::gameCtrl->x;
+    const double left = game::OffsetX();
     const double sheetWidth = std::floor(left + m_area.width + 0.5) - std::floor(left + 0.5);
     FillRoundRect(graphics, {0, 0, sheetWidth, m_area.height}, 20, 0x031D34);
     const double bandTop = BAND_TOP * m_area.height;
     FillRoundRect(graphics, {0, bandTop, sheetWidth, 0.3 * m_area.height}, 20, 0x000000, 0.7);
 
-    const auto cross =
-        Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [] { Main::gameCtrl->DestroyCueChangeExDialog(); });
+    const auto cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [] { game::DestroyCueChangeExDialog(); });
     cross->SetScale(1.2 * scale);
     cross->MoveTo(m_area.width - cross->Width() - 10 * scale, 10 * scale);
 

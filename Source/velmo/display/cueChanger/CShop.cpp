@@ -7,7 +7,7 @@
 #include "velmo/display/widgets/CNewFeature.h"
 #include "velmo/display/widgets/CNewFeatureSprite.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Game.h"
 
 #include <algorithm>
 
@@ -65,7 +65,7 @@ void CShop::Show(bool show) {
     if (show) {
         _clothChanger->AddEventListeners();
         Init();
-        Main::gameCtrl->ShowSetupDlg(false);
+        game::ShowSetupDlg(false);
         MarkSeen();
     } else {
         _purchasePacks->ItemClicked(false);

@@ -1,9 +1,9 @@
 #include "velmo/display/dialogs/CExitTableDlg.h"
 
 #include "Main.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 
 #include <utility>
 
@@ -24,7 +24,7 @@ CExitTableDlg::CExitTableDlg(std::function<void()> close)
     AddCaption(m_title, TITLE_SIZE, TITLE_TOP);
     auto leave = [close] {
         close();
-        Main::gameCtrl->OnTableExitPressed();
+        game::OnTableExitPressed();
     };
     AddYesNo(HEIGHT / 2, std::move(leave), std::move(close));
 }

@@ -4,9 +4,9 @@
 #include "velmo/comms/CConnectCtrl.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/table/CScreenDisplay.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 
 #include <utility>
 
@@ -82,7 +82,7 @@ void CNoticeDlg::AcceptInvitation() {
     else if (_tblIdx == common::MyTableIdx())
         Main::clientShell->SendServerTableSit(_seatIdx, _tblIdx, false);
     else
-        Main::gameCtrl->ChangeTable(_tblIdx, _seatIdx);
+        game::ChangeTable(_tblIdx, _seatIdx);
 }
 
 } // namespace brisq

@@ -16,9 +16,9 @@
 #include "velmo/display/widgets/CNumBox.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/display3D/CRender3D.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/uI/MouseCtrl.h"
 #include "velmo/util/Numbers.h"
 
@@ -71,7 +71,7 @@ CTableSetup::CTableSetup() : texturesCheckBox(std::make_shared<CCheckBox>(CHECK_
     FillRoundRect(graphics, {0, 0, Scaled(WIDTH), Scaled(HEIGHT)}, Scaled(20), 0x000000, 0.85);
     AddOptionRows();
 
-    cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [] { Main::gameCtrl->ShowSetupDlg(false); });
+    cross = Add<CButtonImage>("img/cross.png", "img/cross_mo.png", [] { game::ShowSetupDlg(false); });
     cross->SetScale(Scaled(1));
     cross->MoveTo(Scaled(WIDTH - MARGIN) - cross->Width(), Scaled(MARGIN));
 
@@ -121,8 +121,8 @@ void CTableSetup::AddOptionRows() {
     // These two act at once and are not stored.
     showframerateCheckBox->AddEventListener(Event::CLICK, this,
                                             [this] { common::ShowFPS(showframerateCheckBox->bChecked); });
-    powerbarLeft->AddEventListener(
-        Event::CLICK, this, [this] { Main::gameCtrl->console->powerBar->SetPositionLeft(powerbarLeft->bChecked); });
+    powerbarLeft->AddEventListener(Event::CLICK, this,
+                                   [this] { game::TheConsole()->powerBar->SetPositionLeft(powerbarLeft->bChecked); });
 }
 
 std::shared_ptr<FontEngine> CTableSetup::AddLabel(std::string_view text, int rowY) {
@@ -217,7 +217,7 @@ void CTableSetup::Reset(bool callShots, int raceTo, int gameType, int tableType)
     infoText->visible = !Main::clientShell->m_users.MemberMyself();
     ShowTableOptions(callShots, raceTo, gameType, tableType);
     UpdateCallShotsActive();
-    Main::gameCtrl->console->drawTable->callShotsCtrl->SetCallShots(callShots && gametypeNumBox->GetValue() == 0);
+    game::TheConsole()->drawTable->callShotsCtrl->SetCallShots(callShots && gametypeNumBox->GetValue() == 0);
 }
 
 void CTableSetup::OnOkClick() {
@@ -225,7 +225,7 @@ void CTableSetup::OnOkClick() {
         ShowGameTypeHint();
         return;
     }
-    Console& console = *Main::gameCtrl->console;
+    Console& console = *game::TheConsole();
     const PersonalOptions options = ChosenOptions();
     SendTableDetails();
 
@@ -240,7 +240,7 @@ void CTableSetup::OnOkClick() {
     console.render3D->SetDetail(options.graphicsDetail, true);
     Main::clientShell->SendServerSetup(options.Pack());
 
-    Main::gameCtrl->ShowSetupDlg(false);
+    game::ShowSetupDlg(false);
     console.mouseCtrl->ResetClick();
     common::ScreenDisplay()->Resize();
 }
@@ -255,7 +255,7 @@ void CTableSetup::SendTableDetails() {
     if (!Main::tableCtrl->CheckHostOurself() || table->BothPressedStart())
         return;
 
-    Console& console = *Main::gameCtrl->console;
+    Console& console = *game::TheConsole();
     const bool callShots = callShotsCheckBox->bChecked;
     const int raceTo = racetoNumBox->GetValue(), gameType = gametypeNumBox->GetValue(),
               tableType = tabletypeNumBox->GetValue();

@@ -5,9 +5,9 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/Label.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 
 #include <cmath>
 #include <utility>
@@ -59,7 +59,7 @@ void Dialog::SetPointerOver(bool over) {
 }
 
 void Dialog::PutOpponentInPlay(bool putBack) {
-    const Console& console = *Main::gameCtrl->console;
+    const Console& console = *game::TheConsole();
     const int tableIdx = common::MyTableIdx();
     if (tableIdx != -1)
         Main::clientShell->SendServerPlayerTurn(tableIdx, !Main::tableCtrl->GetTurn(tableIdx),
@@ -70,7 +70,7 @@ void Dialog::PlayOn() {
     const int tableIdx = common::MyTableIdx();
     if (tableIdx != -1)
         Main::clientShell->SendServerPlayerTurn(tableIdx, Main::tableCtrl->GetTurn(tableIdx),
-                                                Main::gameCtrl->console->bBallInHand, false);
+                                                game::TheConsole()->bBallInHand, false);
 }
 
 } // namespace brisq

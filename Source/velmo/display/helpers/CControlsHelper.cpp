@@ -10,9 +10,9 @@
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/Label.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,7 @@ constexpr double SLIDE_DISTANCE = 140;
 constexpr double UNDERSTOOD_POWER = 5; // A player who drags this far needs no help.
 
 const Console& TableScreen() {
-    return *Main::gameCtrl->console;
+    return *game::TheConsole();
 }
 
 std::shared_ptr<BitmapData> Mirrored(const BitmapData& picture) {
@@ -91,7 +91,7 @@ void CControlsHelper::Process() {
         ResetHelpDelay();
         return;
     }
-    if (console.bActiveSim || Main::gameCtrl->shopDlg->bShow || console.CreatedButtons())
+    if (console.bActiveSim || game::ShopDlg()->bShow || console.CreatedButtons())
         return;
     if (helpDelay > 0) {
         --helpDelay;

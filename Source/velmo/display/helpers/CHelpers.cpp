@@ -4,7 +4,7 @@
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/aiming/DrawMiniCam.h"
 #include "velmo/display/table/Console.h"
-#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Game.h"
 
 #include <cmath>
 
@@ -25,7 +25,7 @@ void CHelpers::Resize() {
 void CHelpers::Process() {
     if (!OnStage())
         return;
-    const Console& console = *Main::gameCtrl->console;
+    const Console& console = *game::TheConsole();
     visible = !console.bActiveSim;
     if (!visible)
         return;

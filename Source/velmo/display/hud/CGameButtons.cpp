@@ -7,10 +7,10 @@
 #include "velmo/display/profile/CListProfileDisp.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 
 #include <algorithm>
 #include <string>
@@ -29,9 +29,9 @@ CRenderSprite Button(const std::string& name, bool canBeOff = true) {
 /// Whether a dialog has the pointer.
 bool Blocked() {
     const CListProfileDisp* profile = common::ListProfileDisp();
-    const CShop& shop = *Main::gameCtrl->shopDlg;
-    return (profile && profile->bMouseOver) || (shop.bShow && shop._bMouseOver) || Main::gameCtrl->betDlg->_betSetDlg ||
-           Main::gameCtrl->bAddedSetupDlg;
+    const CShop& shop = *game::ShopDlg();
+    return (profile && profile->bMouseOver) || (shop.bShow && shop._bMouseOver) || game::BetDlg()->_betSetDlg ||
+           game::SetupDlgShown();
 }
 
 void RequestPractice(bool challenge) {
@@ -81,7 +81,7 @@ void CGameButtons::Layout(double gap) {
     }
     // A fifth of the way down a tall stage lies too low on a table that the stage's width keeps short: the stack
     // rises until it clears the table's messages.
-    double top = std::min(0.2 * Main::stageHeight, Main::gameCtrl->TextLinesTop() - height);
+    double top = std::min(0.2 * Main::stageHeight, game::TextLinesTop() - height);
     for (const auto& [button, size] : stack) {
         button->SetPosition(centre - button->width / 2, top);
         top += button->height + gap * scale;
@@ -93,7 +93,7 @@ void CGameButtons::Layout(double gap) {
     // and about the rail's line, to end where its place ends or where the pocket's hole begins.
     const double fullHeight = gameChallengeRSprite.height;
     const double place = centre - gameChallengeRSprite.width - 20 * Main::gameScaleX;
-    const double left = std::max(place, Main::gameCtrl->ButtonRowRight() + CHALLENGE_GAP * Main::gameScaleY);
+    const double left = std::max(place, game::ButtonRowRight() + CHALLENGE_GAP * Main::gameScaleY);
     const double right = std::min(centre - 20 * Main::gameScaleX, DrawTable::TopMiddlePocket().x);
     if (right - left < gameChallengeRSprite.width) {
         const double fit = 0.4 * scale * std::max(right - left, 0.0) / gameChallengeRSprite.width;
@@ -136,7 +136,7 @@ void CGameButtons::MouseMove(double x, double y) {
 }
 
 void CGameButtons::OnGameStartClick() {
-    Main::gameCtrl->OnTableStartPressed();
+    game::OnTableStartPressed();
 }
 
 void CGameButtons::OnGamePracticeClick() {
@@ -148,7 +148,7 @@ void CGameButtons::OnGameChallengeClick() {
 }
 
 void CGameButtons::OnGameOptionsClick() {
-    Main::gameCtrl->OnTableSetupPressed();
+    game::OnTableSetupPressed();
 }
 
 void CGameButtons::OnGameSearchClick() {
@@ -169,7 +169,7 @@ void CGameButtons::UpdateButtons() {
         return;
     const User& me = Main::clientShell->m_users.Me();
     if (!CTableCtrl::IsSeat(me.seatIdx)) {
-        Main::gameCtrl->console->DestroyButtonsDlg();
+        game::TheConsole()->DestroyButtonsDlg();
         return;
     }
 

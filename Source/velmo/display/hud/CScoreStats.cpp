@@ -1,9 +1,9 @@
 #include "velmo/display/hud/CScoreStats.h"
 
 #include "Main.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Game.h"
 
 #include <fmt/format.h>
 
@@ -40,8 +40,8 @@ void Update(CScoreStats::Side& side, int score, int currentBreak, int snookersRe
 
 void LayOut(CScoreStats::Side& side, const Columns& columns) {
     const double s = Main::gameScaleY;
-    const double top = Main::gameCtrl->y + Main::_tableHeight - 22 * s;
-    const auto at = [](double share) { return Main::gameCtrl->x + share * Main::_tableWidth; };
+    const double top = game::OffsetY() + Main::_tableHeight - 22 * s;
+    const auto at = [](double share) { return game::OffsetX() + share * Main::_tableWidth; };
 
     side.currentBreak.SetScaleEx(0.6 * s);
     side.currentBreak.SetPosition(at(columns.breakLeft), top - 4 * s);

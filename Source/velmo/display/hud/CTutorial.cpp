@@ -10,10 +10,10 @@
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/TableArea.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/ChatLine.h"
 
 #include <fmt/format.h>
@@ -31,7 +31,7 @@ constexpr int BLUE_SLOT = 19;
 constexpr double FADE_STEP = 0.1, SHADE_ALPHA = 0.9;
 
 Console& TableScreen() {
-    return *Main::gameCtrl->console;
+    return *game::TheConsole();
 }
 
 int BallOn() {
@@ -73,7 +73,7 @@ void DrawShadeAroundShotControls(Graphics& shade) {
     const CRenderSprite& bar = TableScreen().powerBar->PowerBarImg;
     const CRenderSprite& frame = TableScreen().powerBar->PowerBarBg;
     const DrawMiniCam& closeUp = *TableScreen().drawMiniCam;
-    const double left = Main::gameCtrl->x, barRight = bar.x + bar.width, closeUpRight = left + closeUp._width;
+    const double left = game::OffsetX(), barRight = bar.x + bar.width, closeUpRight = left + closeUp._width;
     const double screenWidth = Main::_screenWidth, screenHeight = Main::_screenHeight, tableHeight = Main::_tableHeight;
 
     shade.DrawRect(0, 0, left, screenHeight);
@@ -109,13 +109,13 @@ void CTutorial::CreateText(std::string line) {
 
 void CTutorial::Resize() {
     if (text)
-        text->SetPosition(Main::gameCtrl->x + 50 * Main::gameScale, 50 * Main::gameScale);
+        text->SetPosition(game::OffsetX() + 50 * Main::gameScale, 50 * Main::gameScale);
 }
 
 void CTutorial::Say(std::string line, double top, int fadeTimer) {
     text->RemoveFromRender();
     text->UpdateText(std::move(line), fadeTimer);
-    text->SetPosition(Main::gameCtrl->x + 50 * Main::gameScale, top * Main::gameScale);
+    text->SetPosition(game::OffsetX() + 50 * Main::gameScale, top * Main::gameScale);
     text->AddToRender();
 }
 

@@ -1,9 +1,9 @@
 #include "velmo/display/hud/DrawSnookerStats.h"
 
 #include "Main.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/physics/Table.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ DrawSnookerStats::DrawSnookerStats() : text("Next Ball:", 0, 0, 1, 1, TEXT_LAYER
 }
 
 void DrawSnookerStats::UpdateStats() {
-    if (!Main::gameCtrl->bCreatedRenderEngine)
+    if (!game::CreatedRenderEngine())
         return;
     ShowLabel();
     for (auto& icon : ballsRSprite) {
@@ -56,7 +56,7 @@ Rect DrawSnookerStats::Bounds() const {
 
 void DrawSnookerStats::ShowLabel() {
     text.SetScaleEx(SCALE * Main::gameScaleY);
-    text.SetPosition(Main::gameCtrl->x + Main::_tableWidth / 2 + 24 * Main::gameScaleY, 4);
+    text.SetPosition(game::OffsetX() + Main::_tableWidth / 2 + 24 * Main::gameScaleY, 4);
     text.AddToRender();
 }
 

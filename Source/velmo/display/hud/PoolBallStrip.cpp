@@ -5,9 +5,9 @@
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/uI/MouseCtrl.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ void PoolBallStrip::UpdateStats() {
     Main::tableCtrl->rulesCtrl->SetGameType(m_gameType);
 
     // A pool rack keeps ball n in slot n.
-    const auto& balls = Main::gameCtrl->console->balls;
+    const auto& balls = game::TheConsole()->balls;
     for (size_t number = 1; number <= m_status.size() && number < balls.size(); ++number) {
         double& status = m_status[number - 1];
         status = balls[number]->OnTable() ? 1 : std::max(0.0, status - FADE_STEP);
@@ -92,7 +92,7 @@ void PoolBallStrip::Build(double scale) {
 }
 
 void PoolBallStrip::OnMouseDown(const Event& event) {
-    Console& console = *Main::gameCtrl->console;
+    Console& console = *game::TheConsole();
     if (console.cue->select != Cue::SHOT_SET)
         console.mouseCtrl->Click(event.stageX, event.stageY);
 }

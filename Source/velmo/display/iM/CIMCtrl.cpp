@@ -10,9 +10,9 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/general/PopUpStack.h"
 #include "velmo/gui/CSendEdit.h"
 #include "velmo/util/Numbers.h"
@@ -30,7 +30,7 @@ double BarWidth() {
         return Main::_screenWidth;
     if (Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE)
         return Main::_tableWidth - common::PlayerList()->m_width;
-    return Main::_tableWidth - 300 - Main::gameCtrl->console->drawMiniCam->_width;
+    return Main::_tableWidth - 300 - game::TheConsole()->drawMiniCam->_width;
 }
 
 /// The windows are white, so a chat colour that is too pale to read there is darkened.

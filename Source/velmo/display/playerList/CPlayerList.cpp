@@ -10,9 +10,9 @@
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/facebook/FBSession.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -96,8 +96,8 @@ void CPlayerList::Init(double width, double height) {
     m_width = std::max(width, SCROLL_BAR_WIDTH);
     m_height = std::max(height, 0.0);
     if (!inLobby) {
-        x = Main::_tableWidth + Main::gameCtrl->x - m_width;
-        y = enlarged ? Main::_screenHeight - m_height : Main::_tableHeight + Main::gameCtrl->y;
+        x = Main::_tableWidth + game::OffsetX() - m_width;
+        y = enlarged ? Main::_screenHeight - m_height : Main::_tableHeight + game::OffsetY();
     }
 
     Draw(playerlistBG, baseLayer, Area());

@@ -11,9 +11,9 @@
 #include "velmo/display/render/CRenderEngine.h"
 #include "velmo/facebook/FBSession.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CProfile.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/util/Utf8.h"
 
 #include <fmt/format.h>
@@ -206,7 +206,7 @@ void CPlayerListObj::UpdateImageUrl(const std::string& url, const std::string& b
     m_imgURL = url;
     m_picBig = bigUrl;
     bUpdate = true;
-    Main::gameCtrl->ResetProfileImageTimer();
+    game::ResetProfileImageTimer();
 }
 
 void CPlayerListObj::UpdateImageFromAsset(const std::string& path) {
@@ -245,7 +245,7 @@ void CPlayerListObj::RemoveProfileImage() {
 }
 
 void CPlayerListObj::MouseDown(double px, double py) {
-    if (Main::gameCtrl->cueChangerEx->bCreated || !bg_spr.MouseDown(px, py))
+    if (game::CueChangerEx()->bCreated || !bg_spr.MouseDown(px, py))
         return;
     const int now = common::FrameCount();
     if (frameAtLastMouseDown && now - *frameAtLastMouseDown < DOUBLE_PRESS_FRAMES)

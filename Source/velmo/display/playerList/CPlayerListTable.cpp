@@ -4,9 +4,9 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/playerList/CPlayerListObj.h"
 #include "velmo/display/tableList/CTableList.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 
 namespace brisq {
 
@@ -26,7 +26,7 @@ void CPlayerListTable::Resize() {
     if (common::InLobby())
         bgSpr.SetPosition(Main::lobbyCtrl->lobbyTableList->m_width, Main::lobbyCtrl->GetHeaderHeight());
     else
-        bgSpr.SetPosition(Main::_tableWidth + Main::gameCtrl->x - WIDTH, Main::_tableHeight);
+        bgSpr.SetPosition(Main::_tableWidth + game::OffsetX() - WIDTH, Main::_tableHeight);
     bgSpr.SetSize(WIDTH, Main::_screenHeight - bgSpr.y);
     UpdatePlayerList();
 }

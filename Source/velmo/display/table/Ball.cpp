@@ -4,8 +4,8 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display3D/CRender3D.h"
 #include "velmo/display3D/CSphere.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CShotTimer.h"
+#include "velmo/general/Game.h"
 #include "velmo/physics/Simulation.h"
 
 #include <algorithm>
@@ -79,10 +79,10 @@ void Ball::Strike(const CVector& aimPoint, const CVector& from, const CVector& t
     physics::ApplyStrike(*this, {from, aimPoint, power, tip, aimError});
     _rollOff = rollOff;
 
-    Console& console = *Main::gameCtrl->console;
+    Console& console = *game::TheConsole();
     console.SimStage = Console::SIM_RUNNING;
     console.m_dominoHit1st = physics::NO_BALL;
-    Main::gameCtrl->shotTimer->Stop();
+    game::ShotTimer()->Stop();
     Console::PlaySFX_CueStrike(std::clamp(power / 100 * 0.5, 0.0, 1.0));
 }
 
@@ -100,7 +100,7 @@ void Ball::Resize() {
 void Ball::Init3D() {
     if (m_colour < 0 || m_colour > MAX_SPHERE_COLOUR)
         return;
-    Main::gameCtrl->console->render3D->CreateBall(m_P.x, m_P.y, m_P.z, m_colour);
+    game::TheConsole()->render3D->CreateBall(m_P.x, m_P.y, m_P.z, m_colour);
     SetTextures(Main::bTextures);
 }
 
@@ -135,7 +135,7 @@ void Ball::PlacePictures() {
     CSphere* sphere = Sphere();
     const bool asSphere = sphere && m_bTextures && !m_b2DActive;
     if (sphere) {
-        CRender3D& view = *Main::gameCtrl->console->render3D;
+        CRender3D& view = *game::TheConsole()->render3D;
         view.SetScale(m_idx, scale);
         view.SetAlpha(m_idx, opacity);
         sphere->UpdateTransform(centre);
@@ -145,7 +145,7 @@ void Ball::PlacePictures() {
         return;
 
     const bool asPicture = visible && !asSphere && m_presence > 0;
-    const double stageX = Main::gameCtrl->x + x, stageY = Main::gameCtrl->y + y;
+    const double stageX = game::OffsetX() + x, stageY = game::OffsetY() + y;
     const double size = Console::V2Sx(physics::BALL_DIAMETER) * scale;
     m_picture->SetDrawn(asPicture);
     m_picture->SetAlpha(opacity);
@@ -156,7 +156,7 @@ void Ball::PlacePictures() {
 }
 
 CSphere* Ball::Sphere() const {
-    const auto& view = Main::gameCtrl->console->render3D;
+    const auto& view = game::TheConsole()->render3D;
     return Main::b3D && view ? view->Sphere(m_idx) : nullptr;
 }
 

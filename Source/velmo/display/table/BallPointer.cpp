@@ -6,9 +6,9 @@
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/cueChanger/CShop.h"
 #include "velmo/display/table/Console.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/ChatLine.h"
 #include "velmo/uI/MouseCtrl.h"
 #include "velmo/util/Numbers.h"
@@ -27,25 +27,24 @@ constexpr double TOUCH_REACH = 2.5;
 
 void RefusePlace() {
     ChatLine(REFUSAL, "990033");
-    Main::gameCtrl->ShowSecondLine(REFUSAL, CGameCtrl::SecondLine::CLOTH, REFUSAL_FRAMES, Main::gameScaleY);
+    game::ShowSecondLine(REFUSAL, game::SecondLine::CLOTH, REFUSAL_FRAMES, Main::gameScaleY);
 }
 
 } // namespace
 
 void Ball::MouseDown(double px, double py) {
-    CGameCtrl& game = *Main::gameCtrl;
-    if (!Under(px, py) || !Main::tableCtrl->MyShot() || game.shopDlg->IsShowing())
+    if (!Under(px, py) || !Main::tableCtrl->MyShot() || game::ShopDlg()->IsShowing())
         return;
 
-    Console& console = *game.console;
+    Console& console = *game::TheConsole();
     if (Main::g_bContrlType == Main::CONTROL_TYPE_PC_ADVANCE) {
-        game.shopDlg->Show(false); // It may still be sliding in.
+        game::ShopDlg()->Show(false); // It may still be sliding in.
         Click(px, py);
-        game.bBallMouseDown = true;
+        game::SetBallMouseDown(true);
         console.cue->UpdateXY();
         console.cue->UpdatePlayersCue();
     } else if (m_idx == 0 && console.bBallInHand) {
-        game.bBallMouseDown = true;
+        game::SetBallMouseDown(true);
         common::SetCueBallGrab(true);
     }
 }
@@ -60,19 +59,19 @@ void Ball::MouseMove(double px, double py) {
 
 void Ball::MouseUp() {
     if (OnTable())
-        Main::gameCtrl->bBallMouseDown = false;
+        game::SetBallMouseDown(false);
 }
 
 void Ball::Click(double px, double py) {
     if (!Main::tableCtrl->GetSimEnd(common::MyTableIdx()))
         return;
-    Console& console = *Main::gameCtrl->console;
+    Console& console = *game::TheConsole();
     console.cue->SetBallSelect(m_idx);
     console.mouseCtrl->Click(px, py);
 }
 
 bool Ball::Under(double px, double py) const {
-    const CVector point = {Console::S2Vx(px - Main::gameCtrl->x), Console::S2Vy(py - Main::gameCtrl->y)};
+    const CVector point = {Console::S2Vx(px - game::OffsetX()), Console::S2Vy(py - game::OffsetY())};
     const double reach = Main::g_bContrlType == Main::CONTROL_TYPE_MOBILE ? TOUCH_REACH : 1;
     return OnTable() && (point - m_P).Magnitude() <= physics::BALL_RADIUS * reach;
 }
@@ -92,14 +91,14 @@ void Ball::CueBallGrab() {
 
 void Ball::ProcessTriggered() {
     if (g_CubBallGrab) {
-        SetPosition(ToInt(common::MouseX() - Main::gameCtrl->x), ToInt(common::MouseY() - Main::gameCtrl->y));
+        SetPosition(ToInt(common::MouseX() - game::OffsetX()), ToInt(common::MouseY() - game::OffsetY()));
     }
 }
 
 void Ball::CueBallRelease() {
     if (!g_CubBallGrab)
         return;
-    if (physics::InsideD(m_P) && !Main::gameCtrl->console->CueBallColideWithObjectBall()) {
+    if (physics::InsideD(m_P) && !game::TheConsole()->CueBallColideWithObjectBall()) {
         m_placed = m_P;
         Main::clientShell->SendServerCueBall();
     } else {

@@ -17,9 +17,9 @@
 #include "velmo/display/table/TableArea.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/display3D/CRender3D.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/gui/CChatField.h"
 #include "velmo/gui/CSendField.h"
 
@@ -47,8 +47,8 @@ CScreenDisplay::CScreenDisplay()
     : _fullScreenSpr("fullscreen.png", 39, 32, 5, "fullscreen_mo.png"), m_underCloseUp("greybox_mo.png", 20, 20, 2) {}
 
 void CScreenDisplay::Resize() {
-    if (Main::gameCtrl)
-        Main::gameCtrl->DestroyCueChangeExDialog();
+    if (game::Exists())
+        game::DestroyCueChangeExDialog();
     CalculateDimensions();
     RunWaitingActions();
 }
@@ -69,7 +69,7 @@ void CScreenDisplay::UpdateScreenSizes() {
         return;
     }
     // A shot that is being made must point the same way on the new table as on the old.
-    Console& console = *Main::gameCtrl->console;
+    Console& console = *game::TheConsole();
     const CVector aim = StageToTable(AimPoint()), chosenAim = StageToTable(console.cue->epos_orig);
     AspectSetup();
     ReSizeObjectsTable();
@@ -89,10 +89,8 @@ void CScreenDisplay::AspectSetup() {
     _tableViewWidth = FittingTableWidth();
     _tableViewHeight = _tableViewWidth * _tableWidthToHeight;
     scaleFactor = _tableViewWidth / DEFAULT_TABLE_WIDTH;
-    if (Main::gameCtrl) {
-        Main::gameCtrl->x = common::InLobby() ? 0 : (_screenWidth - _tableViewWidth) / 2;
-        Main::gameCtrl->y = 0;
-    }
+    if (game::Exists())
+        game::SetOffset(common::InLobby() ? 0 : (_screenWidth - _tableViewWidth) / 2, 0);
     // In a window narrower than 4:3 the rails' buttons and names, laid out at the height scale, would run into one
     // another on the narrow table: there the height scale keeps to the table's width.
     double scaleY = _screenHeight / Main::baseGameHeight;
@@ -114,26 +112,25 @@ double CScreenDisplay::FittingTableWidth() const {
 }
 
 void CScreenDisplay::ReSizeObjectsTable() {
-    CGameCtrl& game = *Main::gameCtrl;
-    Console& console = *game.console;
+    Console& console = *game::TheConsole();
 
     PlaceFullScreenIcon();
-    game.SetMessageBusy(false); // An exit that waits for the window asks again if that is still full screen.
+    game::SetMessageBusy(false); // An exit that waits for the window asks again if that is still full screen.
     console.drawTable->Resize();
-    game.betDlg->MoveTo(120 * Main::gameScaleY, 0);
+    game::BetDlg()->MoveTo(120 * Main::gameScaleY, 0);
     // The list is laid out at its own size again, and a profile pop-up that stood by it enlarged goes with it.
     if (common::PlayerList()->bUpSized)
         common::DestroyListProfileDisp();
     common::PlayerList()->RemoveFromRender();
     common::PlayerList()->Init(PLAYER_LIST_WIDTH, _screenHeight - _tableViewHeight);
-    game.SetupUpSize();
-    game.Resize(_tableViewWidth, _tableViewHeight);
+    game::SetupUpSize();
+    game::Resize(_tableViewWidth, _tableViewHeight);
     const Rect closeUp = CloseUpBox();
     console.drawMiniCam->Init(closeUp.x, closeUp.y, closeUp.width, closeUp.height);
     FillUnderCloseUp(closeUp);
     LayOutChat();
     console.ReSize();
-    if (const auto& badge = game.myLevel)
+    if (CLevel* badge = game::MyLevel())
         badge->MoveTo((_tableViewWidth - badge->Width()) / 2, _tableViewHeight - badge->Height() - Main::gameScaleY);
     common::RakeItInDlgResize();
     if (Main::b3D)
@@ -181,7 +178,7 @@ void CScreenDisplay::LayOutChat() {
     common::ColorPicker()->visible = !bOverlay;
 
     CIMCtrl& conversations = *common::IMCtrl();
-    conversations.x = TableOrigin().x + Main::gameCtrl->console->drawMiniCam->GetMiniCamWidthAtChat();
+    conversations.x = TableOrigin().x + game::TheConsole()->drawMiniCam->GetMiniCamWidthAtChat();
     const double inputHeight = common::SendEdit() ? common::SendEdit()->height : 0;
     conversations.y = bOverlay ? _tableViewHeight + inputHeight : _screenHeight - conversations.m_barHeight;
     conversations.Resize();

@@ -15,9 +15,9 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/table/ObstacleCourse.h"
 #include "velmo/display/table/TableArea.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/uI/MouseCtrl.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ constexpr double FULL_DIST = 400;
 constexpr int BLINK_FRAMES = 60;
 
 Console& TableScreen() {
-    return *Main::gameCtrl->console;
+    return *game::TheConsole();
 }
 
 Point Pointer() {
@@ -215,7 +215,7 @@ void CScreenDisplay::DragPower(Point pointer) {
 void CScreenDisplay::WatchPlayingArea(bool mayReset) {
     const Console& console = TableScreen();
     const bool away =
-        !GetActiveCue() || Main::g_bCueBallGrab || Main::gameCtrl->tableSetupDlg->visible || common::ExitTableDlgOpen();
+        !GetActiveCue() || Main::g_bCueBallGrab || game::TableSetupDlg()->visible || common::ExitTableDlgOpen();
     const bool holdingCue = console.cue->select != Cue::AIMING;
     if (away && holdingCue && mayReset)
         console.mouseCtrl->ResetClick(false, false, false);

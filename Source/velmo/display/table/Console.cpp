@@ -15,9 +15,9 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/table/TableArea.h"
 #include "velmo/display3D/CRender3D.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/physics/Simulation.h"
 #include "velmo/uI/MouseCtrl.h"
 
@@ -81,7 +81,7 @@ void Console::ReSize() {
         mouseCtrl->PlaceFineTunerInfo(drawAimFineTuner->Centre());
     }
     mouseCtrl->PlaceCueInfo();
-    Main::gameCtrl->UpdateTableTextLaidOut();
+    game::UpdateTableTextLaidOut();
     if (gameButtons)
         gameButtons->Resize();
 }
@@ -140,7 +140,7 @@ void Console::MouseMove(double x, double y) {
     if (MayEndPractice())
         gameEndpracticeRSprite.MouseMove(x, y);
 
-    if (bActiveSim || !PlayersTurn() || !Main::gameCtrl->GameReady())
+    if (bActiveSim || !PlayersTurn() || !game::GameReady())
         return;
     drawMiniCam->MouseMove(x, y);
     if (SimStage == SIM_IDLE && HasBall(0)) {

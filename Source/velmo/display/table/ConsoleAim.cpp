@@ -13,10 +13,10 @@
 #include "velmo/display/table/CCushionError.h"
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/table/TableArea.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/physics/Simulation.h"
 
 #include <algorithm>
@@ -83,7 +83,7 @@ void Console::CalculateError() {
                                                .departure = m_departure,
                                                .power = powerBar->powerPercent,
                                                .cushionError = cushionErr,
-                                               .cueMultiplier = Main::gameCtrl->cueChangerEx->GetCueErrorMultiplier(),
+                                               .cueMultiplier = game::CueChangerEx()->GetCueErrorMultiplier(),
                                                .sideError = drawMiniCam->SideError()});
 }
 

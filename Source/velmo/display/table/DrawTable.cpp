@@ -18,11 +18,11 @@
 #include "velmo/display/table/TableArea.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/display/widgets/FeatureBadge.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/general/PopUpStack.h"
 #include "velmo/physics/Table.h"
 #include "velmo/uI/MouseCtrl.h"
@@ -147,7 +147,7 @@ void DrawTable::SetTableColour() {
 // Layout.
 
 void DrawTable::Resize() {
-    if (!Main::gameCtrl->bCreatedRenderEngine)
+    if (!game::CreatedRenderEngine())
         return;
     tableRSprite.SetSize(Main::_tableWidth, Main::_tableHeight);
     tableRSprite.SetPosition(TableOrigin().x, TableOrigin().y);
@@ -313,7 +313,7 @@ void DrawTable::ProcessTurnArrows() {
     const CTable* table = Main::tableCtrl->ShownTable();
     if (!table)
         return;
-    CShotTimer& clock = *Main::gameCtrl->shotTimer;
+    CShotTimer& clock = *game::ShotTimer();
     clock.x = SeatSideX(table->bTurn1P ? 0 : 1, Main::gameScale, clock.width);
     clock.y = TableBottom() - 80 * Main::gameScaleY;
 
@@ -403,18 +403,18 @@ void DrawTable::ClickStand() {
 void DrawTable::OnCrossClick() {
     const CTable* table = Main::tableCtrl->ShownTable();
     // A question asked is answered first, and the cue chooser, which covers the table, is closed by its own cross.
-    if (!table || common::PopUps().Shown() || Main::gameCtrl->cueChangerEx->bCreated)
+    if (!table || common::PopUps().Shown() || game::CueChangerEx()->bCreated)
         return;
     if (Me().seatIdx != -1 && (table->BothPressedStart() || table->IsPractice()))
         common::CreateExitTableDlg();
     else
-        Main::gameCtrl->OnTableExitPressed();
+        game::OnTableExitPressed();
 }
 
 void DrawTable::OnOptionsClick() {
     if (common::InLobby())
         return;
-    Main::gameCtrl->OnTableSetupPressed();
+    game::OnTableSetupPressed();
     newFeature->MarkSeen();
 }
 

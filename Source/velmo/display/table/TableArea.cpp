@@ -1,14 +1,14 @@
 #include "velmo/display/table/TableArea.h"
 
 #include "Main.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 
 namespace brisq {
 
 Point TableOrigin() {
-    return Main::gameCtrl ? Point{Main::gameCtrl->x, Main::gameCtrl->y} : Point{};
+    return game::Exists() ? Point{game::OffsetX(), game::OffsetY()} : Point{};
 }
 
 Point TableToArea(const CVector& point) {

@@ -3,9 +3,9 @@
 #include "Main.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/tableList/CTableListObj.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/util/Numbers.h"
 
 #include <fmt/format.h>
@@ -138,7 +138,7 @@ void CTableList::UpdateTableList(int tableIdx, std::optional<std::string> uid1, 
     }
     // Only after the seats are named: standing a user up empties a seat of the table, and the uids came from there.
     for (const std::string& uid : departed)
-        Main::gameCtrl->StandTableReceived(uid, tableIdx);
+        game::StandTableReceived(uid, tableIdx);
     row.RefreshJoinButtons();
     if (row.IsShown())
         Process();
