@@ -9,11 +9,11 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/general/LobbyView.h"
 #include "velmo/general/PopUpView.h"
 #include "velmo/gui/ChatLine.h"
@@ -99,7 +99,7 @@ void CConnectCtrl::ReConnectToServer() {
 void CConnectCtrl::LeaveLobby() {
     // First, so that no message held back by a join is acted on any more.
     Main::clientShell->bLoggedIn = false;
-    Main::gameCtrl->AbandonTable();
+    game::AbandonTable();
     Main::clientShell->m_users.RemoveAllUsers();
     lobby_view::RemoveAllPlayers();
     common::DestroyInviteBonusDlg();
@@ -120,7 +120,7 @@ void CConnectCtrl::OnConnectionLost() {
     if (!Main::clientShell->bLoggedIn)
         return;
     // Only the server can say that the time is up, and it is gone.
-    Main::gameCtrl->shotTimer->Stop();
+    game::ShotTimer()->Stop();
     common::CreateDisconnectCtrl();
     common::DisconnectCtrl()->Connect(false);
 }

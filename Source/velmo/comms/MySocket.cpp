@@ -5,8 +5,8 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Game.h"
 #include "velmo/session/CSession.h"
 
 #include <utility>
@@ -106,7 +106,7 @@ void MySocket::OnData(wire::ByteView bytes) {
 void MySocket::TakeOffReceive() {
     if (std::exchange(m_dispatching, true))
         return;
-    while (!m_receiveQueue.empty() && !Main::gameCtrl->bJoiningTable) {
+    while (!m_receiveQueue.empty() && !game::JoiningTable()) {
         const wire::Bytes body = std::move(m_receiveQueue.front());
         m_receiveQueue.pop_front();
         Main::clientShell->Receive(body);

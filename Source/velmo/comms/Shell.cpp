@@ -3,7 +3,7 @@
 #include "Main.h"
 #include "platform/Timer.h"
 #include "velmo/comms/wire/ServerMessages.h"
-#include "velmo/general/CGameCtrl.h"
+#include "velmo/general/Game.h"
 
 #include <type_traits>
 
@@ -33,7 +33,7 @@ void QueueBallStates(wire::ByteView body) {
     wire::Reader reader(body);
     std::optional<wire::BallState> state;
     for (reader.Trailing(state); state && reader.Ok(); reader.Trailing(state))
-        Main::gameCtrl->ReceiveQueue(*state);
+        game::ReceiveQueue(*state);
 }
 
 } // namespace
@@ -58,10 +58,10 @@ void Shell::Receive(std::span<const uint8_t> body) {
         return QueueBallStates(body);
 
     wire::ServerMessages::Dispatch(body, [this, bounced]<class Message>(const Message& message) {
-        if constexpr (requires(CGameCtrl game) { game.ReceiveQueue(message); }) {
-            Main::gameCtrl->ReceiveQueue(message);
+        if constexpr (requires { game::ReceiveQueue(message); }) {
+            game::ReceiveQueue(message);
         } else {
-            Main::gameCtrl->DrainQueue();
+            game::DrainQueue();
             if constexpr (std::is_same_v<Message, wire::StrikeEcho>)
                 On(message, bounced);
             else

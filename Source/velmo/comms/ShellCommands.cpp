@@ -4,7 +4,6 @@
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/display/render/CRenderEngine.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/TableView.h"
 #include "velmo/util/Numbers.h"

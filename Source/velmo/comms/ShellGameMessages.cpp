@@ -4,10 +4,10 @@
 
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/GameMessages.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/general/LobbyView.h"
 #include "velmo/general/PopUpView.h"
 #include "velmo/general/TableView.h"
@@ -28,7 +28,7 @@ void Shell::On(const wire::StrikeEcho& echo, bool bounced) {
         return;
     tables.SetSimEnd(echo.tableIdx, false);
     if (tables.MyTurnPractice())
-        Main::gameCtrl->ShowUndoButton(true);
+        game::ShowUndoButton(true);
 }
 
 void Shell::On(const wire::CueMoved& message) {
@@ -62,7 +62,7 @@ void Shell::On(const wire::BetNotice& message) {
 void Shell::On(const wire::TimeUp& message) {
     // What came before it decides whose time ran out.
     if (IsMyTable(message.tableIdx))
-        Main::gameCtrl->AfterQueue([] { Main::tableCtrl->rulesCtrl->SimEndShotTimeExpired(); });
+        game::AfterQueue([] { Main::tableCtrl->rulesCtrl->SimEndShotTimeExpired(); });
 }
 
 void Shell::On(const wire::ShotCancelled&) {

@@ -4,10 +4,10 @@
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/display/bet/Bets.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/general/PopUpView.h"
 #include "velmo/general/RulesSnooker.h"
 #include "velmo/general/TableView.h"
@@ -133,7 +133,7 @@ void Shell::SendServerBalls(const std::string& uid, bool final) {
     state.rack = SaturatingAdd(table->racksP1, table->racksP2);
     state.tableIdx = MyTableIdx();
     state.bRules = final;
-    if (const CShotTimer& clock = *Main::gameCtrl->shotTimer; !final && rules.m_bAsking)
+    if (const CShotTimer& clock = *game::ShotTimer(); !final && rules.m_bAsking)
         state.shotTimeLeft = wire::BallState::CLOCK_WAITS;
     else if (!final && clock.IsRunning())
         state.shotTimeLeft = clock.ShotTime();

@@ -7,10 +7,10 @@
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CColorPicker.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CProfile.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/general/LobbyView.h"
 #include "velmo/general/PopUpView.h"
 #include "velmo/general/ShopView.h"
@@ -47,7 +47,7 @@ void RegisterPlayer(Users& users, const wire::LoginResult& result) {
     const Profile& profile = *Main::fbProfileData;
     lobby_view::AddPlayer(me.uid, me.socketIdx, me.name, me.rating, me.vcash, me.level, profile.fbSex, "");
     lobby_view::SetPlayerPicture(me.uid, profile.fbImageURL, profile.fbImageURL);
-    Main::gameCtrl->AddPlayer(me.uid);
+    game::AddPlayer(me.uid);
 }
 
 void Equip(Users& users) {
@@ -126,7 +126,7 @@ void ReportAccount(const Shell& shell) {
 
 void Shell::On(const wire::LoginResult& result) {
     // The second, social log-in can find the player at a table, and the server starts everyone in the lobby.
-    Main::gameCtrl->AbandonTable();
+    game::AbandonTable();
     m_users.RemoveAllUsers();
     Main::tableCtrl->ResetAll();
     lobby_view::RemoveAllPlayers();

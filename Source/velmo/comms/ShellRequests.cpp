@@ -7,8 +7,8 @@
 #include "velmo/display/bet/Bets.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/display/widgets/Panel.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/general/PopUpView.h"
 #include "velmo/general/TableView.h"
 
@@ -189,7 +189,7 @@ void Shell::SendServerAvatarData(int avatarData) {
 template <class Request>
 void Shell::SendSeatRequest(Request request) {
     // The answer to a join is followed by the change of screen, which may take some frames.
-    if (m_seatRequestSent || Main::gameCtrl->bJoiningTable)
+    if (m_seatRequestSent || game::JoiningTable())
         return;
     Send(std::move(request));
     m_seatRequestSent = true;

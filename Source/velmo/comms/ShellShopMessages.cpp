@@ -4,7 +4,6 @@
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/ShopMessages.h"
 #include "velmo/display/cueChanger/CueCatalogue.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/LobbyView.h"
 #include "velmo/general/ShopView.h"

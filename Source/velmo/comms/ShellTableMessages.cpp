@@ -4,12 +4,12 @@
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/TableMessages.h"
 #include "velmo/display/widgets/CButtonRender.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Game.h"
 #include "velmo/general/LobbyView.h"
 #include "velmo/general/PopUpStack.h"
 #include "velmo/general/PopUpView.h"
@@ -37,7 +37,7 @@ void OnPlayerLeftGame(const wire::TableStand& stand, bool seated) {
         ChatLine(fmt::format("{} has 2 minutes to return before forfeiting. {} disconnection(s) remaining", stand.name,
                              remaining),
                  TABLE_NEWS_COLOUR);
-        Main::gameCtrl->shotTimer->Stop();
+        game::ShotTimer()->Stop();
         return;
     }
     ChatLine(stand.name + " has conceded. This game will end when you finish your turn.", TABLE_NEWS_COLOUR);
@@ -98,11 +98,11 @@ void Shell::On(const wire::TableJoin& message) {
         common::DestroyFoulDlg();
         popup_view::UpdateLevelBadge();
     }
-    Main::gameCtrl->JoinTableReceive(message);
+    game::JoinTableReceive(message);
 }
 
 void Shell::On(const wire::TableExit& message) {
-    Main::gameCtrl->ReceiveExitTable(message);
+    game::ReceiveExitTable(message);
 }
 
 void Shell::On(const wire::TableSit& message) {
@@ -110,7 +110,7 @@ void Shell::On(const wire::TableSit& message) {
         m_seatRequestSent = false;
     if (!CTableCtrl::IsTable(message.tableIdx))
         return;
-    Main::gameCtrl->SitTableReceived(message.uid, message.tableIdx, message.seatIdx);
+    game::SitTableReceived(message.uid, message.tableIdx, message.seatIdx);
     RefreshTableList(message.tableIdx);
 }
 
@@ -138,7 +138,7 @@ void Shell::On(const wire::TableStand& message) {
     const bool started = tables.GameStarted(tableIdx);
     if (!started)
         tables.UpdatePractice(tableIdx, false);
-    Main::gameCtrl->StandTableReceived(message.uid, tableIdx, !started);
+    game::StandTableReceived(message.uid, tableIdx, !started);
     RefreshTableList(tableIdx);
 
     const bool wasPlaying = message.name == table->P1StartName || message.name == table->P2StartName;
@@ -209,8 +209,7 @@ void Shell::On(const wire::TableDetails& message) {
     if (!IsMyTable(state.tableIdx))
         return;
 
-    CGameCtrl& game = *Main::gameCtrl;
-    game.DropQueuedPlay();
+    game::DropQueuedPlay();
     popup_view::ResetTableOptions(state.callshots, state.raceTo, state.gameType, state.tableType);
     tables.rulesCtrl->SetGameType(state.gameType);
     table_view::SetDrawBallStats(state.gameType);
@@ -221,10 +220,10 @@ void Shell::On(const wire::TableDetails& message) {
         if (seated)
             table_view::ShowEndPracticeButton(state.practice);
         tables.SetSimEndIdx(state.tableIdx, 0);
-        game.ShowUndoButton(false);
+        game::ShowUndoButton(false);
     }
     table_view::UpdateTableButtons();
-    game.UpdateTableText();
+    game::UpdateTableText();
 }
 
 void Shell::On(const wire::TableGroup& message) {

@@ -5,7 +5,6 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/UserMessages.h"
 #include "velmo/display/cueChanger/CueCatalogue.h"
-#include "velmo/general/CGameCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/ShopView.h"
