@@ -1,5 +1,7 @@
 #pragma once
 
+#include "velmo/comms/Server.h"
+#include "velmo/comms/ServerRequests.h"
 #include "velmo/comms/datatypes/Users.h"
 #include "velmo/comms/wire/Forward.h"
 
@@ -17,15 +19,16 @@ namespace brisq {
 class Timer;
 struct CVector;
 
-/// The protocol object: one method for each request, and the handling of every server message.
+/// The protocol object: one method for each request, and the handling of every server message. Those that the screens
+/// and the controllers send are those of `ServerRequests`, which describes them.
 ///
 /// A request is dropped while there is no connection, and may handle received messages before it returns. Amounts of
 /// vCash are cents; seats are 0 and 1, and -1 for a watcher.
-class Shell {
+class Shell final : public ServerRequests {
 public:
     enum TutorialBit { TUTORIAL_NEW_USER = 1, TUTORIAL_20_BREAK = 2, TUTORIAL_CLEAR_THE_COLORS = 4 };
-    /// For GetExpirationTimeStr.
-    enum TimeFormat { DAYS_HOURS_MINUTES, DAYS_HOURS, DAYS, HOURS_MINUTES };
+    using TimeFormat = server::TimeFormat;
+    using enum server::TimeFormat;
 
     Shell();
     ~Shell();
@@ -45,65 +48,60 @@ public:
                                 const std::string& sex, const std::string& pictureURL, int loginType);
     void SendServerPing();
     void SendServerClose();
-    /// A line that starts with "/" is a command and is carried out instead.
-    void SendServerMsgRoom(const std::string& text, int room, const std::string& colour = "000000");
-    void SendServerMsgIM(const std::string& text, const std::string& uid, const std::string& colour = "000000");
+    void SendServerMsgRoom(const std::string& text, int room, const std::string& colour = "000000") override;
+    void SendServerMsgIM(const std::string& text, const std::string& uid,
+                         const std::string& colour = "000000") override;
     void SendServerChangeRoom(int room, const std::string& name);
-    void SendServerTextColorChange(int colour);
-    void SendServerBlockData(int memberID, bool block);
+    void SendServerTextColorChange(int colour) override;
+    void SendServerBlockData(int memberID, bool block) override;
     void SendServerBounce(std::span<const uint8_t> block);
 
     // The account. The first four send nothing for a guest.
-    void SendServerRankDataRequest(const std::string& uid);
-    void SendServerPRankDataRequest(const std::string& uid);
-    void SendServerTutorialStatus(const std::string& uid, int tutorial, int state);
+    void SendServerRankDataRequest(const std::string& uid) override;
+    void SendServerPRankDataRequest(const std::string& uid) override;
+    void SendServerTutorialStatus(const std::string& uid, int tutorial, int state) override;
     void SendServerDailyResultsRequest(const std::string& uid, int first, int count);
-    /// They go out four a second.
-    void SendServerFriendsRatingsRequest(std::vector<std::string> uids);
+    void SendServerFriendsRatingsRequest(std::vector<std::string> uids) override;
     void SendServerUpdateStats();
-    /// `upgrade` is a wire::CueUpgrade: 0 power, 1 spin, 2 accuracy, 999 none. A price of 0 selects the cue.
-    void SendServerChangeCue(int cue, int price, int upgrade = 999);
-    void SendServerChangeCloth(int cloth, int price);
-    void SendServerSetup(int options);
-    void SendServerNewFeaturesData();
-    void SendServerAwardRedeemed(int awardID);
-    void SendServerAvatarData(int avatarData);
+    void SendServerChangeCue(int cue, int price, int upgrade = 999) override;
+    void SendServerChangeCloth(int cloth, int price) override;
+    void SendServerSetup(int options) override;
+    void SendServerNewFeaturesData() override;
+    void SendServerAwardRedeemed(int awardID) override;
+    void SendServerAvatarData(int avatarData) override;
 
     // Tables. With `check`, a seat at a table with a high bet or a long match is confirmed or refused in a dialog.
-    void SendServerTableJoin(int tableIdx, int seat, bool check = true);
-    void SendServerTableSit(int seat, int tableIdx, bool check = true);
-    void SendServerTableStand(int seat, int tableIdx);
-    void SendServerTableExit();
-    void SendServerTableDetails(int tableIdx, bool callShots, int raceTo, int gameType, int tableType);
+    void SendServerTableJoin(int tableIdx, int seat, bool check = true) override;
+    void SendServerTableSit(int seat, int tableIdx, bool check = true) override;
+    void SendServerTableStand(int seat, int tableIdx) override;
+    void SendServerTableExit() override;
+    void SendServerTableDetails(int tableIdx, bool callShots, int raceTo, int gameType, int tableType) override;
     void SendServerTableSecurity(int tableIdx, int security);
-    void SendServerPlayerInvite(int tableIdx, int seat, const std::string& uid);
-    void SendServerSearchStatus(int status);
-    void SendServerFindGame();
+    void SendServerPlayerInvite(int tableIdx, int seat, const std::string& uid) override;
+    void SendServerSearchStatus(int status) override;
+    void SendServerFindGame() override;
 
     // Play. Those that take no table send nothing from the lobby.
-    void SendServerStartPressed(int seat, int tableIdx, int pressed);
-    void SendServerConcedePressed(int seat, int tableIdx);
-    void SendServerPractice(int tableIdx, bool practice, bool challenge, int challengeIdx = -1);
-    void SendServerPracticeBreak(int gameType, int highBreak);
-    /// False when nothing was sent.
-    bool SendServerProposeBet(int bet);
-    /// Accepts a proposed amount; -1 declines.
-    void SendServerBet(int bet);
-    void SendServerCue(double angle, double power, double tipX, int cueType, int ballSelect);
-    void SendServerCancelShot();
-    void SendServerCueBall(const std::string& uid = "all");
+    void SendServerStartPressed(int seat, int tableIdx, int pressed) override;
+    void SendServerConcedePressed(int seat, int tableIdx) override;
+    void SendServerPractice(int tableIdx, bool practice, bool challenge, int challengeIdx = -1) override;
+    void SendServerPracticeBreak(int gameType, int highBreak) override;
+    bool SendServerProposeBet(int bet) override;
+    void SendServerBet(int bet) override;
+    void SendServerCue(double angle, double power, double tipX, int cueType, int ballSelect) override;
+    void SendServerCancelShot() override;
+    void SendServerCueBall(const std::string& uid = "all") override;
     void SendServerGameStrike(int tableIdx, int ballIdx, int simEndIdx, const CVector& aimPoint,
-                              const CVector& cueBallPos, const CVector& cueTip, double power, bool ballInHand);
+                              const CVector& cueBallPos, const CVector& cueTip, double power, bool ballInHand) override;
     /// Sends a body that the caller has encoded.
     void SendServerGameStrikeBuf(std::vector<uint8_t> body);
-    /// The state of the table, to be judged if it is `final`.
-    void SendServerBalls(const std::string& uid = "all", bool final = true);
-    void SendServerPlayerTurn(int tableIdx, bool turn1P, bool ballInHand = false, bool putBack = false);
-    void SendServerPushShot(int tableIdx);
+    void SendServerBalls(const std::string& uid = "all", bool final = true) override;
+    void SendServerPlayerTurn(int tableIdx, bool turn1P, bool ballInHand = false, bool putBack = false) override;
+    void SendServerPushShot(int tableIdx) override;
     void SendServerTimeUp(int tableIdx);
     void SendServerReplayState(int state);
-    /// Sends only from the winner's seat. See wire::GameOverRequest.
-    void SendServerGameOver(int tableIdx, int winnerSeat, int result, int highBreaks, int score1P = 0, int score2P = 0);
+    void SendServerGameOver(int tableIdx, int winnerSeat, int result, int highBreaks, int score1P = 0,
+                            int score2P = 0) override;
 
     // Chat notices, stamped with the local time.
     /// 09:05:03 (07-Mar-2024)
