@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "velmo/comms/CConnectCtrl.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/display/aiming/DrawMiniCam.h"
 #include "velmo/display/awards/AwardCtrl.h"
 #include "velmo/display/cTabExt/CCommunityTab.h"
@@ -77,7 +77,7 @@ CCommonCtrl::~CCommonCtrl() = default;
 
 void CCommonCtrl::JoinLobby() {
     ReCreateChat();
-    if (const auto notice = Main::clientShell->GetJoinStr("", -1, -1))
+    if (const auto notice = server::JoinStr("", -1, -1))
         messageCtrl->Message(*notice, "990000");
 }
 

@@ -4,7 +4,8 @@
 
 #include "Main.h"
 #include "velmo/comms/CDisconnectCtrl.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/adverts/CRakeItIn.h"
 #include "velmo/display/adverts/ChallengeLeaderBaord.h"
 #include "velmo/display/adverts/InviteBonus.h"
@@ -248,7 +249,7 @@ std::vector<Reason> CCommonCtrl::AtTable(std::vector<Reason> more) {
 }
 
 std::vector<Reason> CCommonCtrl::Players() {
-    const int seat = Main::clientShell->m_users.Me().seatIdx;
+    const int seat = server::Registry().Me().seatIdx;
     const CTable* table = Main::tableCtrl ? Main::tableCtrl->ShownTable() : nullptr;
     if (!table || (seat != 0 && seat != 1))
         return {};
@@ -388,7 +389,7 @@ void CCommonCtrl::DestroyExitTableDlg() {
 }
 
 void CCommonCtrl::CreateFoulDlg() {
-    if (!Main::clientShell->m_users.MyselfInGame())
+    if (!server::Registry().MyselfInGame())
         return;
     PlaceFoulDialog(Open(foulDlg, [this] { DestroyFoulDlg(); }));
     foulDlg->reopen = [this](Panel&) -> Panel* {
@@ -405,7 +406,7 @@ void CCommonCtrl::DestroyFoulDlg() {
 }
 
 void CCommonCtrl::CreateFoulMissDlg() {
-    if (!Main::clientShell->m_users.MyselfInGame())
+    if (!server::Registry().MyselfInGame())
         return;
     PlaceFoulDialog(Open(foulMissDlg, [this] { DestroyFoulMissDlg(); }));
     foulMissDlg->reopen = [this](Panel&) -> Panel* {

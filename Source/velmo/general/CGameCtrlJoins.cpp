@@ -3,7 +3,8 @@
 #include "velmo/general/CGameCtrl.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/comms/wire/TableMessages.h"
 #include "velmo/display/aiming/CPowerBar.h"
 #include "velmo/display/bet/CBet.h"
@@ -37,7 +38,7 @@ constexpr int LOBBY = -1, NO_SEAT = -1;
 constexpr auto JOIN_COLOUR = "990000", HINT_COLOUR = "995511";
 
 bool IsMe(const std::string& uid) {
-    return Main::clientShell->m_users.Myself(uid);
+    return server::Registry().Myself(uid);
 }
 
 bool TakesPlayerOffTable(const wire::TableExit& notice) {
@@ -45,7 +46,7 @@ bool TakesPlayerOffTable(const wire::TableExit& notice) {
 }
 
 bool Searching() {
-    return Main::clientShell->m_users.Me().searchGameStatus != 0;
+    return server::Registry().Me().searchGameStatus != 0;
 }
 
 void RecordStartPresses(const wire::TableJoin& notice) {
@@ -57,7 +58,7 @@ void RecordStartPresses(const wire::TableJoin& notice) {
 /// it is first drawn. A host whom the registry does not know leaves the cloth as it is.
 void TakeHostsCloth(int tableIdx) {
     const CTable* table = Main::tableCtrl->Table(tableIdx);
-    if (const User* host = table && table->host_uid ? Main::clientShell->m_users.Find(*table->host_uid) : nullptr)
+    if (const User* host = table && table->host_uid ? server::Registry().Find(*table->host_uid) : nullptr)
         common::SetClothType(host->clothIdx, false);
 }
 
@@ -108,7 +109,7 @@ bool CGameCtrl::ClearWayForOwnJoin() {
     const CTable* table = Main::tableCtrl->ShownTable();
     if (table && !std::ranges::any_of(m_exits, TakesPlayerOffTable)) {
         // The server has moved the player on without reporting an exit, and none can arrive during a join.
-        const std::string uid = Main::clientShell->m_users.Me().uid;
+        const std::string uid = server::Registry().Me().uid;
         const int tableIdx = common::MyTableIdx();
         StandTableReceived(uid, tableIdx);
         m_exits.push_back({tableIdx, table->IsHost(uid) ? std::nullopt : table->host_uid, {uid}});
@@ -145,7 +146,7 @@ void CGameCtrl::ApplyOtherJoin(const wire::TableJoin& notice) {
             RecordStartPresses(notice);
             const CTable* table = Main::tableCtrl->Table(notice.tableIdx);
             if (host && (table->bGameStarted || table->IsPractice()))
-                Main::clientShell->SendServerBalls(notice.uid, false);
+                server::Send().SendServerBalls(notice.uid, false);
         });
     } else {
         RecordStartPresses(notice);
@@ -162,7 +163,6 @@ void CGameCtrl::RecordJoin(const wire::TableJoin& notice) {
 void CGameCtrl::JoinTableReceived(const std::string& uid, int tableIdx, int seatIdx,
                                   const std::optional<std::string>& hostUid, int oldTableIdx) {
     CTableCtrl& tables = *Main::tableCtrl;
-    const Shell& shell = *Main::clientShell;
     const bool own = IsMe(uid), toLobby = tableIdx == LOBBY;
 
     tables.UpdateHost(toLobby ? oldTableIdx : tableIdx, hostUid);
@@ -174,7 +174,7 @@ void CGameCtrl::JoinTableReceived(const std::string& uid, int tableIdx, int seat
 
     if (toLobby && oldTableIdx != common::MyTableIdx())
         return;
-    if (const auto line = shell.GetJoinStr(shell.m_users.GetUserFromUID(uid), tableIdx, oldTableIdx))
+    if (const auto line = server::JoinStr(server::Registry().GetUserFromUID(uid), tableIdx, oldTableIdx))
         ChatLine(*line, JOIN_COLOUR);
     if (own && !toLobby)
         SetUpJoinedTable(tables.m_tables[tableIdx], seatIdx);
@@ -232,7 +232,7 @@ void CGameCtrl::StandTableReceived(const std::string& uid, int tableIdx, bool re
 void CGameCtrl::ChangeTable(int tableIdx, int seatIdx) {
     // The request may open a dialog, and the exit closes every dialog.
     m_nextPlace = Place{tableIdx, seatIdx};
-    Main::clientShell->SendServerTableExit();
+    server::Send().SendServerTableExit();
 }
 
 void CGameCtrl::ReceiveExitTable(const wire::TableExit& notice) {
@@ -266,7 +266,7 @@ void CGameCtrl::ApplyExit(const wire::TableExit& notice) {
         }
     }
     if (nextPlace && !bJoiningTable)
-        Main::clientShell->SendServerTableJoin(nextPlace->tableIdx, nextPlace->seatIdx);
+        server::Send().SendServerTableJoin(nextPlace->tableIdx, nextPlace->seatIdx);
 }
 
 void CGameCtrl::AbandonTable() {
@@ -279,7 +279,7 @@ void CGameCtrl::AbandonTable() {
         return;
     if (Main::displayState != DisplayState::NORMAL)
         common::ScreenDisplay()->SetFullScreen(false);
-    ApplyExit({common::MyTableIdx(), std::nullopt, {Main::clientShell->m_users.Me().uid}});
+    ApplyExit({common::MyTableIdx(), std::nullopt, {server::Registry().Me().uid}});
 }
 
 void CGameCtrl::ExitTableReceived() {

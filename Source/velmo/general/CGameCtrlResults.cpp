@@ -3,7 +3,8 @@
 #include "velmo/general/CGameCtrl.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/comms/wire/GameMessages.h"
 #include "velmo/display/bet/CBet.h"
 #include "velmo/display/bet/CBetAward.h"
@@ -70,7 +71,7 @@ void ApplyStatistics(const wire::GameOver& result) {
     for (const wire::SeatResult& seat : result.seats) {
         if (!seat.uid)
             continue;
-        Main::clientShell->m_users.UpdateGameOver(result.tableIdx, seat);
+        server::Registry().UpdateGameOver(result.tableIdx, seat);
         common::PlayerList()->UpdateRating(*seat.uid);
         common::PlayerList()->UpdateLevel(*seat.uid);
         common::FriendsList()->UpdateRating(*seat.uid);
@@ -91,7 +92,7 @@ void AnnounceRating(const wire::GameOver& result, int seat) {
     const int slot = Main::tableCtrl->GetPlayerIdx(result.tableIdx, seat);
     if (slot == -1)
         return;
-    const User& user = Main::clientShell->m_users.users[slot];
+    const User& user = server::Registry().users[slot];
     // A lost amount carries its own minus sign.
     const int won = SaturatingSub(user.vcash, user.vcashOld);
     ChatLine(fmt::format("{} -> Rating: {} & vCash: {} ({}{} pts, {}{})", NameOf(result, seat), user.rating,
@@ -163,7 +164,7 @@ void CGameCtrl::MatchOverReceive(const wire::GameOver& result) {
     if (!AtOwnTable(result))
         return;
 
-    if (Main::clientShell->m_users.Me().seatIdx != -1) {
+    if (server::Registry().Me().seatIdx != -1) {
         CallHostPage("disableBeforeUnload");
         betDlg->_betDisp->SetStatus(true);
     }

@@ -4,7 +4,8 @@
 #include "velmo/general/CGameCtrl.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/cueChanger/CCueChangerEx.h"
 #include "velmo/display/cueChanger/CShop.h"
@@ -48,7 +49,7 @@ double LinePitch() {
 }
 
 const Users& AllUsers() {
-    return Main::clientShell->m_users;
+    return server::Registry();
 }
 
 /// What a full table is waiting for; empty once both have pressed Start.
@@ -69,7 +70,7 @@ std::string StartPrompt(const CTable& table, int seatIdx) {
 void CGameCtrl::OnTableStartPressed() {
     const User& me = AllUsers().Me();
     if (me.seatIdx != -1 && !Main::commonCtrl->InLobby())
-        Main::clientShell->SendServerStartPressed(me.seatIdx, me.tableIdx, 1);
+        server::Send().SendServerStartPressed(me.seatIdx, me.tableIdx, 1);
 }
 
 void CGameCtrl::OnTableExitPressed() {
@@ -77,18 +78,18 @@ void CGameCtrl::OnTableExitPressed() {
     if (display._bFullScreenMode)
         display.SetFullScreen(false, true);
     else
-        Main::clientShell->SendServerTableExit();
+        server::Send().SendServerTableExit();
 }
 
 void CGameCtrl::OnTableStandPressed() {
     const User& me = AllUsers().Me();
-    Main::clientShell->SendServerTableStand(me.seatIdx, me.tableIdx);
+    server::Send().SendServerTableStand(me.seatIdx, me.tableIdx);
 }
 
 void CGameCtrl::OnTableConcede() {
     const User& me = AllUsers().Me();
     if (me.seatIdx != -1 && me.tableIdx != -1)
-        Main::clientShell->SendServerConcedePressed(me.seatIdx, me.tableIdx);
+        server::Send().SendServerConcedePressed(me.seatIdx, me.tableIdx);
 }
 
 void CGameCtrl::OnTableSetupPressed() {
@@ -168,7 +169,7 @@ void CGameCtrl::ShowUndoButton(bool show) {
 void CGameCtrl::UndoButtonClick() {
     const int tableIdx = Main::commonCtrl->myTableIdx;
     if (AllUsers().MemberOrStarterPack())
-        Main::clientShell->SendServerPlayerTurn(tableIdx, Main::tableCtrl->GetTurn(tableIdx), false, true);
+        server::Send().SendServerPlayerTurn(tableIdx, Main::tableCtrl->GetTurn(tableIdx), false, true);
     else
         ChatLine("You must me a Member or have the Starter Pack to use this feature!", "11991");
 }

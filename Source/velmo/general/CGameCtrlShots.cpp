@@ -3,7 +3,8 @@
 #include "velmo/general/CGameCtrl.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/comms/wire/GameMessages.h"
 #include "velmo/display/callShots/CCallShots.h"
 #include "velmo/display/hud/CScoreStats.h"
@@ -220,7 +221,7 @@ void CGameCtrl::StartGame(int tableIdx, int ridx) {
     console->DestroyButtonsDlg();
     shotTimer->Reset();
     shotTimer->Start();
-    if (Main::clientShell->m_users.Me().seatIdx != -1)
+    if (server::Registry().Me().seatIdx != -1)
         CallHostPage("enableBeforeUnload");
 
     if (tables.MyTurn())

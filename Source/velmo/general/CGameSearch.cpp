@@ -1,7 +1,8 @@
 #include "velmo/general/CGameSearch.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/adverts/CDailyRunoutsBoard.h"
 #include "velmo/display/hud/CGameButtons.h"
 #include "velmo/display/hud/DrawSnookerStats.h"
@@ -33,7 +34,7 @@ constexpr Point LABEL_INSET{10, 4};
 constexpr double LABEL_EDGE = 1; ///< Least pixels between the label's letters and the banner's lower edge.
 
 int& MyStatus() {
-    return Main::clientShell->m_users.Me().searchGameStatus;
+    return server::Registry().Me().searchGameStatus;
 }
 
 std::string SearchText(int dots) {
@@ -91,7 +92,7 @@ void CGameSearch::StopSearch() {
     Destroy();
     MyStatus() = IDLE;
     bTimerOn = false;
-    Main::clientShell->SendServerSearchStatus(IDLE);
+    server::Send().SendServerSearchStatus(IDLE);
     if (const auto& buttons = game::TheConsole()->gameButtons)
         buttons->ShowGameSearch(true);
 }
@@ -112,10 +113,10 @@ void CGameSearch::OnOneSecondTimer() {
     if (searchcycle != MOST_DOTS)
         return;
     if (!std::exchange(m_statusSent, true))
-        Main::clientShell->SendServerSearchStatus(SEARCHING);
+        server::Send().SendServerSearchStatus(SEARCHING);
     checkServer = (checkServer + 1) % ROUNDS_PER_REQUEST;
     if (checkServer == 0)
-        Main::clientShell->SendServerFindGame();
+        server::Send().SendServerFindGame();
 }
 
 void CGameSearch::SizeBanner(double share) {

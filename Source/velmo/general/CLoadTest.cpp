@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/Timer.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/general/Common.h"
 #include "velmo/util/Numbers.h"
@@ -21,7 +22,7 @@ constexpr int LOGOUT_TRIES = 8;
 void CLoadTest::OnGuestLogin() {
     if (!Main::clientShell)
         return;
-    Users& users = Main::clientShell->m_users;
+    Users& users = server::Registry();
     // The registry removes users by socket index, so that of a real user must not be taken.
     while (users.GetUser(FIRST_SOCKET + counter))
         ++counter;
@@ -43,7 +44,7 @@ void CLoadTest::OnGuestLogin() {
 void CLoadTest::OnGuestLogout() {
     if (!Main::clientShell)
         return;
-    Users& users = Main::clientShell->m_users;
+    Users& users = server::Registry();
     for (int attempt = 0; attempt < LOGOUT_TRIES; ++attempt) {
         const User& user = users.users[ToInt(Random() * Users::MAX_USERS)];
         if (user.InUse() && std::erase(m_uids, user.uid) > 0) {

@@ -5,7 +5,8 @@
 #include "platform/Bitmap.h"
 #include "platform/Browser.h"
 #include "platform/Timer.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/adverts/CDailyRunoutsBoard.h"
 #include "velmo/display/avatarChanger/CAvatarChanger.h"
 #include "velmo/display/iM/CIMCtrl.h"
@@ -201,9 +202,9 @@ void CLobbyCtrl::MakeAvatarChanger() {
             [] {
                 return Point{Main::stageWidth, Main::stageHeight};
             },
-        .avatarData = [] { return Main::clientShell->m_users.Me().avatarData; },
+        .avatarData = [] { return server::Registry().Me().avatarData; },
         .close = [this] { ShowAvatarChanger(false); },
-        .save = [](int avatarData) { Main::clientShell->SendServerAvatarData(avatarData); },
+        .save = [](int avatarData) { server::Send().SendServerAvatarData(avatarData); },
     });
     avatarChanger->placeInWindow = [](Panel& chooser) { static_cast<CAvatarChanger&>(chooser).Place(); };
     // Its parts are sized for the stage's scale. Made again, it shows the avatar that the player has come to.
@@ -413,7 +414,7 @@ void CLobbyCtrl::MouseDown(double px, double py) {
     if (dailyRunoutsBoard)
         dailyRunoutsBoard->MouseDown(px, py);
     if (provisionalRankingsBtn && provisionalRankingsBtn->MouseDown(px, py))
-        Main::clientShell->SendServerPRankDataRequest(Main::fbProfileData->fbUID);
+        server::Send().SendServerPRankDataRequest(Main::fbProfileData->fbUID);
 }
 
 void CLobbyCtrl::MouseMove(double px, double py) {
@@ -459,9 +460,9 @@ void CLobbyCtrl::OnChatBtnClick() {
 
 void CLobbyCtrl::OnBlockBtnClick() {
     if (const auto uid = OtherUserOnShow()) {
-        Shell& shell = *Main::clientShell;
-        const int memberId = shell.m_users.GetMemberIDFromUID(*uid);
-        shell.SendServerBlockData(memberId, !shell.m_users.IsBlocked(memberId));
+        const Users& users = server::Registry();
+        const int memberId = users.GetMemberIDFromUID(*uid);
+        server::Send().SendServerBlockData(memberId, !users.IsBlocked(memberId));
     }
 }
 

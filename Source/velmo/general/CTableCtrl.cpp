@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/Assert.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/bet/CBet.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/dialogs/CTableSetup.h"
@@ -25,7 +26,7 @@ namespace brisq {
 namespace {
 
 Users& AllUsers() {
-    return Main::clientShell->m_users;
+    return server::Registry();
 }
 
 CBet& BetWidget() {

@@ -1,7 +1,8 @@
 // The client's answers to what the widget kit asks of the game.
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/aiming/DrawAimFineTuner.h"
 #include "velmo/display/iM/CIMCtrl.h"
@@ -18,18 +19,18 @@ namespace {
 class Services final : public WidgetServices {
 public:
     bool HasAccess(int accessLevel) const override {
-        return Main::clientShell && Main::clientShell->m_users.HasAccess(0, accessLevel);
+        return Main::clientShell && server::Registry().HasAccess(0, accessLevel);
     }
-    int VirtualCash() const override { return Main::clientShell->m_users.GetMyVCash(); }
-    bool IsNewFeature(int feature) const override { return Main::clientShell->m_users.NewFeature(feature); }
+    int VirtualCash() const override { return server::Registry().GetMyVCash(); }
+    bool IsNewFeature(int feature) const override { return server::Registry().NewFeature(feature); }
     void FeatureUsed(int feature) override {
-        Main::clientShell->m_users.UpdateFeature(feature, false);
-        Main::clientShell->SendServerNewFeaturesData();
+        server::Registry().UpdateFeature(feature, false);
+        server::Send().SendServerNewFeaturesData();
     }
     void ChatColourChanged(int colour, bool send) override {
         common::IMCtrl()->UpdateTextColor();
         if (send)
-            Main::clientShell->SendServerTextColorChange(colour);
+            server::Send().SendServerTextColorChange(colour);
     }
     void ChatLine(std::string_view text, std::string_view colour) override { brisq::ChatLine(text, colour); }
 

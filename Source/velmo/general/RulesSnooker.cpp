@@ -1,7 +1,8 @@
 #include "velmo/general/RulesSnooker.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/hud/CScoreStats.h"
@@ -46,7 +47,7 @@ CTable& Table() {
 }
 
 int MySeat() {
-    return Main::clientShell->m_users.Me().seatIdx;
+    return server::Registry().Me().seatIdx;
 }
 
 /// A player who has lost the connection is still known by the name that the game started with.
@@ -213,8 +214,8 @@ void RulesSnooker::SendServerWinner(bool conceded) const {
     const auto own = static_cast<uint32_t>(seat == 0 ? m_highBreak1P : m_highBreak2P);
     const auto opponents = static_cast<uint32_t>(seat == 0 ? m_highBreak2P : m_highBreak1P);
     using enum wire::GameOverRequest::Result;
-    Main::clientShell->SendServerGameOver(TableIdx(), seat, conceded ? MATCH_FORFEITED : PLAYED_OUT,
-                                          static_cast<int>(own << 16 | opponents), m_score1P, m_score2P);
+    server::Send().SendServerGameOver(TableIdx(), seat, conceded ? MATCH_FORFEITED : PLAYED_OUT,
+                                      static_cast<int>(own << 16 | opponents), m_score1P, m_score2P);
 }
 
 rules::Frame RulesSnooker::CurrentFrame() const {
@@ -260,8 +261,8 @@ void RulesSnooker::FinishPracticeStroke(const rules::Verdict& verdict) const {
     if (!Main::tableCtrl->MyTurnPractice())
         return;
     if (challenge)
-        Main::clientShell->SendServerPracticeBreak(gameType, best);
-    Main::clientShell->SendServerPractice(TableIdx(), true, challenge, challenge ? gameType : -1);
+        server::Send().SendServerPracticeBreak(gameType, best);
+    server::Send().SendServerPractice(TableIdx(), true, challenge, challenge ? gameType : -1);
 }
 
 void RulesSnooker::SetTurn(bool turn1P) {
