@@ -3,7 +3,8 @@
 #include "Main.h"
 #include "platform/Browser.h"
 #include "platform/Timer.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/profile/ProfileStats.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/util/DurationText.h"
@@ -24,8 +25,7 @@ constexpr int PRIZE_ROWS = 20;
 } // namespace
 
 ProvisRankings::ProvisRankings(std::function<void()> close)
-    : RankingsPanel(WIDTH, HEIGHT, "WEEKLY RANKINGS", std::move(close)),
-      resetTimeStamp(Main::clientShell->seasonEndTimeStamp) {
+    : RankingsPanel(WIDTH, HEIGHT, "WEEKLY RANKINGS", std::move(close)), resetTimeStamp(server::SeasonEndTimeStamp()) {
     title_main = AddText("", Format(12, 0xCFF2FF, "Arial Black"), 0, 35);
     ProcessSecond();
     title_main->CentreOn((WIDTH / 2 - 30) * m_scale);
@@ -42,7 +42,7 @@ ProvisRankings::ProvisRankings(std::function<void()> close)
 }
 
 void ProvisRankings::AddShopOffer() {
-    const Users& users = Main::clientShell->m_users;
+    const Users& users = server::Registry();
     std::string offer;
     if (!users.MemberMyself())
         offer += "• Become a Member and Win Bigger Prizes!\n";

@@ -1,7 +1,8 @@
 #include "velmo/display/aiming/Cue.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/aiming/Angles.h"
 #include "velmo/display/aiming/CPowerBar.h"
 #include "velmo/display/aiming/DrawMiniCam.h"
@@ -43,7 +44,7 @@ std::string TileOf(int cueIdx) {
 }
 
 bool HasCompany() {
-    return !common::InLobby() && Main::clientShell->m_users.GetTotalUsersAtTable(common::MyTableIdx()) > 1;
+    return !common::InLobby() && server::Registry().GetTotalUsersAtTable(common::MyTableIdx()) > 1;
 }
 
 } // namespace
@@ -122,7 +123,7 @@ void Cue::ResetClick() {
     ball_select = NO_BALL;
     cuePowerOld = -1;
     if (PlayersTurn() && HasCompany())
-        Main::clientShell->SendServerCancelShot();
+        server::Send().SendServerCancelShot();
 }
 
 // What the others at the table see.
@@ -139,11 +140,11 @@ void Cue::SendServerCue() {
     if (Signature() == lastCueUpdateID || common::InLobby())
         return;
     cueTipX = select == AIMING ? 0 : m_console.drawMiniCam->GetSpin().x;
-    cueType = Main::clientShell->m_users.Me().cueIdx;
+    cueType = server::Registry().Me().cueIdx;
     lastCueUpdateID = Signature();
     if (HasCompany()) {
         bUpdateServer = false;
-        Main::clientShell->SendServerCue(cueAngle, cuePower, cueTipX, cueType, ball_select);
+        server::Send().SendServerCue(cueAngle, cuePower, cueTipX, cueType, ball_select);
     }
 }
 
@@ -180,7 +181,7 @@ void Cue::UpdatePlayersCue() {
     const CTableCtrl& tables = *Main::tableCtrl;
     const int seat = tables.rulesCtrl->IsTurn1P() ? 0 : 1;
     const int slot = std::max(tables.GetPlayerIdx(common::MyTableIdx(), seat), 0);
-    int cueIdx = Main::clientShell->m_users.users[slot].cueIdx;
+    int cueIdx = server::Registry().users[slot].cueIdx;
     if (cueIdx < 0 || cueIdx >= MAX_CUES)
         cueIdx = 0;
     if (std::exchange(m_cueidx, cueIdx) != cueIdx)

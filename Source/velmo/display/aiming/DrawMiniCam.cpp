@@ -1,7 +1,8 @@
 #include "velmo/display/aiming/DrawMiniCam.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/aiming/CMobileStrike.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/cueChanger/CCueChangerEx.h"
@@ -308,14 +309,14 @@ void DrawMiniCam::StrikeBall() {
 }
 
 void DrawMiniCam::SendStrike(bool fromHand) {
-    const int tableIdx = Main::clientShell->m_users.Me().tableIdx;
+    const int tableIdx = server::Registry().Me().tableIdx;
     if (tableIdx == -1)
         return;
     const CVector ball = m_console.balls[0]->m_P;
     const CVector target = ball * 2 - StageToTable(ScreenDisplay().AimPoint());
     game::ShotTimer()->Stop();
-    Main::clientShell->SendServerGameStrike(tableIdx, 0, Main::tableCtrl->GetSimEndIdx(tableIdx), target, ball,
-                                            m_cuetip, m_console.cue->cuePower, fromHand);
+    server::Send().SendServerGameStrike(tableIdx, 0, Main::tableCtrl->GetSimEndIdx(tableIdx), target, ball, m_cuetip,
+                                        m_console.cue->cuePower, fromHand);
 
     common::DestroyNoticeDlg();
     common::DestroyFoulDlg();

@@ -3,7 +3,7 @@
 #include "Main.h"
 #include "platform/Bitmap.h"
 #include "platform/Sound.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/display/awards/AwardCtrl.h"
 #include "velmo/display/effects/Confetti.h"
 #include "velmo/display/render/CRenderEngine.h"
@@ -114,7 +114,7 @@ void Award::Reveal() {
     line->CentreOn(centre.x);
     FillRoundRect(plate->graphics, {line->x - 24, line->y, line->Width() + 48, line->Height()}, 20, 0x000000, 0.4);
     ChatLine("Received: " + prize + ", " + prizeInfo, "AAAA99");
-    Main::clientShell->SendServerAwardRedeemed(prizeID);
+    server::Send().SendServerAwardRedeemed(prizeID);
 }
 
 } // namespace brisq

@@ -1,7 +1,8 @@
 #include "velmo/display/awards/CLevel.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/gui/ChatLine.h"
@@ -30,7 +31,7 @@ CLevel::CLevel() {
 }
 
 void CLevel::Init() {
-    const User& me = Main::clientShell->m_users.Me();
+    const User& me = server::Registry().Me();
     level = me.level;
     level_progress = me.level_progress;
     Redraw();
@@ -44,7 +45,7 @@ void CLevel::LevelProgress(int points) {
     level_progress += points;
     if (level_progress >= Maximum()) {
         level_progress -= Maximum();
-        level = Main::clientShell->m_users.Me().level = SaturatingAdd(level, 1);
+        level = server::Registry().Me().level = SaturatingAdd(level, 1);
         ChatLine(fmt::format("Congratulcations! You have reached Level {}, The Higher your level, the more features "
                              "you can access (i.e. Cue Purchasing, Text Colors, Betting etc.)",
                              level),

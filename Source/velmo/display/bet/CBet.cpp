@@ -1,7 +1,8 @@
 #include "velmo/display/bet/CBet.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/comms/wire/GameMessages.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/widgets/CNewFeature.h"
@@ -39,7 +40,7 @@ constexpr CoinIcon COIN_ICONS[] = {
 };
 
 Users& AllUsers() {
-    return Main::clientShell->m_users;
+    return server::Registry();
 }
 
 bool IsShown(int tableIdx) {
@@ -114,7 +115,7 @@ void CBet::DestroyRender() {
 
 void CBet::ProposeBet(int tableIdx, int bet, int seatIdx) {
     if (!bets::Covers(AllUsers().GetMyVCash(), bet))
-        Main::clientShell->SendServerBet(wire::BetNotice::DECLINED);
+        server::Send().SendServerBet(wire::BetNotice::DECLINED);
     else if (const auto proposer = Main::tableCtrl->GetPlayer(tableIdx, seatIdx))
         common::CreateProposeBetDlg(*proposer, bet);
 }
@@ -164,7 +165,7 @@ void CBet::BetButtonClick() {
     if (newFeature) {
         newFeature.reset();
         AllUsers().UpdateFeature(CNewFeature::NEW_FEATURE_BET, false);
-        Main::clientShell->SendServerNewFeaturesData();
+        server::Send().SendServerNewFeaturesData();
     }
 }
 

@@ -1,7 +1,8 @@
 #include "velmo/display/bet/CBetSetDlg.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/bet/Bets.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/bet/CVCashBox.h"
@@ -38,7 +39,7 @@ CBetSetDlg::CBetSetDlg() {
     okBtn->MoveTo((WIDTH - okBtn->Width()) / 2, HEIGHT - MARGIN - okBtn->Height());
 
     const CTable* table = Main::tableCtrl->ShownTable();
-    betNumBox = Add<CVCashBox>(0, bets::Most(Main::clientShell->m_users.GetMyVCash()), AMOUNT_WIDTH);
+    betNumBox = Add<CVCashBox>(0, bets::Most(server::Registry().GetMyVCash()), AMOUNT_WIDTH);
     betNumBox->MoveTo((WIDTH - AMOUNT_WIDTH) / 2, 50);
     betNumBox->Reset(table ? std::max(0, table->bet) : bets::LEAST);
 
@@ -53,7 +54,7 @@ void CBetSetDlg::OnOkClick() {
     Close();
     const int amount = betNumBox->Value();
     const bool needsAnswer = !Main::tableCtrl->SeatAvailable(common::MyTableIdx());
-    if (Main::clientShell->SendServerProposeBet(amount))
+    if (server::Send().SendServerProposeBet(amount))
         ChatLine((needsAnswer ? "Suggesting Bet of " : "Table Bet is ") + common::VCashFormat(amount), "994400");
 }
 

@@ -4,7 +4,8 @@
 #include "platform/AssetLibrary.h"
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/render/HueColorMatrixFilter.h"
 #include "velmo/display/widgets/CLevelRequired.h"
 #include "velmo/display/widgets/Label.h"
@@ -83,7 +84,7 @@ double CClothChanger::ButtonX() const {
 }
 
 bool CClothChanger::Owns(int index) const {
-    return index == 0 || Main::clientShell->m_users.PurchasedCloth(0, index);
+    return index == 0 || server::Registry().PurchasedCloth(0, index);
 }
 
 bool CClothChanger::CanSelect() const {
@@ -95,9 +96,9 @@ void CClothChanger::OnButtonClick() {
         Refuse("Table cloth cannot be changed once the game has started");
     } else if (!Owns(ShownIndex())) {
         if (CheckFunds())
-            Main::clientShell->SendServerChangeCloth(ShownIndex(), Shown().price);
+            server::Send().SendServerChangeCloth(ShownIndex(), Shown().price);
     } else if (CanSelect()) {
-        Main::clientShell->SendServerChangeCloth(ShownIndex(), 0);
+        server::Send().SendServerChangeCloth(ShownIndex(), 0);
     } else {
         Refuse("Only the Table Host can change the table type");
     }

@@ -3,7 +3,8 @@
 #include "Main.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Bitmap.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/cueChanger/CueCatalogue.h"
 #include "velmo/display/widgets/CLevelRequired.h"
 #include "velmo/display/widgets/Label.h"
@@ -52,14 +53,14 @@ CCueChanger::CCueChanger(double width) : ItemChooser({Cues()}, "cue", 17 * Main:
 }
 
 bool CCueChanger::Owns(int index) const {
-    return Main::clientShell->m_users.PurchasedCue(0, index);
+    return server::Registry().PurchasedCue(0, index);
 }
 
 void CCueChanger::OnButtonClick() {
     if (Owns(ShownIndex()))
-        Main::clientShell->SendServerChangeCue(ShownIndex(), 0);
+        server::Send().SendServerChangeCue(ShownIndex(), 0);
     else if (CheckFunds())
-        Main::clientShell->SendServerChangeCue(ShownIndex(), Shown().price);
+        server::Send().SendServerChangeCue(ShownIndex(), Shown().price);
 }
 
 } // namespace brisq

@@ -1,7 +1,8 @@
 #include "velmo/display/cueChanger/CCueChangerEx.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/aiming/CPowerBar.h"
 #include "velmo/display/cueChanger/CCueChangerStats.h"
 #include "velmo/display/cueChanger/CCueItem.h"
@@ -32,15 +33,15 @@ bool IsCue(int idx) {
 }
 
 bool Owned(int idx) {
-    return IsCue(idx) && Main::clientShell->m_users.PurchasedCue(0, idx);
+    return IsCue(idx) && server::Registry().PurchasedCue(0, idx);
 }
 
 CueLevels LevelsOf(int idx) {
-    return CueLevels::Decode(Main::clientShell->m_users.GetCueDataLevelMyself(idx));
+    return CueLevels::Decode(server::Registry().GetCueDataLevelMyself(idx));
 }
 
 bool CanAfford(int price) {
-    return price <= Main::clientShell->m_users.GetMyVCash();
+    return price <= server::Registry().GetMyVCash();
 }
 
 } // namespace
@@ -217,7 +218,7 @@ void CCueChangerEx::OnCueMouseDown(int idx) {
     if (idx == cue_index || !Owned(idx))
         return;
     SetCueIndex(idx);
-    Main::clientShell->SendServerChangeCue(idx, 0);
+    server::Send().SendServerChangeCue(idx, 0);
 }
 
 void CCueChangerEx::OnBuyClick(int idx) {
@@ -225,7 +226,7 @@ void CCueChangerEx::OnBuyClick(int idx) {
         return;
     const int price = GetCuePrice(idx);
     if (CanAfford(price))
-        Main::clientShell->SendServerChangeCue(idx, price);
+        server::Send().SendServerChangeCue(idx, price);
     else
         UpdateInfoMessage(
             fmt::format("{} vCash is required to purchase {} cue", common::VCashFormat(price), GetCueName(idx)), 240,
@@ -234,7 +235,7 @@ void CCueChangerEx::OnBuyClick(int idx) {
 
 void CCueChangerEx::OnUpgradeClick(CueStat stat, int price) {
     if (CanAfford(price))
-        Main::clientShell->SendServerChangeCue(cue_index, price, stat);
+        server::Send().SendServerChangeCue(cue_index, price, stat);
     else
         UpdateInfoMessage("Sorry, you don't have enough vCash for this Upgrade", 180, BAD_NEWS);
 }

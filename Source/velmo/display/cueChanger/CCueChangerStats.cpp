@@ -1,7 +1,8 @@
 #include "velmo/display/cueChanger/CCueChangerStats.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/facebook/Profile.h"
@@ -39,7 +40,7 @@ void CCueChangerStats::Init(int cueIdx, const CueLevels& levels) {
 
     const double width = m_details->Width();
     const std::string funds = fmt::format("{}, you have {} vCash", Main::fbProfileData->fbName,
-                                          common::VCashFormat(Main::clientShell->m_users.GetMyVCash()));
+                                          common::VCashFormat(server::Registry().GetMyVCash()));
     const auto myVirtualCashText = m_details->Add<Label>(funds, Font("Arial Bold", 20 * s, 0xAAFFAA), 0, top);
     myVirtualCashText->ShrinkToFit(width);
     myVirtualCashText->CentreOn(width / 2);

@@ -1,7 +1,8 @@
 #include "velmo/display/cueChanger/CShop.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/clothChanger/CClothChanger.h"
 #include "velmo/display/purchasePacks/CPurchasePacks.h"
 #include "velmo/display/widgets/CNewFeature.h"
@@ -78,8 +79,8 @@ void CShop::MarkSeen() {
         return;
     newFeature->Delete();
     Retire(newFeature);
-    Main::clientShell->m_users.UpdateFeature(CNewFeature::NEW_FEATURE_SHOPITEM, false);
-    Main::clientShell->SendServerNewFeaturesData();
+    server::Registry().UpdateFeature(CNewFeature::NEW_FEATURE_SHOPITEM, false);
+    server::Send().SendServerNewFeaturesData();
 }
 
 bool CShop::LaidOutForAnotherStage() const {
@@ -109,7 +110,7 @@ bool CShop::IsShowing() const {
 }
 
 void CShop::Process() {
-    if (!Main::clientShell->m_users.HasAccess(0, access_level))
+    if (!server::Registry().HasAccess(0, access_level))
         return;
     _clothChanger->Process();
 

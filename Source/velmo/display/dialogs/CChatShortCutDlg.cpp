@@ -1,7 +1,7 @@
 #include "velmo/display/dialogs/CChatShortCutDlg.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/general/Common.h"
 #include "velmo/util/Numbers.h"
@@ -52,7 +52,7 @@ void CChatShortCutDlg::OnClick(const Event& event) {
     for (ShortCut& shortCut : _buttons) {
         if (shortCut.button.MouseDown(event.stageX, event.stageY)) {
             shortCut.button.MouseUp();
-            Main::clientShell->SendServerMsgRoom(shortCut.line, 0, common::ColorPicker()->hexColor);
+            server::Send().SendServerMsgRoom(shortCut.line, 0, common::ColorPicker()->hexColor);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "velmo/display/dialogs/CJoinTableDlg.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 
 #include <utility>
 
@@ -13,9 +13,9 @@ CJoinTableDlg::CJoinTableDlg(int tableIdx, int seatIdx, std::string_view text, i
     auto confirm = [=] {
         close();
         if (joinType == JOIN)
-            Main::clientShell->SendServerTableJoin(tableIdx, seatIdx, false);
+            server::Send().SendServerTableJoin(tableIdx, seatIdx, false);
         else if (joinType == SIT)
-            Main::clientShell->SendServerTableSit(seatIdx, tableIdx, false);
+            server::Send().SendServerTableSit(seatIdx, tableIdx, false);
     };
 
     AddCaption(text, 20, 20);

@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "velmo/comms/CConnectCtrl.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
@@ -58,7 +58,7 @@ void CNoticeDlg::OnOptionYes() {
     switch (_type) {
     case PUSH_SHOT:
         if (!common::InLobby())
-            Main::clientShell->SendServerPushShot(common::MyTableIdx());
+            server::Send().SendServerPushShot(common::MyTableIdx());
         break;
     case OPPONENT_IN_PLAY:
         PutOpponentInPlay();
@@ -76,11 +76,11 @@ void CNoticeDlg::OnOptionYes() {
 
 void CNoticeDlg::AcceptInvitation() {
     if (common::InLobby())
-        Main::clientShell->SendServerTableJoin(_tblIdx, _seatIdx);
+        server::Send().SendServerTableJoin(_tblIdx, _seatIdx);
     else if (Main::tableCtrl->GameStarted(_tblIdx))
         return;
     else if (_tblIdx == common::MyTableIdx())
-        Main::clientShell->SendServerTableSit(_seatIdx, _tblIdx, false);
+        server::Send().SendServerTableSit(_seatIdx, _tblIdx, false);
     else
         game::ChangeTable(_tblIdx, _seatIdx);
 }

@@ -1,7 +1,7 @@
 #include "velmo/display/dialogs/CProposeBetDlg.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/comms/wire/GameMessages.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
@@ -15,7 +15,7 @@ constexpr int MAX_NAME_LENGTH = 16;
 
 void Answer(const std::function<void()>& close, int bet) {
     close();
-    Main::clientShell->SendServerBet(bet);
+    server::Send().SendServerBet(bet);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "velmo/display/dialogs/CTableSetup.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/aiming/CPowerBar.h"
 #include "velmo/display/callShots/CCallShots.h"
 #include "velmo/display/chalkLines/CChalkLines.h"
@@ -185,7 +186,7 @@ void CTableSetup::RemoveEventListeners() {
 }
 
 void CTableSetup::SetActive(bool active) {
-    const Users& users = Main::clientShell->m_users;
+    const Users& users = server::Registry();
     const bool member = users.MemberMyself();
 
     racetoText->SetAlpha(active ? 1 : DIMMED);
@@ -214,7 +215,7 @@ void CTableSetup::Refresh() {
 }
 
 void CTableSetup::Reset(bool callShots, int raceTo, int gameType, int tableType) {
-    infoText->visible = !Main::clientShell->m_users.MemberMyself();
+    infoText->visible = !server::Registry().MemberMyself();
     ShowTableOptions(callShots, raceTo, gameType, tableType);
     UpdateCallShotsActive();
     game::TheConsole()->drawTable->callShotsCtrl->SetCallShots(callShots && gametypeNumBox->GetValue() == 0);
@@ -238,7 +239,7 @@ void CTableSetup::OnOkClick() {
     console.render3D->UpdateShadowMode(options.shadowMode);
     console.render3D->SetAntiAlias(options.antiAlias);
     console.render3D->SetDetail(options.graphicsDetail, true);
-    Main::clientShell->SendServerSetup(options.Pack());
+    server::Send().SendServerSetup(options.Pack());
 
     game::ShowSetupDlg(false);
     console.mouseCtrl->ResetClick();
@@ -247,7 +248,7 @@ void CTableSetup::OnOkClick() {
 
 bool CTableSetup::MayKeepGameType() const {
     return gametypeNumBox->GetValue() == 0 || !Main::tableCtrl->CheckHostOurself() ||
-           Main::clientShell->m_users.MemberOrStarterPack();
+           server::Registry().MemberOrStarterPack();
 }
 
 void CTableSetup::SendTableDetails() {
@@ -268,7 +269,7 @@ void CTableSetup::SendTableDetails() {
         console.drawTable->SetDrawBallStats(gameType);
     }
     console.ShowEndPracticeButton(false);
-    Main::clientShell->SendServerTableDetails(common::MyTableIdx(), callShots, raceTo, gameType, tableType);
+    server::Send().SendServerTableDetails(common::MyTableIdx(), callShots, raceTo, gameType, tableType);
 }
 
 PersonalOptions CTableSetup::ChosenOptions() const {

@@ -1,7 +1,7 @@
 #include "velmo/display/dialogs/Dialog.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/Label.h"
@@ -62,15 +62,15 @@ void Dialog::PutOpponentInPlay(bool putBack) {
     const Console& console = *game::TheConsole();
     const int tableIdx = common::MyTableIdx();
     if (tableIdx != -1)
-        Main::clientShell->SendServerPlayerTurn(tableIdx, !Main::tableCtrl->GetTurn(tableIdx),
-                                                putBack ? console.bBallInHandPrev : console.bBallInHand, putBack);
+        server::Send().SendServerPlayerTurn(tableIdx, !Main::tableCtrl->GetTurn(tableIdx),
+                                            putBack ? console.bBallInHandPrev : console.bBallInHand, putBack);
 }
 
 void Dialog::PlayOn() {
     const int tableIdx = common::MyTableIdx();
     if (tableIdx != -1)
-        Main::clientShell->SendServerPlayerTurn(tableIdx, Main::tableCtrl->GetTurn(tableIdx),
-                                                game::TheConsole()->bBallInHand, false);
+        server::Send().SendServerPlayerTurn(tableIdx, Main::tableCtrl->GetTurn(tableIdx),
+                                            game::TheConsole()->bBallInHand, false);
 }
 
 } // namespace brisq

@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "velmo/comms/CConnectCtrl.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/general/Common.h"
@@ -36,7 +36,7 @@ CGatewayObj::CGatewayObj(int idx, double width, double height, wire::LobbyListin
     format.color = 0x003377;
     Add<Label>(fmt::format("#{}", idx + 1), format, 26 * scale, 4 * scale);
 
-    buttonMode = open || Shell::MyselfIsAdmin();
+    buttonMode = open || server::MyselfIsAdmin();
     if (buttonMode)
         AddEventListener(Event::CLICK, this, &CGatewayObj::OnClick);
 }
@@ -57,7 +57,7 @@ std::string CGatewayObj::Details() const {
 
 void CGatewayObj::OnClick() const {
     CConnectCtrl& connection = *common::ConnectCtrl();
-    if (Main::clientShell->bLoggedIn)
+    if (server::LoggedIn())
         connection.SwitchLobby(m_lobby.host, m_lobby.port);
     else
         connection.ConnectToServer(m_lobby.host, m_lobby.port);

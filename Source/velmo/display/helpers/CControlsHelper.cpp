@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/Bitmap.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/aiming/DrawMiniCam.h"
 #include "velmo/display/cueChanger/CShop.h"
@@ -69,7 +70,7 @@ void CControlsHelper::ResetHelpDelay() {
     visible = false;
     RemoveChild(cancelShotText);
     Enter(HelpState::WAIT);
-    if (Main::clientShell && Main::clientShell->m_users.Me().wins > 1)
+    if (Main::clientShell && server::Registry().Me().wins > 1)
         helpDelay = DELAY_WINNER;
     else
         helpDelay = g_myShotCount > SHOTS_TO_LEARN ? DELAY_EXPERIENCED : DELAY_PER_SHOT * (g_myShotCount + 1);

@@ -1,7 +1,8 @@
 #include "velmo/display/hud/CGameButtons.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/bet/CBetCtrl.h"
 #include "velmo/display/cueChanger/CShop.h"
 #include "velmo/display/profile/CListProfileDisp.h"
@@ -40,8 +41,8 @@ void RequestPractice(bool challenge) {
         return;
     const int tableIdx = common::MyTableIdx();
     if (table->IsEmpty())
-        Main::clientShell->SendServerTableSit(0, tableIdx);
-    Main::clientShell->SendServerPractice(tableIdx, true, challenge, challenge ? TOUGH_TABLE : -1);
+        server::Send().SendServerTableSit(0, tableIdx);
+    server::Send().SendServerPractice(tableIdx, true, challenge, challenge ? TOUGH_TABLE : -1);
 }
 
 } // namespace
@@ -167,7 +168,7 @@ void CGameButtons::UpdateButtons() {
     const CTable* table = Main::tableCtrl->ShownTable();
     if (!table)
         return;
-    const User& me = Main::clientShell->m_users.Me();
+    const User& me = server::Registry().Me();
     if (!CTableCtrl::IsSeat(me.seatIdx)) {
         game::TheConsole()->DestroyButtonsDlg();
         return;

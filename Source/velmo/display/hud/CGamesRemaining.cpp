@@ -3,7 +3,8 @@
 #include "Main.h"
 #include "platform/Bitmap.h"
 #include "platform/Browser.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/Label.h"
@@ -22,7 +23,7 @@ constexpr GlowFilter OUTLINE{.color = 0x222222, .blurX = 3, .blurY = 3, .strengt
 constexpr double SLIDE_PULL = 1.4, SLIDE_DAMPING = 0.9;
 
 const User& Me() {
-    return Main::clientShell->m_users.Me();
+    return server::Registry().Me();
 }
 
 void InviteFriends() {

@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/Bitmap.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/aiming/CPowerBar.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/aiming/DrawMiniCam.h"
@@ -61,7 +62,7 @@ double Distance(Point a, Point b) {
 }
 
 bool InPractice() {
-    return Main::clientShell->m_users.MyselfInPractice();
+    return server::Registry().MyselfInPractice();
 }
 
 bool AdvancedControls() {
@@ -91,7 +92,7 @@ CTutorial::CTutorial()
     pressRings->SetScale(0.4 * Main::gameScaleY);
     shadeSpr->mouseEnabled = false;
     CreateText(std::exchange(bFirstTime, false)
-                   ? fmt::format("Welcome {}. Enjoy your time on Brisq Snooker", Main::clientShell->m_users.getName(0))
+                   ? fmt::format("Welcome {}. Enjoy your time on Brisq Snooker", server::Registry().getName(0))
                    : fmt::format("You just joined table {}", common::MyTableIdx() + 1));
     Update();
 }
@@ -174,12 +175,12 @@ void CTutorial::Update() {
 
 void CTutorial::Complete() {
     constexpr int TUTORIAL_BIT = 1;
-    Shell& shell = *Main::clientShell;
+    Users& users = server::Registry();
     bCompleteMessage = true;
     ChatLine("Tutorial Complete!! Try clearing the rest. End Practice anytime.", "997711");
-    shell.SendServerTutorialStatus(shell.m_users.Me().uid, Main::tableCtrl->GetGameType(), 1);
-    shell.m_users.setFirstTimeUser(0, false);
-    shell.m_users.setTutorial(0, TUTORIAL_BIT, true);
+    server::Send().SendServerTutorialStatus(users.Me().uid, Main::tableCtrl->GetGameType(), 1);
+    users.setFirstTimeUser(0, false);
+    users.setTutorial(0, TUTORIAL_BIT, true);
     SetShadeAreaOff();
     disable();
 }

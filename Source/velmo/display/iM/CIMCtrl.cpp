@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/Sound.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/aiming/DrawMiniCam.h"
 #include "velmo/display/iM/CIMBarObj.h"
 #include "velmo/display/iM/CIMObj.h"
@@ -74,7 +75,7 @@ int CIMCtrl::CreateIM(const std::string& uid, bool show) {
     if (slot == MAX_IMS)
         return -1;
 
-    const std::string name = Main::clientShell->m_users.GetUserFromUID(uid);
+    const std::string name = server::Registry().GetUserFromUID(uid);
     imBarObj[slot] = std::make_unique<CIMBarObj>(name, m_barHeight);
     imObj[slot] = std::make_shared<CIMObj>(slot, uid, WINDOW_WIDTH, WINDOW_HEIGHT);
     common::PopUps().Raise(imObj[slot]);
@@ -82,7 +83,7 @@ int CIMCtrl::CreateIM(const std::string& uid, bool show) {
     imObj[slot]->visible = show;
     Cascade(slot);
     if (show) {
-        Message(slot, Shell::GetTimeStr(), "666666", 16);
+        Message(slot, server::TimeStr(), "666666", 16);
         Message(slot, "You are chatting with " + name, "990000", 18);
     }
     UpdateTextColor();

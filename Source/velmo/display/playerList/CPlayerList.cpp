@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/Sound.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/playerList/CPlayerListObj.h"
 #include "velmo/display/playerList/CPlayerListTable.h"
 #include "velmo/display/profile/CListProfileDisp.h"
@@ -228,7 +229,7 @@ bool CPlayerList::Add(const std::string& uid, int socketIdx, const std::string& 
     row._bLoadTest = loadTest;
     row.SetTable(tableIdx, Main::tableCtrl->CheckHost(tableIdx, uid));
     // Whoever has never chosen an avatar keeps the placeholder.
-    if (Main::clientShell->m_users.AvatarData(uid) != User().avatarData)
+    if (server::Registry().AvatarData(uid) != User().avatarData)
         row.ShowAvatar();
     row.InitImage(pictureUrl);
     Invalidate();
@@ -275,7 +276,7 @@ CPlayerListObj* CPlayerList::Find(std::string_view uid) const {
 
 void CPlayerList::UpdateRating(const std::string& uid) {
     if (CPlayerListObj* row = Find(uid)) {
-        const Users& users = Main::clientShell->m_users;
+        const Users& users = server::Registry();
         row->UpdateRating(users.GetRatingFromUID(uid));
         row->UpdateVCash(users.GetVCashFromUID(uid));
     }
@@ -283,7 +284,7 @@ void CPlayerList::UpdateRating(const std::string& uid) {
 }
 
 void CPlayerList::UpdateLevel(const std::string& uid) {
-    const User* user = Main::clientShell->m_users.Find(uid);
+    const User* user = server::Registry().Find(uid);
     if (CPlayerListObj* row = Find(uid); row && user)
         row->UpdateLevel(user->level);
 }

@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/AssetLibrary.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/avatarChanger/Avatar.h"
 #include "velmo/display/cueChanger/CCueChangerEx.h"
 #include "velmo/display/iM/CIMCtrl.h"
@@ -44,7 +45,7 @@ constexpr int DOUBLE_PRESS_FRAMES = 25;
 constexpr size_t SHORTEST_ADDRESS = 8;
 
 const Users& Registry() {
-    return Main::clientShell->m_users;
+    return server::Registry();
 }
 
 const char* BackgroundOf(const std::string& uid) {

@@ -1,7 +1,8 @@
 #include "velmo/display/profile/CFriendsList.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/profile/CFriendsListObj.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
@@ -110,7 +111,7 @@ void CFriendsList::RemoveAll() {
 
 void CFriendsList::UpdateRating(std::string_view uid) {
     if (CFriendsListObj* tile = Find(uid))
-        tile->UpdateRating(Main::clientShell->m_users.GetRatingFromUID(uid));
+        tile->UpdateRating(server::Registry().GetRatingFromUID(uid));
     bUpdate = true;
 }
 
@@ -140,7 +141,7 @@ void CFriendsList::UpdateAllRatings() {
     for (const auto& tile : obj)
         if (tile && tile->m_uid)
             uids.push_back(*tile->m_uid);
-    Main::clientShell->SendServerFriendsRatingsRequest(uids);
+    server::Send().SendServerFriendsRatingsRequest(uids);
     bUpdate = true;
 }
 

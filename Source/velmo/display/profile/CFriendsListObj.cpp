@@ -4,7 +4,8 @@
 #include "Main.h"
 #include "platform/Bitmap.h"
 #include "platform/Browser.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/general/Common.h"
@@ -67,7 +68,7 @@ void CFriendsListObj::Update(const std::string& uid, int rating) {
 void CFriendsListObj::UpdateRating(int rating) {
     m_rating = rating;
     ratingText->SetDefaultTextFormat(Font("Arial Black", 12, RatingColor(rating)));
-    ratingText->SetText(fmt::format("{} {}", Main::clientShell->m_users.GetPlayerType(m_uid), rating));
+    ratingText->SetText(fmt::format("{} {}", server::Registry().GetPlayerType(m_uid), rating));
 }
 
 void CFriendsListObj::UpdateImage(const std::string& url) {

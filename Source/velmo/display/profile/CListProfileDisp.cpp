@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/AssetLibrary.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/playerList/CPlayerListObj.h"
@@ -32,7 +33,7 @@ bool IsPlayer(const std::optional<std::string>& uid) {
 }
 
 bool InGame(const std::optional<std::string>& uid) {
-    const int tableIdx = Main::clientShell->m_users.TableIdx(uid);
+    const int tableIdx = server::Registry().TableIdx(uid);
     return Main::tableCtrl->GameStarted(tableIdx) && Main::tableCtrl->IsSeated(uid, tableIdx);
 }
 
@@ -113,7 +114,7 @@ void CListProfileDisp::UpdateProfileImage(int row) {
 
 void CListProfileDisp::UpdateStats() {
     const auto& uid = common::ProfileData().mouseoverUID;
-    const Users& users = Main::clientShell->m_users;
+    const Users& users = server::Registry();
     const User* user = users.Find(uid);
     if (!user)
         return;
@@ -147,7 +148,7 @@ void CListProfileDisp::RefreshInviteButton() {
 }
 
 void CListProfileDisp::UpdateBlockButton(const std::string& uid) {
-    const Users& users = Main::clientShell->m_users;
+    const Users& users = server::Registry();
     if (const int member = users.GetMemberIDFromUID(uid); member != -1)
         UpdateBlockedBtnLabel(users.IsBlocked(member) ? "UnBlock" : "Block");
 }
@@ -162,18 +163,18 @@ void CListProfileDisp::OnIMButtonMouseDown() {
 }
 
 void CListProfileDisp::OnInviteButtonMouseDown() {
-    if (common::InLobby() || !Main::clientShell->m_users.Find(im_UID) || InGame(im_UID))
+    if (common::InLobby() || !server::Registry().Find(im_UID) || InGame(im_UID))
         return;
-    Main::clientShell->SendServerPlayerInvite(common::MyTableIdx(), -1, *im_UID);
+    server::Send().SendServerPlayerInvite(common::MyTableIdx(), -1, *im_UID);
     ChatLine("Invited " + statsName->Text() + " to this table", "935E00",
              {.bFindLinks = false, .fontType = CHARMAP_SYSTEM});
 }
 
 void CListProfileDisp::OnBlockButtonMouseDown() {
-    const Users& users = Main::clientShell->m_users;
+    const Users& users = server::Registry();
     const int member = users.GetMemberIDFromUID(im_UID);
     if (member != -1 && !IsPlayer(im_UID))
-        Main::clientShell->SendServerBlockData(member, !users.IsBlocked(member));
+        server::Send().SendServerBlockData(member, !users.IsBlocked(member));
 }
 
 } // namespace brisq

@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/AssetLibrary.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/playerList/CPlayerListObj.h"
 #include "velmo/display/profile/CRankingsBtn.h"
@@ -32,16 +33,15 @@ constexpr double TOUCH_MARK_SHARE = 0.45; ///< The touch mark's widest, of the p
 
 /// Paragraphs on the user's play and, for the player, on what the player has bought.
 std::string BioText(const User& user) {
-    const Shell& shell = *Main::clientShell;
-    const Users& users = shell.m_users;
-    const auto timeLeft = [&](double end) { return shell.GetExpirationTimeStr(end, Shell::DAYS_HOURS); };
+    const Users& users = server::Registry();
+    const auto timeLeft = [](double end) { return server::ExpirationTimeStr(end, server::DAYS_HOURS); };
 
     std::vector<std::string> paragraphs;
     if (users.MemberMyself())
         paragraphs.push_back(fmt::format("Av Break:  {}\nShot Time: {}s", user.biobreak, ShotTimeText(user)));
     if (&user == &users.Me()) {
-        const bool membershipEnded = user.expirationts < shell.serverTimeStamp;
-        const bool boostEnded = user.boostexpirationts < shell.serverTimeStamp;
+        const bool membershipEnded = user.expirationts < server::TimeStamp();
+        const bool boostEnded = user.boostexpirationts < server::TimeStamp();
         paragraphs.push_back("Membership:\n" + (membershipEnded ? "Ended" : timeLeft(user.expirationts)));
         paragraphs.push_back(boostEnded ? "Boost:\nEnded" : "Boost\n" + timeLeft(user.boostexpirationts));
         if (users.GetShopItemPurchased(1))
@@ -89,7 +89,7 @@ void CLobbyProfileDisp::AddButtons() {
         SetSearchReady(false);
     });
     _gamePractice_spr = Add<CButtonImage>("img/gamepracticebtn.png", "img/gamepracticebtn_mo.png",
-                                          [] { Main::clientShell->SendServerTableJoin(PRACTICE_TABLE, 0); });
+                                          [] { server::Send().SendServerTableJoin(PRACTICE_TABLE, 0); });
     for (const auto& button : {_gameSearch_spr, _gamePractice_spr}) {
         button->SetScale(CONTENT_SHARE * m_width / button->Width());
         ClickOnHover(*button, 1);
@@ -109,7 +109,7 @@ void CLobbyProfileDisp::SetSearchReady(bool ready) {
 }
 
 void CLobbyProfileDisp::ShowGameSearch(bool show) {
-    if (!Main::TOURNEY_LOBBY && (!show || Main::clientShell->m_users.Me().searchGameStatus == 0))
+    if (!Main::TOURNEY_LOBBY && (!show || server::Registry().Me().searchGameStatus == 0))
         SetSearchReady(show);
 }
 
@@ -162,7 +162,7 @@ void CLobbyProfileDisp::PlaceTouchMark() {
 void CLobbyProfileDisp::UpdateStats() {
     Resize();
     const CProfile& shown = common::ProfileData();
-    const Users& users = Main::clientShell->m_users;
+    const Users& users = server::Registry();
     if (const User* user = users.Find(shown.friendUID)) {
         const ProfileStats stats = ProfileStats::ForLobby(*user, users.MemberMyself());
         ShowName(shown.friendName);

@@ -1,7 +1,7 @@
 #include "velmo/display/profile/CRankingsBtn.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/facebook/Profile.h"
 
 namespace brisq {
@@ -11,7 +11,7 @@ CRankingsBtn::CRankingsBtn()
           "img/rankings_btn.png", "img/rankings_btn_mo.png", [this] { OnMouseDown(); }, Event::MOUSE_DOWN) {}
 
 void CRankingsBtn::OnMouseDown() {
-    Main::clientShell->SendServerRankDataRequest(fbUID.value_or(Main::fbProfileData->fbUID));
+    server::Send().SendServerRankDataRequest(fbUID.value_or(Main::fbProfileData->fbUID));
 }
 
 } // namespace brisq

@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/Browser.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/widgets/CButtonImage.h"
 #include "velmo/display/widgets/CNewFeatureSprite.h"
@@ -66,7 +67,7 @@ void CPurchasePacks::Init() {
             const double width = i == FIRST_ROW_LENGTH + 1 ? m_tiles[2]->Width() : before->Width();
             tile->MoveTo(before->x + gap + width, before->y);
         }
-        if (!Main::clientShell->m_users.GetShopItemPurchased(PACKS[i].flag))
+        if (!server::Registry().GetShopItemPurchased(PACKS[i].flag))
             Add<CNewFeatureSprite>()->MoveTo(tile->x + PACKS[i].badge.x * tile->Width(),
                                              tile->y + PACKS[i].badge.y * tile->Height());
     }

@@ -2,7 +2,7 @@
 #include "velmo/display/table/Ball.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/cueChanger/CShop.h"
 #include "velmo/display/table/Console.h"
@@ -100,7 +100,7 @@ void Ball::CueBallRelease() {
         return;
     if (physics::InsideD(m_P) && !game::TheConsole()->CueBallColideWithObjectBall()) {
         m_placed = m_P;
-        Main::clientShell->SendServerCueBall();
+        server::Send().SendServerCueBall();
     } else {
         RefusePlace();
     }

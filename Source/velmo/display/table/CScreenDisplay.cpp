@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "platform/Browser.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/display/aiming/CPowerBar.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/aiming/DrawMiniCam.h"
@@ -224,7 +224,7 @@ void CScreenDisplay::OnFullScreenClick() {
 
 void CScreenDisplay::RunWaitingActions() {
     if (std::exchange(_bExitTableOnSizeChange, false))
-        Main::clientShell->SendServerTableExit();
+        server::Send().SendServerTableExit();
     if (std::exchange(_bInviteFriendsOnSizeChange, false))
         ExternalInterface::Call("Invite", {std::string("all")});
     if (std::exchange(_bShareOnSizeChange, false) && Main::EXTERNAL_INTERFACE)

@@ -2,7 +2,7 @@
 
 #include "Main.h"
 #include "platform/Sound.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/display/aiming/CPowerBar.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/aiming/DrawAimFineTuner.h"
@@ -166,7 +166,7 @@ bool Console::MayEndPractice() const {
 void Console::OnGameEndpracticeClick() {
     const CTable* table = Main::tableCtrl->ShownTable();
     if (table && table->IsPractice())
-        Main::clientShell->SendServerPractice(common::MyTableIdx(), false, false);
+        server::Send().SendServerPractice(common::MyTableIdx(), false, false);
 }
 
 // Units.

@@ -1,7 +1,8 @@
 #include "velmo/display/table/Console.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/aiming/CMobileStrike.h"
 #include "velmo/display/aiming/CPowerBar.h"
 #include "velmo/display/aiming/Cue.h"
@@ -162,11 +163,11 @@ void Console::SimEndReceive() {
     }
     balls[0]->Set2DActive(true);
 
-    const User& me = Main::clientShell->m_users.Me();
+    const User& me = server::Registry().Me();
     CTable* table = Main::tableCtrl->Table(me.tableIdx);
     if (table && me.seatIdx != -1 && (table->BothPressedStart() || table->IsPractice())) {
         table->SimEndIdx = SaturatingAdd(table->SimEndIdx, 1);
-        Main::clientShell->SendServerBalls();
+        server::Send().SendServerBalls();
         if (Main::g_bContrlType == Main::CONTROL_TYPE_PC_ADVANCE)
             mouseCtrl->ResetClick();
     }

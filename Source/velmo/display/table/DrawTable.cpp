@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/Sprite.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/aiming/CMobileStrike.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/callShots/CCallShots.h"
@@ -46,7 +47,7 @@ constexpr double NAME_ROOM = 8;
 constexpr int HOP_INTERVAL = 200; // Frames.
 
 const User& Me() {
-    return Main::clientShell->m_users.Me();
+    return server::Registry().Me();
 }
 
 /// Of the leave and options icons, on a narrow table smaller.
@@ -241,7 +242,7 @@ void DrawTable::ShowSeatButton(CButtonRender& button, bool show, int seat, doubl
 
 void DrawTable::UpdateTableName(int seat, const std::optional<std::string>& uid) {
     const double scale = 0.75 * Main::gameScaleY;
-    const std::string text = uid ? utf8::Left(Main::clientShell->m_users.GetUserFromUID(*uid), MAX_NAME_LENGTH) : "";
+    const std::string text = uid ? utf8::Left(server::Registry().GetUserFromUID(*uid), MAX_NAME_LENGTH) : "";
     CRenderText& name = playerNames[seat].emplace(text, 0, 0, scale, scale, 5, ALIGN_LEFT, FONT_SET_MEDIUM);
     // On a table narrow for the height scale the seat's STAND reaches the name's place: the name then keeps clear of
     // it.
@@ -392,12 +393,12 @@ void DrawTable::MouseUp(double, double) {
 
 void DrawTable::ClickSit(int seat) {
     if (Me().tableIdx != -1)
-        Main::clientShell->SendServerTableSit(seat, Me().tableIdx);
+        server::Send().SendServerTableSit(seat, Me().tableIdx);
 }
 
 void DrawTable::ClickStand() {
     if (!common::InLobby() && Me().seatIdx != -1)
-        Main::clientShell->SendServerTableStand(Me().seatIdx, common::MyTableIdx());
+        server::Send().SendServerTableStand(Me().seatIdx, common::MyTableIdx());
 }
 
 void DrawTable::OnCrossClick() {

@@ -1,7 +1,8 @@
 #include "velmo/display/tableList/CTableList.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/tableList/CTableListObj.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
@@ -36,7 +37,7 @@ std::optional<std::string> SeatName(int tableIdx, const std::optional<std::strin
         return CTableListObj::PRACTICE_SEAT;
     if (!uid)
         return std::nullopt;
-    std::string name = Main::clientShell->m_users.GetUserFromUID(*uid);
+    std::string name = server::Registry().GetUserFromUID(*uid);
     return name.empty() ? std::nullopt : std::optional(std::move(name));
 }
 

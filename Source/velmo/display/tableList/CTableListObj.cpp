@@ -1,7 +1,7 @@
 #include "velmo/display/tableList/CTableListObj.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
@@ -191,11 +191,11 @@ void CTableListObj::Describe(int gameType, std::string description) {
 
 void CTableListObj::MouseDown(double px, double py) {
     if (watchRSprite.MouseDown(px, py))
-        Main::clientShell->SendServerTableJoin(m_idx, WATCH);
+        server::Send().SendServerTableJoin(m_idx, WATCH);
     else if (m_seats[0].joinButton.MouseDown(px, py))
-        Main::clientShell->SendServerTableJoin(m_idx, 0);
+        server::Send().SendServerTableJoin(m_idx, 0);
     else if (m_seats[1].joinButton.MouseDown(px, py))
-        Main::clientShell->SendServerTableJoin(m_idx, 1);
+        server::Send().SendServerTableJoin(m_idx, 1);
 }
 
 void CTableListObj::MouseMove(double px, double py) {
