@@ -4,7 +4,8 @@
 #include "platform/AssetLibrary.h"
 #include "platform/BitmapData.h"
 #include "platform/View3D.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/table/Ball.h"
 #include "velmo/display/table/Console.h"
@@ -141,7 +142,7 @@ void CRender3D::Click(int ballIdx) {
     if (console.bBallInHand || !console.HasBall(ballIdx) || !console.balls[ballIdx]->Motionless())
         return;
     const CTableCtrl& tables = *Main::tableCtrl;
-    const int tableIdx = Main::clientShell->m_users.Me().tableIdx;
+    const int tableIdx = server::Registry().Me().tableIdx;
     const CTable* table = tables.Table(tableIdx);
     if (table && (table->IsPractice() ? tables.MyTurnPractice() : tables.MyTurn()) && tables.GetSimEnd(tableIdx))
         console.cue->SetBallSelect(ballIdx);

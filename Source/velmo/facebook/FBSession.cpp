@@ -3,7 +3,8 @@
 #include "Constants.h"
 #include "Main.h"
 #include "velmo/comms/CConnectCtrl.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/widgets/CButton.h"
@@ -37,7 +38,7 @@ void FBSession::onInit(bool succeeded) {
 }
 
 void FBSession::UpdateProfile(std::string uid) {
-    const Users& users = Main::clientShell->m_users;
+    const Users& users = server::Registry();
     const int memberID = users.GetMemberIDFromUID(uid);
     if (memberID == -1)
         return;

@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/Timer.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/Common.h"
@@ -26,13 +27,13 @@ bool IsPlayer(const std::string& uid) {
 }
 
 std::string NameOf(const std::string& uid) {
-    return Main::clientShell->m_users.GetUserFromUID(uid);
+    return server::Registry().GetUserFromUID(uid);
 }
 
 /// The server is in no registry, so it would count as a guest.
 bool IsRestricted(const std::string& uid) {
     return common::MessageRestriction() == Main::MESSAGE_RESTRICTION_GUESTS && uid != "server" &&
-           Main::clientShell->m_users.Guest(uid);
+           server::Registry().Guest(uid);
 }
 
 /// Returns the slot of a new, hidden window with its opening lines, or -1 when all are in use.

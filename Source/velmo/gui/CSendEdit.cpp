@@ -1,7 +1,7 @@
 #include "velmo/gui/CSendEdit.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/widgets/CColorPicker.h"
@@ -44,10 +44,10 @@ void CSendEdit::EnterTextMsg(const std::string& text) {
         return;
     const std::string& colour = common::ColorPicker()->hexColor;
     if (_type == Target::LOBBY) {
-        Main::clientShell->SendServerMsgRoom(text, _room_idx, colour);
+        server::Send().SendServerMsgRoom(text, _room_idx, colour);
     } else if (_type == Target::IM) {
         if (const auto partner = common::IMCtrl()->GetUID(_im_idx))
-            Main::clientShell->SendServerMsgIM(text, *partner, colour);
+            server::Send().SendServerMsgIM(text, *partner, colour);
     }
     SetText("");
     SetSelection(0, 0);

@@ -1,7 +1,7 @@
 #include "velmo/gui/CSendField.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/render/CRenderEngine.h"
@@ -102,9 +102,9 @@ void CSendField::EnterText() {
         return;
     const std::string& colour = common::ColorPicker()->hexColor;
     if (_type == "Lobby")
-        Main::clientShell->SendServerMsgRoom(line, _room_idx, colour);
+        server::Send().SendServerMsgRoom(line, _room_idx, colour);
     else if (const auto partner = common::IMCtrl()->GetUID(_im_idx); partner && _type == "IM")
-        Main::clientShell->SendServerMsgIM(line, *partner, colour);
+        server::Send().SendServerMsgIM(line, *partner, colour);
 }
 
 void CSendField::MouseDown(double px, double py) {

@@ -2,7 +2,8 @@
 
 #include "Main.h"
 #include "platform/Browser.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/title/CTitlePage.h"
 #include "velmo/facebook/Profile.h"
@@ -29,7 +30,7 @@ CGameCenter& CSession::GameCenter() {
 }
 
 void CSession::GetPicture(const std::string& uid) {
-    const Users& users = Main::clientShell->m_users;
+    const Users& users = server::Registry();
     const int type = users.LoginType(uid);
     if (type == LOGIN_FACEBOOK && LeadingInt(uid).value_or(0) > 0) {
         if (users.LoginType(Main::fbProfileData->fbUID) == LOGIN_FACEBOOK)

@@ -1,7 +1,8 @@
 #include "velmo/uI/MouseCtrl.h"
 
 #include "Main.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
+#include "velmo/comms/datatypes/Users.h"
 #include "velmo/display/aiming/CPowerBar.h"
 #include "velmo/display/aiming/Cue.h"
 #include "velmo/display/aiming/DrawAimFineTuner.h"
@@ -48,7 +49,7 @@ bool ShotIsOpen(const Cue& cue) {
 void MouseCtrl::Click(double x, double y) {
     const Cue& cue = *m_console.cue;
     if (!PlayersTurn() || cue.ball_select == Cue::NO_BALL ||
-        !Main::tableCtrl->GetSimEnd(Main::clientShell->m_users.Me().tableIdx))
+        !Main::tableCtrl->GetSimEnd(server::Registry().Me().tableIdx))
         return;
 
     if (cue.select == Cue::AIMING) {
