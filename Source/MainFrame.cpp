@@ -4,7 +4,7 @@
 
 #include "platform/Browser.h"
 #include "velmo/comms/MySocket.h"
-#include "velmo/comms/Shell.h"
+#include "velmo/comms/Server.h"
 #include "velmo/display/gateway/CGatewayLayer.h"
 #include "velmo/display/iM/CIMCtrl.h"
 #include "velmo/display/render/CRenderEngine.h"
@@ -69,7 +69,7 @@ void Main::Process() {
 }
 
 void Main::ProcessControllers() {
-    if (clientShell->bLoggedIn) {
+    if (server::LoggedIn()) {
         game::ProcessMessages();
         commonCtrl->Process();
         if (commonCtrl->InLobby())
