@@ -43,7 +43,8 @@ public:
     /// Acts on one message body. One that is unknown or malformed changes nothing.
     void Receive(std::span<const uint8_t> body);
 
-    // The session and the chat.
+    // The session and the chat. The requests that override ServerRequests' repeat its default arguments, for the
+    // callers that hold a Shell; a test sends each both ways and holds them equal.
     void SendServerLoginDetails(const std::string& name, const std::string& pass, const std::string& uid,
                                 const std::string& sex, const std::string& pictureURL, int loginType);
     void SendServerPing();

@@ -67,6 +67,33 @@ TEST_F(ShellRequests, ArgumentsGoOutInWireOrder) {
         EXPECT_THAT(Sends(action), Contains(body));
 }
 
+// The screens send through the interface, whose default arguments the shell's overrides repeat: a call that leaves
+// them out must go out the same either way.
+TEST_F(ShellRequests, TheInterfaceLeavesOutWhatTheShellLeavesOut) {
+    client.JoinTable(5, 0);
+    Shell& s = shell();
+    ServerRequests& r = s;
+    const std::pair<std::function<void()>, std::function<void()>> cases[] = {
+        {[&] { s.SendServerMsgRoom("hi", 0); }, [&] { r.SendServerMsgRoom("hi", 0); }},
+        {[&] { s.SendServerMsgIM("hi", "u1"); }, [&] { r.SendServerMsgIM("hi", "u1"); }},
+        {[&] { s.SendServerChangeCue(0, 0); }, [&] { r.SendServerChangeCue(0, 0); }},
+        {[&] { s.SendServerPractice(5, true, false); }, [&] { r.SendServerPractice(5, true, false); }},
+        {[&] { s.SendServerCueBall(); }, [&] { r.SendServerCueBall(); }},
+        {[&] { s.SendServerBalls(); }, [&] { r.SendServerBalls(); }},
+        {[&] { s.SendServerPlayerTurn(5, false); }, [&] { r.SendServerPlayerTurn(5, false); }},
+        {[&] { s.SendServerGameOver(5, users().Me().seatIdx, 2, 3); },
+         [&] { r.SendServerGameOver(5, users().Me().seatIdx, 2, 3); }},
+        // Last, as the lobby's answers move the player.
+        {[&] { s.SendServerTableSit(1, 5); }, [&] { r.SendServerTableSit(1, 5); }},
+        {[&] { s.SendServerTableJoin(7, 1); }, [&] { r.SendServerTableJoin(7, 1); }},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto viaShell = Sends(cases[i].first);
+        EXPECT_THAT(viaShell, Not(IsEmpty())) << "case " << i;
+        EXPECT_EQ(Sends(cases[i].second), viaShell) << "case " << i;
+    }
+}
+
 TEST_F(ShellRequests, TheStrikePacksTheScoreAndTheBallStateRepeatsItsId) {
     client.JoinTable(5, 0);
     RulesSnooker& rules = *Main::tableCtrl->rulesCtrl->rules;
