@@ -39,6 +39,7 @@
 #include "velmo/general/CTable.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Game.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ void PlaceExitDialog(Panel& dialog) {
 /// window narrow for its height, the vertical scale would give them a third of its height and leave the tournament
 /// box above them a sliver.
 double TabHeight() {
-    return TAB_HEIGHT * CLobbyCtrl::HeaderScale();
+    return TAB_HEIGHT * lobby::HeaderScale();
 }
 
 /// On the header's lower edge.

@@ -13,6 +13,7 @@
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/Game.h"
+#include "velmo/general/Lobby.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,7 +124,7 @@ void CGameSearch::SizeBanner(double share) {
     // In the lobby the banner lies on the header, which grows with the window's width: in a window narrow for its
     // height it takes the header's scale, as the header's board and tabs do, rather than cover most of the header.
     const bool lobby = common::InLobby();
-    const double scale = lobby ? CLobbyCtrl::HeaderScale() : Main::gameScaleY;
+    const double scale = lobby ? lobby::HeaderScale() : Main::gameScaleY;
     const double height = HEIGHT * scale * share;
     // The width is that of the window the game started in, while the cross grows with this one: in a window grown
     // since, the banner grows too, just enough to keep the cross off the dots. Where the header's or the table's
@@ -158,7 +159,7 @@ void CGameSearch::Resize() {
             return !place.Intersects(button) && !place.Intersects(box) && !place.Intersects(name);
         };
         SizeBanner(1);
-        Rect place{Main::_screenWidth - LOBBY_RIGHT_ROOM, lobby.GetHeaderHeight() - 55 * CLobbyCtrl::HeaderScale(),
+        Rect place{Main::_screenWidth - LOBBY_RIGHT_ROOM, lobby.GetHeaderHeight() - 55 * lobby::HeaderScale(),
                    background.width, background.height};
         if (!button.Empty() && place.Intersects(button))
             place.x = button.x - place.width;

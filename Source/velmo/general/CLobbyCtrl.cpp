@@ -25,6 +25,7 @@
 #include "velmo/general/CConnectBanner.h"
 #include "velmo/general/CGameSearch.h"
 #include "velmo/general/Game.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/gui/CChatField.h"
 #include "velmo/gui/CSendField.h"
 #include "velmo/gui/ChatLine.h"
@@ -57,13 +58,12 @@ constexpr double LEAST_TABLE_LIST_WIDTH = 42 + (130 - 2) / (1 - 0.28 * 462 / 186
 
 /// In a narrow window the player list goes under the table list, beside the chat, and the table list takes its width.
 bool PlayerListUnderTables() {
-    return Stage::Current().StageWidth() - PlayerListWidth() - CLobbyCtrl::lobbyProfileDispWidth <
-           LEAST_TABLE_LIST_WIDTH;
+    return Stage::Current().StageWidth() - PlayerListWidth() - lobby::PROFILE_DISP_WIDTH < LEAST_TABLE_LIST_WIDTH;
 }
 
 int TableListWidth() {
     const double beside = PlayerListUnderTables() ? 0 : PlayerListWidth();
-    return ToInt(Stage::Current().StageWidth() - beside - CLobbyCtrl::lobbyProfileDispWidth);
+    return ToInt(Stage::Current().StageWidth() - beside - lobby::PROFILE_DISP_WIDTH);
 }
 
 /// The whole rows that fit in half the stage.
@@ -148,7 +148,7 @@ void CLobbyCtrl::AddObjects() {
     Main::commonCtrl->playerList->RemoveFromRender();
     if (!lobbyProfileDisp) {
         lobbyProfileDisp =
-            std::make_shared<CLobbyProfileDisp>(lobbyProfileDispWidth, Main::_screenHeight - m_headerHeight, false);
+            std::make_shared<CLobbyProfileDisp>(lobby::PROFILE_DISP_WIDTH, Main::_screenHeight - m_headerHeight, false);
         AddChildAt(lobbyProfileDisp, 0);
     }
     const bool firstTime = !dailyRunoutsBoard;
@@ -227,14 +227,6 @@ void CLobbyCtrl::Resize() {
     LayOutButtonStrip();
 }
 
-double CLobbyCtrl::HeaderScale() {
-    return std::min(Main::gameScaleY, Main::gameScaleX);
-}
-
-double CLobbyCtrl::HeaderShrink() {
-    return std::min(1.0, HeaderScale());
-}
-
 double CLobbyCtrl::LeadersCaptionBottom() const {
     return leaders_img ? leaders_img->y + leaders_img->Height() : 0;
 }
@@ -310,7 +302,7 @@ void CLobbyCtrl::LayOutPanels() {
     common.colorPicker->MoveTo(common.sendEdit->width, common.sendEdit->y);
 
     lobbyProfileDisp->Resize();
-    lobbyProfileDisp->MoveTo(Main::_screenWidth - lobbyProfileDispWidth, top);
+    lobbyProfileDisp->MoveTo(Main::_screenWidth - lobby::PROFILE_DISP_WIDTH, top);
     UpdateLobbyProfileButtonPositions();
 }
 

@@ -22,8 +22,6 @@ class CTableList;
 /// The lobby screen: builds it, lays it out, takes it down, and forwards the pointer to its engine-drawn parts.
 class CLobbyCtrl : public Sprite {
 public:
-    static constexpr int lobbyProfileDispWidth = 300;
-
     CLobbyCtrl();
     ~CLobbyCtrl() override;
 
@@ -58,12 +56,6 @@ public:
     double GetHeaderHeight() const { return m_headerHeight; }
     /// Null outside the lobby.
     const CButtonRender* WeeklyRanksButton() const { return provisionalRankingsBtn.get(); }
-    /// The scale of the board and the tabs in the header: the vertical one, but no more than that of the header,
-    /// which follows the width. So a tall, narrow window keeps them inside. The button strip, the leaders caption and
-    /// Weekly Ranks keep the vertical scale and give way only where they meet those.
-    static double HeaderScale();
-    /// The parts of the header that keep one size in a large window shrink with a header smaller than its design size.
-    static double HeaderShrink();
     /// The leader rows begin below their caption.
     double LeadersCaptionBottom() const;
     /// What stands in the header between `left` and `right` ends here, above the tabs on the header's lower edge: all

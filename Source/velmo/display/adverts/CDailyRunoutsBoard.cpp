@@ -7,6 +7,7 @@
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/gui/CChatField.h"
 #include "velmo/util/DurationText.h"
 
@@ -89,7 +90,7 @@ void CDailyRunoutsBoard::Resize() {
 
 void CDailyRunoutsBoard::LayOut(bool first) {
     const CLobbyCtrl& lobby = *Main::lobbyCtrl;
-    const double sx = Main::gameScaleX, sy = CLobbyCtrl::HeaderScale();
+    const double sx = Main::gameScaleX, sy = lobby::HeaderScale();
     const TextFormat format = Font("Arial", 20 * sy);
 
     Restyle(*timeText, Font("Arial Bold", CLOCK_SIZE));
@@ -150,7 +151,7 @@ Rect CDailyRunoutsBoard::LobbyNameArea() const {
 }
 
 void CDailyRunoutsBoard::PlaceLobbyName() {
-    const double scale = CLobbyCtrl::HeaderScale();
+    const double scale = lobby::HeaderScale();
     lobbyName->AlignRight(Main::_screenWidth - 20 * scale);
     lobbyName->y = std::trunc(Main::lobbyCtrl->GetHeaderHeight()) - lobbyName->Height() - 2 * scale;
 }
@@ -220,7 +221,7 @@ void CDailyRunoutsBoard::UpdateTourneyBox() {
             const double linesScale = LinesScale(area, top);
             const double room = area.Bottom() - 2 - (top + linesScale * tourneyCountDownText->th) - 1;
             const double cut =
-                std::max(LEAST_TOURNEY_BUTTON_CUT, std::min(CLobbyCtrl::HeaderShrink(), room / TOURNEY_BUTTON_HEIGHT));
+                std::max(LEAST_TOURNEY_BUTTON_CUT, std::min(lobby::HeaderShrink(), room / TOURNEY_BUTTON_HEIGHT));
             double besideWidth = 0;
             for (const auto* line : {&tourneyTitleText, &tourneyStatsText})
                 if (*line)

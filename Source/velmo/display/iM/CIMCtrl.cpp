@@ -14,6 +14,7 @@
 #include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/Game.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/general/PopUpStack.h"
 #include "velmo/gui/CSendEdit.h"
 #include "velmo/util/Numbers.h"
@@ -227,7 +228,7 @@ void CIMCtrl::FollowScale() {
 
 void CIMCtrl::SortIMBarObjects() {
     // The tabs narrow rather than run under the lobby's profile panel or off the bar.
-    const double room = BarWidth() - (common::InLobby() ? CLobbyCtrl::lobbyProfileDispWidth : 0);
+    const double room = BarWidth() - (common::InLobby() ? lobby::PROFILE_DISP_WIDTH : 0);
     const double tabs = static_cast<double>(MAX_IMS - std::ranges::count(imObj, nullptr));
     double left = x + 1;
     for (const auto& tab : imBarObj) {
