@@ -11,8 +11,8 @@
 #include "velmo/display/table/CScreenDisplay.h"
 #include "velmo/display/title/CTitlePage.h"
 #include "velmo/general/CCommonCtrl.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Game.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/gui/CSendField.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ void Main::ProcessControllers() {
         game::ProcessMessages();
         commonCtrl->Process();
         if (commonCtrl->InLobby())
-            lobbyCtrl->Process();
+            lobby::Process();
         else
             game::Process60FPS();
     } else {
@@ -123,7 +123,7 @@ void Main::OnMouseDown(const Event& event) {
     if (commonCtrl->imCtrl->OverIM())
         return;
     if (commonCtrl->InLobby())
-        lobbyCtrl->MouseDown(event.stageX, event.stageY);
+        lobby::MouseDown(event.stageX, event.stageY);
     else
         game::MouseDown(event.stageX, event.stageY);
     commonCtrl->MouseDown(event.stageX, event.stageY);
@@ -135,7 +135,7 @@ void Main::OnMouseMove(const Event& event) {
     if (!_started || commonCtrl->imCtrl->OverIM())
         return;
     if (commonCtrl->InLobby())
-        lobbyCtrl->MouseMove(event.stageX, event.stageY);
+        lobby::MouseMove(event.stageX, event.stageY);
     else
         game::MouseMove(event.stageX, event.stageY);
     if (g_bContrlType != CONTROL_TYPE_MOBILE || _bMouseDown)
@@ -148,7 +148,7 @@ void Main::OnMouseUp(const Event& event) {
     _bMouseDown = false;
     commonCtrl->MouseUp(event.stageX, event.stageY);
     if (commonCtrl->InLobby())
-        lobbyCtrl->MouseUp(event.stageX, event.stageY);
+        lobby::MouseUp(event.stageX, event.stageY);
 }
 
 void Main::OnRightMouseDown() {
@@ -204,7 +204,7 @@ void Main::OnResize() {
     }
     // The table's own layout has done the rest.
     if (commonCtrl->InLobby()) {
-        lobbyCtrl->Resize();
+        lobby::Resize();
         commonCtrl->Resize();
     }
 }

@@ -21,8 +21,8 @@
 #include "velmo/display3D/CRender3D.h"
 #include "velmo/general/CConnectBanner.h"
 #include "velmo/general/CGameSearch.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Game.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/gui/CChatField.h"
 #include "velmo/gui/CMessageCtrl.h"
 #include "velmo/gui/CSendField.h"
@@ -132,7 +132,7 @@ void CCommonCtrl::Process() {
     ProcessPopUps(frameCount % SECOND == 0);
 
     if (InLobby())
-        Main::lobbyCtrl->lobbyTableList->ProcessTicker();
+        lobby::TableList()->ProcessTicker();
     else if (Main::_bOverlayChatMode && chatEdit)
         chatEdit->Process();
 }

@@ -35,7 +35,6 @@
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/display/widgets/Panel.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CTable.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Game.h"
@@ -142,7 +141,7 @@ double TabHeight() {
 
 /// On the header's lower edge.
 double TabTop(const LobbyTab& tab) {
-    return Main::lobbyCtrl->GetHeaderHeight() - tab.m_height;
+    return lobby::HeaderHeight() - tab.m_height;
 }
 
 void PlaceTab(LobbyTab& tab, double left) {
@@ -462,7 +461,7 @@ void CCommonCtrl::CreateJoinTableDlg(int tableIdx, int seatIdx, const std::strin
     CJoinTableDlg& dialog = Open(joinTableDlg, tableIdx, seatIdx, text, joinType, [this] { DestroyJoinTableDlg(); });
     dialog.placeInWindow = [this](Panel& popUp) {
         if (InLobby()) {
-            popUp.MoveTo(Main::_screenWidth / 2 - 110, Main::lobbyCtrl->lobbyTableList->y + 100);
+            popUp.MoveTo(Main::_screenWidth / 2 - 110, lobby::TableList()->y + 100);
         } else {
             const CButtonRender* sitButton = game::TheConsole()->drawTable->sit1PButton.get();
             popUp.MoveTo(CentredX(popUp, Main::_tableWidth),

@@ -23,9 +23,9 @@
 #include "velmo/general/CChallengeCtrl.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameSearch.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/gui/CChatField.h"
 #include "velmo/gui/CSendField.h"
 
@@ -52,7 +52,7 @@ void LoadGameAtlas() {
     common.playerList->RemoveProfileImagesFromRender();
     common.playerList->RemoveFromRender();
     common.gameSearch->Destroy();
-    Main::lobbyCtrl->dailyRunoutsBoard->RemoveFromRender();
+    lobby::DailyRunoutsBoard()->RemoveFromRender();
     common.imCtrl->RemoveFromRender();
 
     engine.LoadTileSet("img/tilesets/tileset_game.png", Main::tileset_game_plist.value());

@@ -19,11 +19,11 @@
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display3D/CRender3D.h"
 #include "velmo/general/CGameSearch.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/general/PopUpStack.h"
 #include "velmo/gui/ChatLine.h"
 #include "velmo/uI/MouseCtrl.h"
@@ -124,7 +124,7 @@ void CGameCtrl::ApplyOwnJoin(const wire::TableJoin& notice) {
     Main::JoinTable();
     CallHostPage("ShowAdverts");
     RecordStartPresses(notice);
-    Main::lobbyCtrl->ExitLobby();
+    lobby::ExitLobby();
     console->drawTable->UpdateTableButtons();
     console->mouseCtrl->ResetClick(false);
 
@@ -157,7 +157,7 @@ void CGameCtrl::ApplyOtherJoin(const wire::TableJoin& notice) {
 void CGameCtrl::RecordJoin(const wire::TableJoin& notice) {
     JoinTableReceived(notice.uid, notice.tableIdx, notice.seatIdx, notice.host_uid);
     if (const CTable* table = Main::tableCtrl->Table(notice.tableIdx))
-        Main::lobbyCtrl->lobbyTableList->UpdateTableList(notice.tableIdx, table->seat1P_uid, table->seat2P_uid);
+        lobby::TableList()->UpdateTableList(notice.tableIdx, table->seat1P_uid, table->seat2P_uid);
 }
 
 void CGameCtrl::JoinTableReceived(const std::string& uid, int tableIdx, int seatIdx,
@@ -308,7 +308,7 @@ void CGameCtrl::ExitTableReceived() {
         common::GameSearch()->StopSearch();
 
     Main::JoinLobby();
-    Main::lobbyCtrl->lobbyTableList->RefreshAll();
+    lobby::TableList()->RefreshAll();
 }
 
 void CGameCtrl::CloseTableDialogs() {

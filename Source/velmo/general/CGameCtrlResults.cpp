@@ -15,12 +15,12 @@
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CProfile.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/general/PopUpStack.h"
 #include "velmo/general/RulesSnooker.h"
 #include "velmo/gui/ChatLine.h"
@@ -105,8 +105,8 @@ void RefreshProfiles(const wire::GameOver& result) {
     const auto played = [&](const std::optional<std::string>& uid) {
         return uid && (uid == result.seats[0].uid || uid == result.seats[1].uid);
     };
-    if (Main::lobbyCtrl->lobbyProfileDisp && played(common::ProfileData().friendUID))
-        Main::lobbyCtrl->lobbyProfileDisp->UpdateStats();
+    if (lobby::ProfileDisp() && played(common::ProfileData().friendUID))
+        lobby::ProfileDisp()->UpdateStats();
     if (common::ListProfileDisp() && played(common::ProfileData().mouseoverUID))
         common::ListProfileDisp()->UpdateStats();
 }

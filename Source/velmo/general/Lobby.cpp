@@ -43,6 +43,9 @@ CButton* BlockButton() {
 CLobbyProfileDisp* ProfileDisp() {
     return Ctrl().lobbyProfileDisp.get();
 }
+const CButtonRender* WeeklyRanksButton() {
+    return Ctrl().WeeklyRanksButton();
+}
 
 double HeaderHeight() {
     return Ctrl().GetHeaderHeight();

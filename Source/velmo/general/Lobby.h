@@ -6,6 +6,7 @@
 namespace brisq {
 
 class CButton;
+class CButtonRender;
 class CDailyRunoutsBoard;
 class CLobbyProfileDisp;
 class CRankingsBtn;
@@ -34,8 +35,10 @@ CRankingsBtn* RankingsButton();
 /// Under the profile panel: a conversation with the player on show, and blocking him.
 CButton* ChatButton();
 CButton* BlockButton();
-/// Null outside the lobby.
+
+// Null outside the lobby.
 CLobbyProfileDisp* ProfileDisp();
+const CButtonRender* WeeklyRanksButton();
 
 // The header.
 double HeaderHeight();

@@ -10,8 +10,8 @@
 #include "velmo/display/profile/CListProfileDisp.h"
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/tableList/CTableList.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/util/Numbers.h"
 
 #include "Main.h"
@@ -25,7 +25,7 @@ CPlayerList& Players() {
 }
 
 CTableList& Tables() {
-    return *Main::lobbyCtrl->lobbyTableList;
+    return *lobby::TableList();
 }
 
 void AddRanks(auto& dialog, const wire::RankList& ranks) {
@@ -90,19 +90,19 @@ void SeatTable(int tableIdx, std::optional<std::string> uid1, std::optional<std:
 }
 
 void EnableTourneyButtons(bool enable) {
-    if (const auto& panel = Main::lobbyCtrl->lobbyProfileDisp)
+    if (CLobbyProfileDisp* panel = lobby::ProfileDisp())
         panel->TourneyLobbyEnableButtons(enable);
 }
 
 void ShowProfile() {
-    if (const auto& panel = Main::lobbyCtrl->lobbyProfileDisp) {
+    if (CLobbyProfileDisp* panel = lobby::ProfileDisp()) {
         panel->UpdateProfileImage();
         panel->UpdateStats();
     }
 }
 
 void UpdateProfileStats() {
-    if (const auto& panel = Main::lobbyCtrl->lobbyProfileDisp)
+    if (CLobbyProfileDisp* panel = lobby::ProfileDisp())
         panel->UpdateStats();
 }
 
@@ -146,11 +146,11 @@ void ShowRankings(const wire::WeeklyRanks& ranks, std::string_view myName, int m
 }
 
 void SetLobbyName(std::string_view name) {
-    Main::lobbyCtrl->dailyRunoutsBoard->UpdateLobbyName(name);
+    lobby::DailyRunoutsBoard()->UpdateLobbyName(name);
 }
 
 void SetDailyLeaders(const std::vector<std::string>& names, const std::vector<int>& breaks) {
-    Main::lobbyCtrl->dailyRunoutsBoard->UpdateLeaderBoard(names, breaks);
+    lobby::DailyRunoutsBoard()->UpdateLeaderBoard(names, breaks);
 }
 
 } // namespace brisq::lobby_view
