@@ -9,9 +9,9 @@
 #include "velmo/display/profile/CLobbyProfileDisp.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CProfile.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Lobby.h"
 
 namespace brisq {
 
@@ -51,14 +51,14 @@ void FBSession::UpdateProfile(std::string uid) {
     shown.friendName = users.GetUserFromUID(uid);
     shown.friendUID = std::move(uid);
 
-    CLobbyCtrl& lobby = *Main::lobbyCtrl;
-    if (lobby.lobbyProfileDisp) {
-        lobby.lobbyProfileDisp->UpdateProfileImage();
-        lobby.lobbyProfileDisp->UpdateStats();
+    if (CLobbyProfileDisp* panel = lobby::ProfileDisp()) {
+        panel->UpdateProfileImage();
+        panel->UpdateStats();
     }
-    lobby._chatBtn->visible = otherMember;
-    lobby._blockBtn->visible = otherMember && !users.Guest(myUid);
-    lobby._blockBtn->Init(users.IsBlocked(memberID) ? "UnBlock" : "Block", 92, 24, 17);
+    lobby::ChatButton()->visible = otherMember;
+    CButton& block = *lobby::BlockButton();
+    block.visible = otherMember && !users.Guest(myUid);
+    block.Init(users.IsBlocked(memberID) ? "UnBlock" : "Block", 92, 24, 17);
 }
 
 bool FBSession::AdminMode() {

@@ -7,9 +7,9 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display/widgets/CColorPicker.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/Game.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/util/Numbers.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ constexpr double SCROLL_BAR_WIDTH = 40;
 constexpr int TRACK_LAYER = 5;
 
 Rect LobbyArea() {
-    const CTableList& tables = *Main::lobbyCtrl->lobbyTableList;
+    const CTableList& tables = *lobby::TableList();
     const double top = std::trunc(tables.y) + tables.m_height;
     const double below = common::ColorPicker()->button_spr->Height() + common::IMCtrl()->m_barHeight;
     return {0, top, common::PlayerList()->x - SCROLL_BAR_WIDTH, std::trunc(Main::_screenHeight - top - below)};

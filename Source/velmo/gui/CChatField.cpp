@@ -8,9 +8,9 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display/widgets/CColorPicker.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/Game.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/gui/ChatText.h"
 #include "velmo/util/Numbers.h"
 #include "velmo/util/Utf8.h"
@@ -134,7 +134,7 @@ void CChatField::UpdateRender() {
 void CChatField::TakePlace() {
     const double bottom = Main::_screenHeight - common::IMCtrl()->m_barHeight;
     if (common::InLobby()) {
-        const CTableList& tables = *Main::lobbyCtrl->lobbyTableList;
+        const CTableList& tables = *lobby::TableList();
         x = 0;
         y = std::trunc(tables.y) + tables.m_height + CTableList::FooterHeight();
         width = common::PlayerList()->x - SCROLL_BAR_WIDTH;

@@ -5,7 +5,6 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/Lobby.h"
 #include "velmo/gui/CChatField.h"
@@ -40,12 +39,11 @@ constexpr double RAISED_BUTTON_LABEL_MARGIN = 1;
 
 /// The countdown, with its web address as a link word.
 CChatField::Link CountdownLine(int seconds) {
-    const CLobbyCtrl& lobby = *Main::lobbyCtrl;
     if (seconds == CDailyRunoutsBoard::NO_TOURNAMENT)
         return {{}, "No Scheduled Tournaments"};
     const bool upcoming = seconds >= 1;
-    const std::string line = upcoming ? "Next Tournament: " + DurationText(seconds) + " - " + lobby.ts_enterUrl
-                                      : "Tournament in Progress - " + lobby.ts_standingsUrl;
+    const std::string line = upcoming ? "Next Tournament: " + DurationText(seconds) + " - " + lobby::TourneyEnterUrl()
+                                      : "Tournament in Progress - " + lobby::TourneyStandingsUrl();
     return CChatField::IsURL(line, 0, upcoming ? "Enter" : "Standings").value_or(CChatField::Link{{}, line});
 }
 
@@ -89,7 +87,6 @@ void CDailyRunoutsBoard::Resize() {
 }
 
 void CDailyRunoutsBoard::LayOut(bool first) {
-    const CLobbyCtrl& lobby = *Main::lobbyCtrl;
     const double sx = Main::gameScaleX, sy = lobby::HeaderScale();
     const TextFormat format = Font("Arial", 20 * sy);
 
@@ -107,9 +104,9 @@ void CDailyRunoutsBoard::LayOut(bool first) {
     FillRoundRect(graphics, m_clockBox, 10, 0x000000, first ? 0.4 : 0.3);
 
     // The rows stand between their caption and the lobby tabs, in a sixth of the header each if there is room.
-    const double rowsTop = std::max(25 * sy, lobby.LeadersCaptionBottom() - y);
-    const double rowsBottom = lobby.HeaderRoomBottom(x, x + ROWS_WIDTH * sx) - y;
-    rowHeight = std::max(1.0, std::min(lobby.GetHeaderHeight() / 6, (rowsBottom - rowsTop) / MAX_RESULTS));
+    const double rowsTop = std::max(25 * sy, lobby::LeadersCaptionBottom() - y);
+    const double rowsBottom = lobby::HeaderRoomBottom(x, x + ROWS_WIDTH * sx) - y;
+    rowHeight = std::max(1.0, std::min(lobby::HeaderHeight() / 6, (rowsBottom - rowsTop) / MAX_RESULTS));
     for (int row = 0; row < MAX_RESULTS; ++row) {
         const double top = rowsTop + row * rowHeight;
         FillRoundRect(graphics, {1, top + 1, ROWS_WIDTH * sx - 2, rowHeight - 2}, 8, 0x000000, 0.3);
@@ -143,7 +140,7 @@ void CDailyRunoutsBoard::UpdateLeaderBoard(const std::vector<std::string>& names
 void CDailyRunoutsBoard::UpdateLobbyName(std::string_view name) {
     lobbyName->SetText(name);
     PlaceLobbyName();
-    Main::lobbyCtrl->PlaceWeeklyRanks(); // It keeps above the name.
+    lobby::PlaceWeeklyRanks(); // It keeps above the name.
 }
 
 Rect CDailyRunoutsBoard::LobbyNameArea() const {
@@ -153,7 +150,7 @@ Rect CDailyRunoutsBoard::LobbyNameArea() const {
 void CDailyRunoutsBoard::PlaceLobbyName() {
     const double scale = lobby::HeaderScale();
     lobbyName->AlignRight(Main::_screenWidth - 20 * scale);
-    lobbyName->y = std::trunc(Main::lobbyCtrl->GetHeaderHeight()) - lobbyName->Height() - 2 * scale;
+    lobbyName->y = std::trunc(lobby::HeaderHeight()) - lobbyName->Height() - 2 * scale;
 }
 
 void CDailyRunoutsBoard::Timer1Second() {
@@ -175,12 +172,11 @@ std::string CDailyRunoutsBoard::ClockText(const std::tm& time) {
 Rect CDailyRunoutsBoard::TourneyBoxArea() const {
     const double left = TOURNEY_BOX_LEFT * Main::gameScaleX - 5, width = TOURNEY_BOX_WIDTH * Main::gameScaleX;
     // In a low window the box would reach down over the tabs on the header's lower edge: there it ends above them.
-    const CLobbyCtrl& lobby = *Main::lobbyCtrl;
-    double bottom = lobby.HeaderRoomBottom(left, left + width) - 1;
+    double bottom = lobby::HeaderRoomBottom(left, left + width) - 1;
     double top = TOURNEY_BOX_TOP * Main::gameScaleY;
     if (bottom - top < LEAST_TOURNEY_BOX_HEIGHT) {
         // Where that leaves it too low, it ends above the one tab under it, and rises until it is high enough.
-        bottom = lobby.HeaderRoomBottom(left, left + width, true) - 1;
+        bottom = lobby::HeaderRoomBottom(left, left + width, true) - 1;
         const double clockBottom = y + timeText->y + timeText->Height() / timeText->scaleY;
         top = std::min(top, std::max(clockBottom + 1, bottom - LEAST_TOURNEY_BOX_HEIGHT));
     }
@@ -188,7 +184,6 @@ Rect CDailyRunoutsBoard::TourneyBoxArea() const {
 }
 
 void CDailyRunoutsBoard::UpdateTourneyBox() {
-    const CLobbyCtrl& lobby = *Main::lobbyCtrl;
     auto& box = tourneyCountDownBGSprite;
     if (!box || !box->IsDrawn()) {
         RemoveFromRender();
@@ -204,18 +199,18 @@ void CDailyRunoutsBoard::UpdateTourneyBox() {
     ShowLine(tourneyCountDownText, left, top, countdown.str,
              countdown.url.empty() ? std::vector<CURLData>{} : std::vector<CURLData>{countdown});
     tourneyTitleText.reset();
-    if (lobby.ts_name)
-        ShowLine(tourneyTitleText, left, top, "Tournament: " + *lobby.ts_name);
+    if (const auto& name = lobby::TourneyName())
+        ShowLine(tourneyTitleText, left, top, "Tournament: " + *name);
     tourneyStatsText.reset();
-    if (lobby.ts_entrants >= 0)
-        ShowLine(tourneyStatsText, left, top, fmt::format("Entrants: {}", lobby.ts_entrants));
+    if (lobby::TourneyEntrants() >= 0)
+        ShowLine(tourneyStatsText, left, top, fmt::format("Entrants: {}", lobby::TourneyEntrants()));
 
     // A box that has risen toward the clock is too low to hold the button under its second line. There the button
     // stands beside the two lower lines, as large as the header's scale makes the tabs under it, its label clear of
     // its edges. It gives those lines their room as far as a line may be narrowed, and they are narrowed beside it
     // rather than all drawn smaller.
     const bool raised = area.y < TOURNEY_BOX_TOP * Main::gameScaleY;
-    if (lobby.ts_entrants >= 0) {
+    if (lobby::TourneyEntrants() >= 0) {
         double buttonWidth, buttonHeight;
         if (raised) {
             const double linesScale = LinesScale(area, top);

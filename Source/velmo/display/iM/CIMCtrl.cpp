@@ -11,7 +11,6 @@
 #include "velmo/display/table/Console.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/display/widgets/Layout.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/Game.h"
 #include "velmo/general/Lobby.h"

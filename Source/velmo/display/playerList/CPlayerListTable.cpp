@@ -4,9 +4,9 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/playerList/CPlayerListObj.h"
 #include "velmo/display/tableList/CTableList.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/Game.h"
+#include "velmo/general/Lobby.h"
 
 namespace brisq {
 
@@ -24,7 +24,7 @@ CPlayerListTable::CPlayerListTable() : bgSpr("greybox_mo2.png", 20, 20, 2) {
 void CPlayerListTable::Resize() {
     _tblIdx = common::MyTableIdx();
     if (common::InLobby())
-        bgSpr.SetPosition(Main::lobbyCtrl->lobbyTableList->m_width, Main::lobbyCtrl->GetHeaderHeight());
+        bgSpr.SetPosition(lobby::TableList()->m_width, lobby::HeaderHeight());
     else
         bgSpr.SetPosition(Main::_tableWidth + game::OffsetX() - WIDTH, Main::_tableHeight);
     bgSpr.SetSize(WIDTH, Main::_screenHeight - bgSpr.y);

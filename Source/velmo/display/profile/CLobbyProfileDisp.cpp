@@ -12,9 +12,9 @@
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CGameSearch.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CProfile.h"
 #include "velmo/general/Common.h"
+#include "velmo/general/Lobby.h"
 
 #include <fmt/format.h>
 
@@ -66,7 +66,7 @@ CLobbyProfileDisp::CLobbyProfileDisp(double width, double height, bool enableBut
     m_picture = profileImage->Add<Bitmap>("img/noimagem.png");
     FitInto(*m_picture, {0, 0, PICTURE_SHARE * m_width, PICTURE_SHARE * m_width});
     profileImage->buttonMode = true;
-    profileImage->AddEventListener(Event::MOUSE_DOWN, this, [] { Main::lobbyCtrl->ShowAvatarChanger(true); });
+    profileImage->AddEventListener(Event::MOUSE_DOWN, this, [] { lobby::ShowAvatarChanger(true); });
     statsTitles = Add<Label>("", Font("Arial", 14));
     statsValues = Add<Label>("", Font("Arial Bold", 14));
     statsLevel = Add<Label>("", Font("Arial Black", 20));
@@ -97,7 +97,7 @@ void CLobbyProfileDisp::AddButtons() {
 }
 
 void CLobbyProfileDisp::Resize() {
-    m_height = Main::_screenHeight - Main::lobbyCtrl->GetHeaderHeight();
+    m_height = Main::_screenHeight - lobby::HeaderHeight();
     _background->SetHeight(m_height);
     Layout();
     DrawHighlights();
@@ -170,11 +170,11 @@ void CLobbyProfileDisp::UpdateStats() {
         statsValues->SetText(stats.values);
         statsLevel->SetText(fmt::format("lvl {}", user->level));
         bioStats->SetText(BioText(*user));
-        Main::lobbyCtrl->rankings_btn->UpdatefbUID(shown.friendUID);
+        lobby::RankingsButton()->UpdatefbUID(shown.friendUID);
         Layout();
     }
     DrawHighlights();
-    Main::lobbyCtrl->UpdateLobbyProfileButtonPositions();
+    lobby::UpdateProfileButtonPositions();
 }
 
 void CLobbyProfileDisp::ShowName(const std::string& name) {
