@@ -9,7 +9,6 @@
 #include "velmo/comms/Shell.h"
 #include "velmo/comms/wire/Requests.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"

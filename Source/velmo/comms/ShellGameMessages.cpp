@@ -4,7 +4,6 @@
 
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/GameMessages.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Game.h"

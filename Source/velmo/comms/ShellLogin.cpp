@@ -7,10 +7,10 @@
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/display/widgets/CButton.h"
 #include "velmo/display/widgets/CColorPicker.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CProfile.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Game.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/general/LobbyView.h"
 #include "velmo/general/PopUpView.h"
 #include "velmo/general/ShopView.h"
@@ -61,7 +61,7 @@ void ShowOwnProfile(const User& me) {
     CProfile& shown = common::ProfileData();
     shown.friendUID = MyUid();
     shown.friendName = me.name;
-    Main::lobbyCtrl->_chatBtn->visible = Main::lobbyCtrl->_blockBtn->visible = false;
+    lobby::ChatButton()->visible = lobby::BlockButton()->visible = false;
     lobby_view::ShowProfile();
 }
 

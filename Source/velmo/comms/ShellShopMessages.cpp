@@ -4,7 +4,7 @@
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/ShopMessages.h"
 #include "velmo/display/cueChanger/CueCatalogue.h"
-#include "velmo/general/CLobbyCtrl.h"
+#include "velmo/general/Lobby.h"
 #include "velmo/general/LobbyView.h"
 #include "velmo/general/ShopView.h"
 #include "velmo/util/Numbers.h"
@@ -153,7 +153,7 @@ void Shell::On(const wire::FriendsRatings& message) {
 }
 
 void Shell::On(const wire::TourneyData& tourney) {
-    Main::lobbyCtrl->ProcessTourneyData(tourney.tid, tourney.startTime, tourney.tourneyName, tourney.entrants);
+    lobby::ProcessTourneyData(tourney.tid, tourney.startTime, tourney.tourneyName, tourney.entrants);
 }
 
 } // namespace brisq

@@ -5,7 +5,6 @@
 #include "velmo/comms/wire/TableMessages.h"
 #include "velmo/display/widgets/CButtonRender.h"
 #include "velmo/general/CGameSearch.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"

@@ -3,7 +3,6 @@
 
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/facebook/FBSession.h"
-#include "velmo/general/CLobbyCtrl.h"
 #include "velmo/general/CProfile.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/LobbyView.h"
