@@ -4,7 +4,6 @@
 #include "velmo/comms/ShellSupport.h"
 #include "velmo/comms/wire/TableMessages.h"
 #include "velmo/display/widgets/CButtonRender.h"
-#include "velmo/general/CGameSearch.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
@@ -131,7 +130,7 @@ void Shell::On(const wire::TableStand& message) {
             table_view::ShowEndPracticeButton(false);
         }
         if (me.searchGameStatus != 0)
-            common::GameSearch()->StopSearch();
+            common::StopGameSearch();
     }
 
     const bool started = tables.GameStarted(tableIdx);

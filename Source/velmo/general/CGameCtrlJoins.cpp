@@ -18,7 +18,6 @@
 #include "velmo/display/table/DrawTable.h"
 #include "velmo/display/tableList/CTableList.h"
 #include "velmo/display3D/CRender3D.h"
-#include "velmo/general/CGameSearch.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/CTableCtrl.h"
@@ -206,7 +205,7 @@ void CGameCtrl::SetUpJoinedTable(const CTable& table, int seatIdx) {
         console->CreateButtonsDlg();
         if (Searching()) {
             console->gameButtons->ShowGameSearch(false);
-            common::GameSearch()->StartSearch();
+            common::StartGameSearch();
         }
     }
     console->mouseCtrl->ResetClick(false);
@@ -305,7 +304,7 @@ void CGameCtrl::ExitTableReceived() {
     console->ShowEndPracticeButton(false);
     console->Show3D(false);
     if (Searching())
-        common::GameSearch()->StopSearch();
+        common::StopGameSearch();
 
     Main::JoinLobby();
     lobby::TableList()->RefreshAll();

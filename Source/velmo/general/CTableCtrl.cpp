@@ -12,7 +12,6 @@
 #include "velmo/display/playerList/CPlayerList.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
-#include "velmo/general/CGameSearch.h"
 #include "velmo/general/CRulesCtrl.h"
 #include "velmo/general/CShotTimer.h"
 #include "velmo/general/Common.h"
@@ -333,7 +332,7 @@ void CTableCtrl::UpdateTableSitData(const std::string& uid, int tableIdx, int se
 
     game::UpdateTableText();
     if (table->IsFull() && AllUsers().Me().searchGameStatus != 0)
-        common::GameSearch()->StopSearch();
+        common::StopGameSearch();
     game::TheConsole()->drawTable->UpdateTableButtons();
     BetWidget().AddEventListeners();
     RestartShotClock();

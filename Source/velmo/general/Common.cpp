@@ -4,6 +4,7 @@
 
 #include "Main.h"
 #include "velmo/general/CCommonCtrl.h"
+#include "velmo/general/CGameSearch.h"
 
 #include <utility>
 
@@ -51,9 +52,6 @@ CIMCtrl* IMCtrl() {
 CFriendsList* FriendsList() {
     return Ctrl().friendsList.get();
 }
-CGameSearch* GameSearch() {
-    return Ctrl().gameSearch.get();
-}
 CConnectCtrl* ConnectCtrl() {
     return Ctrl().mConnectCtrl.get();
 }
@@ -65,6 +63,13 @@ PopUpStack& PopUps() {
 }
 const std::vector<DailyResult>& DailyResults() {
     return Ctrl().dailyResults;
+}
+
+void StartGameSearch() {
+    Ctrl().gameSearch->StartSearch();
+}
+void StopGameSearch() {
+    Ctrl().gameSearch->StopSearch();
 }
 
 CScreenDisplay* ScreenDisplay() {

@@ -13,7 +13,6 @@ class CColorPicker;
 class CConnectCtrl;
 class CDisconnectCtrl;
 class CFriendsList;
-class CGameSearch;
 class CGatewayLayer;
 class CIMCtrl;
 class CListProfileDisp;
@@ -63,12 +62,17 @@ CMessageCtrl* MessageCtrl();
 CColorPicker* ColorPicker();
 CIMCtrl* IMCtrl();
 CFriendsList* FriendsList();
-CGameSearch* GameSearch();
 CConnectCtrl* ConnectCtrl();
 CSession* SessionCtrl();
 /// Which pop-up lies above which, and the questions.
 PopUpStack& PopUps();
 const std::vector<DailyResult>& DailyResults();
+
+// The search for an opponent, whose banner the controller holds.
+/// Shows the "Finding Game..." banner and asks the server for an opponent until StopGameSearch.
+void StartGameSearch();
+/// Takes the banner down and tells the server, even when no search is running.
+void StopGameSearch();
 
 // Made anew for every screen; null before the first.
 CScreenDisplay* ScreenDisplay();

@@ -8,7 +8,6 @@
 #include "velmo/display/profile/CListProfileDisp.h"
 #include "velmo/display/table/Console.h"
 #include "velmo/display/table/DrawTable.h"
-#include "velmo/general/CGameSearch.h"
 #include "velmo/general/CTableCtrl.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/Game.h"
@@ -154,7 +153,7 @@ void CGameButtons::OnGameOptionsClick() {
 
 void CGameButtons::OnGameSearchClick() {
     ShowGameSearch(false);
-    common::GameSearch()->StartSearch();
+    common::StartGameSearch();
 }
 
 void CGameButtons::ShowGameSearch(bool show) {

@@ -11,7 +11,6 @@
 #include "velmo/display/widgets/Label.h"
 #include "velmo/display/widgets/Layout.h"
 #include "velmo/facebook/Profile.h"
-#include "velmo/general/CGameSearch.h"
 #include "velmo/general/CProfile.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/Lobby.h"
@@ -85,7 +84,7 @@ CLobbyProfileDisp::CLobbyProfileDisp(double width, double height, bool enableBut
 
 void CLobbyProfileDisp::AddButtons() {
     _gameSearch_spr = Add<CButtonImage>("img/findmatchbtn.png", "img/findmatchbtn_mo.png", [this] {
-        common::GameSearch()->StartSearch();
+        common::StartGameSearch();
         SetSearchReady(false);
     });
     _gamePractice_spr = Add<CButtonImage>("img/gamepracticebtn.png", "img/gamepracticebtn_mo.png",

@@ -17,7 +17,6 @@
 #include "velmo/display/table/TableArea.h"
 #include "velmo/display/widgets/CColorPicker.h"
 #include "velmo/display3D/CRender3D.h"
-#include "velmo/general/CGameSearch.h"
 #include "velmo/general/Common.h"
 #include "velmo/general/Game.h"
 #include "velmo/gui/CChatField.h"
