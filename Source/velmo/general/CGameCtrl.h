@@ -31,6 +31,10 @@ struct CTable;
 /// and results. Game messages wait in a queue until the balls on this screen have stopped.
 class CGameCtrl {
 public:
+    // The player level that each feature needs; the screens read them as game::ACCESS_LEVEL_*.
+    static constexpr int ACCESS_LEVEL_BET = game::ACCESS_LEVEL_BET, ACCESS_LEVEL_SHOP = game::ACCESS_LEVEL_SHOP,
+                         ACCESS_LEVEL_CUECHANGER = game::ACCESS_LEVEL_CUECHANGER,
+                         ACCESS_LEVEL_COLORPICKER = game::ACCESS_LEVEL_COLORPICKER;
     static constexpr int MAX_PLAYERS = 128;
 
     CGameCtrl();

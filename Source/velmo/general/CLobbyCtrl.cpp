@@ -58,12 +58,12 @@ constexpr double LEAST_TABLE_LIST_WIDTH = 42 + (130 - 2) / (1 - 0.28 * 462 / 186
 
 /// In a narrow window the player list goes under the table list, beside the chat, and the table list takes its width.
 bool PlayerListUnderTables() {
-    return Stage::Current().StageWidth() - PlayerListWidth() - lobby::PROFILE_DISP_WIDTH < LEAST_TABLE_LIST_WIDTH;
+    return Stage::Current().StageWidth() - PlayerListWidth() - lobby::lobbyProfileDispWidth < LEAST_TABLE_LIST_WIDTH;
 }
 
 int TableListWidth() {
     const double beside = PlayerListUnderTables() ? 0 : PlayerListWidth();
-    return ToInt(Stage::Current().StageWidth() - beside - lobby::PROFILE_DISP_WIDTH);
+    return ToInt(Stage::Current().StageWidth() - beside - lobby::lobbyProfileDispWidth);
 }
 
 /// The whole rows that fit in half the stage.
@@ -147,8 +147,8 @@ void CLobbyCtrl::AddObjects() {
 
     Main::commonCtrl->playerList->RemoveFromRender();
     if (!lobbyProfileDisp) {
-        lobbyProfileDisp =
-            std::make_shared<CLobbyProfileDisp>(lobby::PROFILE_DISP_WIDTH, Main::_screenHeight - m_headerHeight, false);
+        lobbyProfileDisp = std::make_shared<CLobbyProfileDisp>(lobby::lobbyProfileDispWidth,
+                                                               Main::_screenHeight - m_headerHeight, false);
         AddChildAt(lobbyProfileDisp, 0);
     }
     const bool firstTime = !dailyRunoutsBoard;
@@ -302,7 +302,7 @@ void CLobbyCtrl::LayOutPanels() {
     common.colorPicker->MoveTo(common.sendEdit->width, common.sendEdit->y);
 
     lobbyProfileDisp->Resize();
-    lobbyProfileDisp->MoveTo(Main::_screenWidth - lobby::PROFILE_DISP_WIDTH, top);
+    lobbyProfileDisp->MoveTo(Main::_screenWidth - lobby::lobbyProfileDispWidth, top);
     UpdateLobbyProfileButtonPositions();
 }
 

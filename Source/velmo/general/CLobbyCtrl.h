@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Sprite.h"
+#include "velmo/general/Lobby.h"
 
 #include <memory>
 #include <optional>
@@ -22,6 +23,9 @@ class CTableList;
 /// The lobby screen: builds it, lays it out, takes it down, and forwards the pointer to its engine-drawn parts.
 class CLobbyCtrl : public Sprite {
 public:
+    /// The profile panel's width; the screens read it as lobby::lobbyProfileDispWidth.
+    static constexpr int lobbyProfileDispWidth = lobby::lobbyProfileDispWidth;
+
     CLobbyCtrl();
     ~CLobbyCtrl() override;
 

@@ -19,7 +19,7 @@ class CTableList;
 namespace lobby {
 
 /// The width of the profile panel along the lobby's right edge.
-inline constexpr int PROFILE_DISP_WIDTH = 300;
+inline constexpr int lobbyProfileDispWidth = 300;
 
 /// The scale of the board and the tabs in the header: the vertical one, but no more than that of the header, which
 /// follows the width. So a tall, narrow window keeps them inside. The button strip, the leaders caption and Weekly

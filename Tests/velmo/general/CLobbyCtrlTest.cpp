@@ -16,7 +16,6 @@
 #include "velmo/facebook/Profile.h"
 #include "velmo/general/CCommonCtrl.h"
 #include "velmo/general/CGameSearch.h"
-#include "velmo/general/Lobby.h"
 #include "velmo/gui/CChatField.h"
 
 #include <fmt/format.h>
@@ -80,7 +79,7 @@ TEST_F(LobbyCtrl, ANarrowWindowPutsThePlayersUnderTheTablesSoThatEveryRowKeepsIt
             EXPECT_GE(players.SortButtonsArea().y, tables.y + tables.m_height + CTableList::FooterHeight() - 0.01)
                 << shape << ": the sort buttons reach into the ticker";
         }
-        EXPECT_EQ(tables.m_width + (beside ? players.m_width : 0), width - lobby::PROFILE_DISP_WIDTH) << shape;
+        EXPECT_EQ(tables.m_width + (beside ? players.m_width : 0), width - CLobbyCtrl::lobbyProfileDispWidth) << shape;
         EXPECT_GE(client.FindTile("joinp2_btn.png")->height, 20) << shape;
         EXPECT_LE(client.FindText("Tourney Room")->Bottom(), tables.y + 1) << shape;
         EXPECT_GE(Main::commonCtrl->chatEdit->width, 200) << shape;
