@@ -1063,7 +1063,7 @@ TEST_P(Layout, NothingIsCutOffCoveredOrOutOfLine) {
         screen.open(client);
         client.Step(screen.framesToOpen);
         const std::vector<Drawn> drawn = TakeInventory();
-        client.Capture(fmt::format("layout-{}-{}", screen.name, SizeName(size)));
+        client.Capture(fmt::format("layout-{}-{}-{}", group.name, screen.name, SizeName(size)));
 
         const std::optional<Rect> popUp = screen.popUp ? screen.popUp(client) : std::nullopt;
         std::vector<Finding> findings = Check(drawn, popUp);
