@@ -73,7 +73,7 @@ void Main::ProcessControllers() {
         game::ProcessMessages();
         commonCtrl->Process();
         if (commonCtrl->InLobby())
-            lobby::Process();
+            lobby_ctrl::Process();
         else
             game::Process60FPS();
     } else {
@@ -123,7 +123,7 @@ void Main::OnMouseDown(const Event& event) {
     if (commonCtrl->imCtrl->OverIM())
         return;
     if (commonCtrl->InLobby())
-        lobby::MouseDown(event.stageX, event.stageY);
+        lobby_ctrl::MouseDown(event.stageX, event.stageY);
     else
         game::MouseDown(event.stageX, event.stageY);
     commonCtrl->MouseDown(event.stageX, event.stageY);
@@ -135,7 +135,7 @@ void Main::OnMouseMove(const Event& event) {
     if (!_started || commonCtrl->imCtrl->OverIM())
         return;
     if (commonCtrl->InLobby())
-        lobby::MouseMove(event.stageX, event.stageY);
+        lobby_ctrl::MouseMove(event.stageX, event.stageY);
     else
         game::MouseMove(event.stageX, event.stageY);
     if (g_bContrlType != CONTROL_TYPE_MOBILE || _bMouseDown)
@@ -148,7 +148,7 @@ void Main::OnMouseUp(const Event& event) {
     _bMouseDown = false;
     commonCtrl->MouseUp(event.stageX, event.stageY);
     if (commonCtrl->InLobby())
-        lobby::MouseUp(event.stageX, event.stageY);
+        lobby_ctrl::MouseUp(event.stageX, event.stageY);
 }
 
 void Main::OnRightMouseDown() {
@@ -204,7 +204,7 @@ void Main::OnResize() {
     }
     // The table's own layout has done the rest.
     if (commonCtrl->InLobby()) {
-        lobby::Resize();
+        lobby_ctrl::Resize();
         commonCtrl->Resize();
     }
 }

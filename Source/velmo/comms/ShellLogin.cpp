@@ -61,7 +61,7 @@ void ShowOwnProfile(const User& me) {
     CProfile& shown = common::ProfileData();
     shown.friendUID = MyUid();
     shown.friendName = me.name;
-    lobby::ChatButton()->visible = lobby::BlockButton()->visible = false;
+    lobby_ctrl::ChatButton()->visible = lobby_ctrl::BlockButton()->visible = false;
     lobby_view::ShowProfile();
 }
 

@@ -153,7 +153,7 @@ void Shell::On(const wire::FriendsRatings& message) {
 }
 
 void Shell::On(const wire::TourneyData& tourney) {
-    lobby::ProcessTourneyData(tourney.tid, tourney.startTime, tourney.tourneyName, tourney.entrants);
+    lobby_ctrl::ProcessTourneyData(tourney.tid, tourney.startTime, tourney.tourneyName, tourney.entrants);
 }
 
 } // namespace brisq

@@ -51,12 +51,12 @@ void FBSession::UpdateProfile(std::string uid) {
     shown.friendName = users.GetUserFromUID(uid);
     shown.friendUID = std::move(uid);
 
-    if (CLobbyProfileDisp* panel = lobby::ProfileDisp()) {
+    if (CLobbyProfileDisp* panel = lobby_ctrl::ProfileDisp()) {
         panel->UpdateProfileImage();
         panel->UpdateStats();
     }
-    lobby::ChatButton()->visible = otherMember;
-    CButton& block = *lobby::BlockButton();
+    lobby_ctrl::ChatButton()->visible = otherMember;
+    CButton& block = *lobby_ctrl::BlockButton();
     block.visible = otherMember && !users.Guest(myUid);
     block.Init(users.IsBlocked(memberID) ? "UnBlock" : "Block", 92, 24, 17);
 }

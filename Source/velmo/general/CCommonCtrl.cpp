@@ -132,7 +132,7 @@ void CCommonCtrl::Process() {
     ProcessPopUps(frameCount % SECOND == 0);
 
     if (InLobby())
-        lobby::TableList()->ProcessTicker();
+        lobby_ctrl::TableList()->ProcessTicker();
     else if (Main::_bOverlayChatMode && chatEdit)
         chatEdit->Process();
 }

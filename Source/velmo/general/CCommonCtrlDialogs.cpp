@@ -136,12 +136,12 @@ void PlaceExitDialog(Panel& dialog) {
 /// window narrow for its height, the vertical scale would give them a third of its height and leave the tournament
 /// box above them a sliver.
 double TabHeight() {
-    return TAB_HEIGHT * lobby::HeaderScale();
+    return TAB_HEIGHT * lobby_ctrl::HeaderScale();
 }
 
 /// On the header's lower edge.
 double TabTop(const LobbyTab& tab) {
-    return lobby::HeaderHeight() - tab.m_height;
+    return lobby_ctrl::HeaderHeight() - tab.m_height;
 }
 
 void PlaceTab(LobbyTab& tab, double left) {
@@ -461,7 +461,7 @@ void CCommonCtrl::CreateJoinTableDlg(int tableIdx, int seatIdx, const std::strin
     CJoinTableDlg& dialog = Open(joinTableDlg, tableIdx, seatIdx, text, joinType, [this] { DestroyJoinTableDlg(); });
     dialog.placeInWindow = [this](Panel& popUp) {
         if (InLobby()) {
-            popUp.MoveTo(Main::_screenWidth / 2 - 110, lobby::TableList()->y + 100);
+            popUp.MoveTo(Main::_screenWidth / 2 - 110, lobby_ctrl::TableList()->y + 100);
         } else {
             const CButtonRender* sitButton = game::TheConsole()->drawTable->sit1PButton.get();
             popUp.MoveTo(CentredX(popUp, Main::_tableWidth),

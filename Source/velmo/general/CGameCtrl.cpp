@@ -52,7 +52,7 @@ void LoadGameAtlas() {
     common.playerList->RemoveProfileImagesFromRender();
     common.playerList->RemoveFromRender();
     common.gameSearch->Destroy();
-    lobby::DailyRunoutsBoard()->RemoveFromRender();
+    lobby_ctrl::DailyRunoutsBoard()->RemoveFromRender();
     common.imCtrl->RemoveFromRender();
 
     engine.LoadTileSet("img/tilesets/tileset_game.png", Main::tileset_game_plist.value());

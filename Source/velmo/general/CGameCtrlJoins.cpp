@@ -123,7 +123,7 @@ void CGameCtrl::ApplyOwnJoin(const wire::TableJoin& notice) {
     Main::JoinTable();
     CallHostPage("ShowAdverts");
     RecordStartPresses(notice);
-    lobby::ExitLobby();
+    lobby_ctrl::ExitLobby();
     console->drawTable->UpdateTableButtons();
     console->mouseCtrl->ResetClick(false);
 
@@ -156,7 +156,7 @@ void CGameCtrl::ApplyOtherJoin(const wire::TableJoin& notice) {
 void CGameCtrl::RecordJoin(const wire::TableJoin& notice) {
     JoinTableReceived(notice.uid, notice.tableIdx, notice.seatIdx, notice.host_uid);
     if (const CTable* table = Main::tableCtrl->Table(notice.tableIdx))
-        lobby::TableList()->UpdateTableList(notice.tableIdx, table->seat1P_uid, table->seat2P_uid);
+        lobby_ctrl::TableList()->UpdateTableList(notice.tableIdx, table->seat1P_uid, table->seat2P_uid);
 }
 
 void CGameCtrl::JoinTableReceived(const std::string& uid, int tableIdx, int seatIdx,
@@ -307,7 +307,7 @@ void CGameCtrl::ExitTableReceived() {
         common::StopGameSearch();
 
     Main::JoinLobby();
-    lobby::TableList()->RefreshAll();
+    lobby_ctrl::TableList()->RefreshAll();
 }
 
 void CGameCtrl::CloseTableDialogs() {

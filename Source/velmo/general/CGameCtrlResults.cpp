@@ -105,8 +105,8 @@ void RefreshProfiles(const wire::GameOver& result) {
     const auto played = [&](const std::optional<std::string>& uid) {
         return uid && (uid == result.seats[0].uid || uid == result.seats[1].uid);
     };
-    if (lobby::ProfileDisp() && played(common::ProfileData().friendUID))
-        lobby::ProfileDisp()->UpdateStats();
+    if (lobby_ctrl::ProfileDisp() && played(common::ProfileData().friendUID))
+        lobby_ctrl::ProfileDisp()->UpdateStats();
     if (common::ListProfileDisp() && played(common::ProfileData().mouseoverUID))
         common::ListProfileDisp()->UpdateStats();
 }

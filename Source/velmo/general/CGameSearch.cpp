@@ -122,7 +122,7 @@ void CGameSearch::OnOneSecondTimer() {
 void CGameSearch::SizeBanner(double share) {
     // In the lobby the banner lies on the header, which grows with the window's width: in a window narrow for its
     // height it takes the header's scale, as the header's board and tabs do, rather than cover most of the header.
-    const double scale = common::InLobby() ? lobby::HeaderScale() : Main::gameScaleY;
+    const double scale = common::InLobby() ? lobby_ctrl::HeaderScale() : Main::gameScaleY;
     const double height = HEIGHT * scale * share;
     // The width is that of the window the game started in, while the cross grows with this one: in a window grown
     // since, the banner grows too, just enough to keep the cross off the dots. Where the header's or the table's
@@ -149,21 +149,21 @@ void CGameSearch::Resize() {
         // small window the tournament box reaches that far, and its Tourney Room button with it, or the lobby's name
         // reaches up to the banner: there the banner stands under Weekly Ranks and before the name, on the header's
         // lower edge, drawn as much smaller as the room there needs.
-        const CButtonRender* ranks = lobby::WeeklyRanksButton();
+        const CButtonRender* ranks = lobby_ctrl::WeeklyRanksButton();
         const Rect button = ranks && ranks->IsShown() ? Rect{ranks->x, ranks->y, ranks->width, ranks->height} : Rect{};
-        const CDailyRunoutsBoard& board = *lobby::DailyRunoutsBoard();
+        const CDailyRunoutsBoard& board = *lobby_ctrl::DailyRunoutsBoard();
         const Rect box = board.TourneyBoxArea(), name = board.LobbyNameArea();
         const auto clear = [&](const Rect& place) {
             return !place.Intersects(button) && !place.Intersects(box) && !place.Intersects(name);
         };
         SizeBanner(1);
-        Rect place{Main::_screenWidth - LOBBY_RIGHT_ROOM, lobby::HeaderHeight() - 55 * lobby::HeaderScale(),
+        Rect place{Main::_screenWidth - LOBBY_RIGHT_ROOM, lobby_ctrl::HeaderHeight() - 55 * lobby_ctrl::HeaderScale(),
                    background.width, background.height};
         if (!button.Empty() && place.Intersects(button))
             place.x = button.x - place.width;
         if (!clear(place) && !button.Empty()) {
             constexpr double NAME_GAP = 4;
-            const double top = button.Bottom() + 1, room = std::trunc(lobby::HeaderHeight()) - top;
+            const double top = button.Bottom() + 1, room = std::trunc(lobby_ctrl::HeaderHeight()) - top;
             if (room < background.height)
                 SizeBanner(std::max(room, 1.0) / background.height);
             place = {std::min(button.Right(), name.x - NAME_GAP) - background.width, top, background.width,
@@ -204,7 +204,7 @@ bool CGameSearch::Covers(double px, double py) const {
 
 void CGameSearch::OnCrossClick() {
     StopSearch();
-    if (CLobbyProfileDisp* panel = lobby::ProfileDisp())
+    if (CLobbyProfileDisp* panel = lobby_ctrl::ProfileDisp())
         panel->ShowGameSearch(true);
 }
 

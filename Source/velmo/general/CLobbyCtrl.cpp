@@ -58,12 +58,13 @@ constexpr double LEAST_TABLE_LIST_WIDTH = 42 + (130 - 2) / (1 - 0.28 * 462 / 186
 
 /// In a narrow window the player list goes under the table list, beside the chat, and the table list takes its width.
 bool PlayerListUnderTables() {
-    return Stage::Current().StageWidth() - PlayerListWidth() - lobby::lobbyProfileDispWidth < LEAST_TABLE_LIST_WIDTH;
+    return Stage::Current().StageWidth() - PlayerListWidth() - lobby_ctrl::lobbyProfileDispWidth <
+           LEAST_TABLE_LIST_WIDTH;
 }
 
 int TableListWidth() {
     const double beside = PlayerListUnderTables() ? 0 : PlayerListWidth();
-    return ToInt(Stage::Current().StageWidth() - beside - lobby::lobbyProfileDispWidth);
+    return ToInt(Stage::Current().StageWidth() - beside - lobby_ctrl::lobbyProfileDispWidth);
 }
 
 /// The whole rows that fit in half the stage.
@@ -147,7 +148,7 @@ void CLobbyCtrl::AddObjects() {
 
     Main::commonCtrl->playerList->RemoveFromRender();
     if (!lobbyProfileDisp) {
-        lobbyProfileDisp = std::make_shared<CLobbyProfileDisp>(lobby::lobbyProfileDispWidth,
+        lobbyProfileDisp = std::make_shared<CLobbyProfileDisp>(lobby_ctrl::lobbyProfileDispWidth,
                                                                Main::_screenHeight - m_headerHeight, false);
         AddChildAt(lobbyProfileDisp, 0);
     }
@@ -302,7 +303,7 @@ void CLobbyCtrl::LayOutPanels() {
     common.colorPicker->MoveTo(common.sendEdit->width, common.sendEdit->y);
 
     lobbyProfileDisp->Resize();
-    lobbyProfileDisp->MoveTo(Main::_screenWidth - lobby::lobbyProfileDispWidth, top);
+    lobbyProfileDisp->MoveTo(Main::_screenWidth - lobby_ctrl::lobbyProfileDispWidth, top);
     UpdateLobbyProfileButtonPositions();
 }
 

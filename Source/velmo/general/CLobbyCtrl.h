@@ -23,8 +23,8 @@ class CTableList;
 /// The lobby screen: builds it, lays it out, takes it down, and forwards the pointer to its engine-drawn parts.
 class CLobbyCtrl : public Sprite {
 public:
-    /// The profile panel's width; the screens read it as lobby::lobbyProfileDispWidth.
-    static constexpr int lobbyProfileDispWidth = lobby::lobbyProfileDispWidth;
+    /// The profile panel's width; the screens read it as lobby_ctrl::lobbyProfileDispWidth.
+    static constexpr int lobbyProfileDispWidth = lobby_ctrl::lobbyProfileDispWidth;
 
     CLobbyCtrl();
     ~CLobbyCtrl() override;

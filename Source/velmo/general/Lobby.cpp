@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace brisq::lobby {
+namespace brisq::lobby_ctrl {
 
 namespace {
 
@@ -102,4 +102,4 @@ void ExitLobby() {
     Ctrl().ExitLobby();
 }
 
-} // namespace brisq::lobby
+} // namespace brisq::lobby_ctrl

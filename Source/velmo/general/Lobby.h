@@ -16,7 +16,7 @@ class CTableList;
 /// (`CLobbyCtrl`): its parts, the header's measures, the tournament on offer, and its steps of the frame and of the
 /// stage's input. Its header is the controllers' own, so that a change to its members rebuilds them and not every
 /// screen. Each call but the layout helpers acts on the controller that `Main::lobbyCtrl` holds now, which must exist.
-namespace lobby {
+namespace lobby_ctrl {
 
 /// The width of the profile panel along the lobby's right edge.
 inline constexpr int lobbyProfileDispWidth = 300;
@@ -73,6 +73,6 @@ void MouseUp(double px, double py);
 /// Takes down the profile panel, Weekly Ranks, the lobby's tabs and the gateway layer, on the way to a table.
 void ExitLobby();
 
-} // namespace lobby
+} // namespace lobby_ctrl
 
 } // namespace brisq

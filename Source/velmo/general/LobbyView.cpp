@@ -25,7 +25,7 @@ CPlayerList& Players() {
 }
 
 CTableList& Tables() {
-    return *lobby::TableList();
+    return *lobby_ctrl::TableList();
 }
 
 void AddRanks(auto& dialog, const wire::RankList& ranks) {
@@ -90,19 +90,19 @@ void SeatTable(int tableIdx, std::optional<std::string> uid1, std::optional<std:
 }
 
 void EnableTourneyButtons(bool enable) {
-    if (CLobbyProfileDisp* panel = lobby::ProfileDisp())
+    if (CLobbyProfileDisp* panel = lobby_ctrl::ProfileDisp())
         panel->TourneyLobbyEnableButtons(enable);
 }
 
 void ShowProfile() {
-    if (CLobbyProfileDisp* panel = lobby::ProfileDisp()) {
+    if (CLobbyProfileDisp* panel = lobby_ctrl::ProfileDisp()) {
         panel->UpdateProfileImage();
         panel->UpdateStats();
     }
 }
 
 void UpdateProfileStats() {
-    if (CLobbyProfileDisp* panel = lobby::ProfileDisp())
+    if (CLobbyProfileDisp* panel = lobby_ctrl::ProfileDisp())
         panel->UpdateStats();
 }
 
@@ -146,11 +146,11 @@ void ShowRankings(const wire::WeeklyRanks& ranks, std::string_view myName, int m
 }
 
 void SetLobbyName(std::string_view name) {
-    lobby::DailyRunoutsBoard()->UpdateLobbyName(name);
+    lobby_ctrl::DailyRunoutsBoard()->UpdateLobbyName(name);
 }
 
 void SetDailyLeaders(const std::vector<std::string>& names, const std::vector<int>& breaks) {
-    lobby::DailyRunoutsBoard()->UpdateLeaderBoard(names, breaks);
+    lobby_ctrl::DailyRunoutsBoard()->UpdateLeaderBoard(names, breaks);
 }
 
 } // namespace brisq::lobby_view

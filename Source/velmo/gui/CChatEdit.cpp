@@ -23,7 +23,7 @@ constexpr double SCROLL_BAR_WIDTH = 40;
 constexpr int TRACK_LAYER = 5;
 
 Rect LobbyArea() {
-    const CTableList& tables = *lobby::TableList();
+    const CTableList& tables = *lobby_ctrl::TableList();
     const double top = std::trunc(tables.y) + tables.m_height;
     const double below = common::ColorPicker()->button_spr->Height() + common::IMCtrl()->m_barHeight;
     return {0, top, common::PlayerList()->x - SCROLL_BAR_WIDTH, std::trunc(Main::_screenHeight - top - below)};

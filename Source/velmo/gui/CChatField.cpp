@@ -134,7 +134,7 @@ void CChatField::UpdateRender() {
 void CChatField::TakePlace() {
     const double bottom = Main::_screenHeight - common::IMCtrl()->m_barHeight;
     if (common::InLobby()) {
-        const CTableList& tables = *lobby::TableList();
+        const CTableList& tables = *lobby_ctrl::TableList();
         x = 0;
         y = std::trunc(tables.y) + tables.m_height + CTableList::FooterHeight();
         width = common::PlayerList()->x - SCROLL_BAR_WIDTH;

@@ -42,8 +42,9 @@ CChatField::Link CountdownLine(int seconds) {
     if (seconds == CDailyRunoutsBoard::NO_TOURNAMENT)
         return {{}, "No Scheduled Tournaments"};
     const bool upcoming = seconds >= 1;
-    const std::string line = upcoming ? "Next Tournament: " + DurationText(seconds) + " - " + lobby::TourneyEnterUrl()
-                                      : "Tournament in Progress - " + lobby::TourneyStandingsUrl();
+    const std::string line = upcoming
+                                 ? "Next Tournament: " + DurationText(seconds) + " - " + lobby_ctrl::TourneyEnterUrl()
+                                 : "Tournament in Progress - " + lobby_ctrl::TourneyStandingsUrl();
     return CChatField::IsURL(line, 0, upcoming ? "Enter" : "Standings").value_or(CChatField::Link{{}, line});
 }
 
@@ -87,7 +88,7 @@ void CDailyRunoutsBoard::Resize() {
 }
 
 void CDailyRunoutsBoard::LayOut(bool first) {
-    const double sx = Main::gameScaleX, sy = lobby::HeaderScale();
+    const double sx = Main::gameScaleX, sy = lobby_ctrl::HeaderScale();
     const TextFormat format = Font("Arial", 20 * sy);
 
     Restyle(*timeText, Font("Arial Bold", CLOCK_SIZE));
@@ -104,9 +105,9 @@ void CDailyRunoutsBoard::LayOut(bool first) {
     FillRoundRect(graphics, m_clockBox, 10, 0x000000, first ? 0.4 : 0.3);
 
     // The rows stand between their caption and the lobby tabs, in a sixth of the header each if there is room.
-    const double rowsTop = std::max(25 * sy, lobby::LeadersCaptionBottom() - y);
-    const double rowsBottom = lobby::HeaderRoomBottom(x, x + ROWS_WIDTH * sx) - y;
-    rowHeight = std::max(1.0, std::min(lobby::HeaderHeight() / 6, (rowsBottom - rowsTop) / MAX_RESULTS));
+    const double rowsTop = std::max(25 * sy, lobby_ctrl::LeadersCaptionBottom() - y);
+    const double rowsBottom = lobby_ctrl::HeaderRoomBottom(x, x + ROWS_WIDTH * sx) - y;
+    rowHeight = std::max(1.0, std::min(lobby_ctrl::HeaderHeight() / 6, (rowsBottom - rowsTop) / MAX_RESULTS));
     for (int row = 0; row < MAX_RESULTS; ++row) {
         const double top = rowsTop + row * rowHeight;
         FillRoundRect(graphics, {1, top + 1, ROWS_WIDTH * sx - 2, rowHeight - 2}, 8, 0x000000, 0.3);
@@ -140,7 +141,7 @@ void CDailyRunoutsBoard::UpdateLeaderBoard(const std::vector<std::string>& names
 void CDailyRunoutsBoard::UpdateLobbyName(std::string_view name) {
     lobbyName->SetText(name);
     PlaceLobbyName();
-    lobby::PlaceWeeklyRanks(); // It keeps above the name.
+    lobby_ctrl::PlaceWeeklyRanks(); // It keeps above the name.
 }
 
 Rect CDailyRunoutsBoard::LobbyNameArea() const {
@@ -148,9 +149,9 @@ Rect CDailyRunoutsBoard::LobbyNameArea() const {
 }
 
 void CDailyRunoutsBoard::PlaceLobbyName() {
-    const double scale = lobby::HeaderScale();
+    const double scale = lobby_ctrl::HeaderScale();
     lobbyName->AlignRight(Main::_screenWidth - 20 * scale);
-    lobbyName->y = std::trunc(lobby::HeaderHeight()) - lobbyName->Height() - 2 * scale;
+    lobbyName->y = std::trunc(lobby_ctrl::HeaderHeight()) - lobbyName->Height() - 2 * scale;
 }
 
 void CDailyRunoutsBoard::Timer1Second() {
@@ -172,11 +173,11 @@ std::string CDailyRunoutsBoard::ClockText(const std::tm& time) {
 Rect CDailyRunoutsBoard::TourneyBoxArea() const {
     const double left = TOURNEY_BOX_LEFT * Main::gameScaleX - 5, width = TOURNEY_BOX_WIDTH * Main::gameScaleX;
     // In a low window the box would reach down over the tabs on the header's lower edge: there it ends above them.
-    double bottom = lobby::HeaderRoomBottom(left, left + width) - 1;
+    double bottom = lobby_ctrl::HeaderRoomBottom(left, left + width) - 1;
     double top = TOURNEY_BOX_TOP * Main::gameScaleY;
     if (bottom - top < LEAST_TOURNEY_BOX_HEIGHT) {
         // Where that leaves it too low, it ends above the one tab under it, and rises until it is high enough.
-        bottom = lobby::HeaderRoomBottom(left, left + width, true) - 1;
+        bottom = lobby_ctrl::HeaderRoomBottom(left, left + width, true) - 1;
         const double clockBottom = y + timeText->y + timeText->Height() / timeText->scaleY;
         top = std::min(top, std::max(clockBottom + 1, bottom - LEAST_TOURNEY_BOX_HEIGHT));
     }
@@ -199,24 +200,24 @@ void CDailyRunoutsBoard::UpdateTourneyBox() {
     ShowLine(tourneyCountDownText, left, top, countdown.str,
              countdown.url.empty() ? std::vector<CURLData>{} : std::vector<CURLData>{countdown});
     tourneyTitleText.reset();
-    if (const auto& name = lobby::TourneyName())
+    if (const auto& name = lobby_ctrl::TourneyName())
         ShowLine(tourneyTitleText, left, top, "Tournament: " + *name);
     tourneyStatsText.reset();
-    if (lobby::TourneyEntrants() >= 0)
-        ShowLine(tourneyStatsText, left, top, fmt::format("Entrants: {}", lobby::TourneyEntrants()));
+    if (lobby_ctrl::TourneyEntrants() >= 0)
+        ShowLine(tourneyStatsText, left, top, fmt::format("Entrants: {}", lobby_ctrl::TourneyEntrants()));
 
     // A box that has risen toward the clock is too low to hold the button under its second line. There the button
     // stands beside the two lower lines, as large as the header's scale makes the tabs under it, its label clear of
     // its edges. It gives those lines their room as far as a line may be narrowed, and they are narrowed beside it
     // rather than all drawn smaller.
     const bool raised = area.y < TOURNEY_BOX_TOP * Main::gameScaleY;
-    if (lobby::TourneyEntrants() >= 0) {
+    if (lobby_ctrl::TourneyEntrants() >= 0) {
         double buttonWidth, buttonHeight;
         if (raised) {
             const double linesScale = LinesScale(area, top);
             const double room = area.Bottom() - 2 - (top + linesScale * tourneyCountDownText->th) - 1;
             const double cut =
-                std::max(LEAST_TOURNEY_BUTTON_CUT, std::min(lobby::HeaderShrink(), room / TOURNEY_BUTTON_HEIGHT));
+                std::max(LEAST_TOURNEY_BUTTON_CUT, std::min(lobby_ctrl::HeaderShrink(), room / TOURNEY_BUTTON_HEIGHT));
             double besideWidth = 0;
             for (const auto* line : {&tourneyTitleText, &tourneyStatsText})
                 if (*line)

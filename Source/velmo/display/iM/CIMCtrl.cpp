@@ -227,7 +227,7 @@ void CIMCtrl::FollowScale() {
 
 void CIMCtrl::SortIMBarObjects() {
     // The tabs narrow rather than run under the lobby's profile panel or off the bar.
-    const double room = BarWidth() - (common::InLobby() ? lobby::lobbyProfileDispWidth : 0);
+    const double room = BarWidth() - (common::InLobby() ? lobby_ctrl::lobbyProfileDispWidth : 0);
     const double tabs = static_cast<double>(MAX_IMS - std::ranges::count(imObj, nullptr));
     double left = x + 1;
     for (const auto& tab : imBarObj) {

@@ -24,7 +24,7 @@ CPlayerListTable::CPlayerListTable() : bgSpr("greybox_mo2.png", 20, 20, 2) {
 void CPlayerListTable::Resize() {
     _tblIdx = common::MyTableIdx();
     if (common::InLobby())
-        bgSpr.SetPosition(lobby::TableList()->m_width, lobby::HeaderHeight());
+        bgSpr.SetPosition(lobby_ctrl::TableList()->m_width, lobby_ctrl::HeaderHeight());
     else
         bgSpr.SetPosition(Main::_tableWidth + game::OffsetX() - WIDTH, Main::_tableHeight);
     bgSpr.SetSize(WIDTH, Main::_screenHeight - bgSpr.y);

@@ -65,7 +65,7 @@ CLobbyProfileDisp::CLobbyProfileDisp(double width, double height, bool enableBut
     m_picture = profileImage->Add<Bitmap>("img/noimagem.png");
     FitInto(*m_picture, {0, 0, PICTURE_SHARE * m_width, PICTURE_SHARE * m_width});
     profileImage->buttonMode = true;
-    profileImage->AddEventListener(Event::MOUSE_DOWN, this, [] { lobby::ShowAvatarChanger(true); });
+    profileImage->AddEventListener(Event::MOUSE_DOWN, this, [] { lobby_ctrl::ShowAvatarChanger(true); });
     statsTitles = Add<Label>("", Font("Arial", 14));
     statsValues = Add<Label>("", Font("Arial Bold", 14));
     statsLevel = Add<Label>("", Font("Arial Black", 20));
@@ -96,7 +96,7 @@ void CLobbyProfileDisp::AddButtons() {
 }
 
 void CLobbyProfileDisp::Resize() {
-    m_height = Main::_screenHeight - lobby::HeaderHeight();
+    m_height = Main::_screenHeight - lobby_ctrl::HeaderHeight();
     _background->SetHeight(m_height);
     Layout();
     DrawHighlights();
@@ -169,11 +169,11 @@ void CLobbyProfileDisp::UpdateStats() {
         statsValues->SetText(stats.values);
         statsLevel->SetText(fmt::format("lvl {}", user->level));
         bioStats->SetText(BioText(*user));
-        lobby::RankingsButton()->UpdatefbUID(shown.friendUID);
+        lobby_ctrl::RankingsButton()->UpdatefbUID(shown.friendUID);
         Layout();
     }
     DrawHighlights();
-    lobby::UpdateProfileButtonPositions();
+    lobby_ctrl::UpdateProfileButtonPositions();
 }
 
 void CLobbyProfileDisp::ShowName(const std::string& name) {
