@@ -1,4 +1,5 @@
 #include "support/Client.h"
+#include "support/Controllers.h"
 #include "support/Inventory.h"
 #include "support/Peer.h"
 #include "support/Player.h"
@@ -132,14 +133,6 @@ wire::RankList FullPage(int myRank) {
     for (int row = 0; row < 20; ++row)
         page.rows.push_back({fmt::format("Player {}", row + 1), (2200 - 40 * row) * 256 + 100});
     return page;
-}
-
-CCommonCtrl& Common() {
-    return *Main::commonCtrl;
-}
-
-CGameCtrl& Game() {
-    return *Main::gameCtrl;
 }
 
 void InLobby(Client& client) {

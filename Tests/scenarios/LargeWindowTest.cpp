@@ -4,6 +4,7 @@
 
 #include "platform/BitmapData.h"
 #include "support/Client.h"
+#include "support/Controllers.h"
 #include "support/Crowd.h"
 #include "support/Inventory.h"
 #include "support/Peer.h"
@@ -48,14 +49,6 @@ namespace {
 struct Size {
     int width, height;
 };
-
-CCommonCtrl& Common() {
-    return *Main::commonCtrl;
-}
-
-CGameCtrl& Game() {
-    return *Main::gameCtrl;
-}
 
 wire::RankList FullPage(int myRank) {
     wire::RankList page{0, myRank, {}};

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "platform/Stage.h"
 #include "support/Client.h"
+#include "support/Controllers.h"
 #include "support/Inventory.h"
 #include "support/Peer.h"
 #include "support/PopUps.h"
@@ -683,14 +684,6 @@ struct Group {
     std::function<void(Client&)> enter;
     std::vector<Screen> screens;
 };
-
-CCommonCtrl& Common() {
-    return *Main::commonCtrl;
-}
-
-CGameCtrl& Game() {
-    return *Main::gameCtrl;
-}
 
 constexpr int TABLE = 2;
 

@@ -1,6 +1,7 @@
 // Which pop-up is drawn above which, which questions wait for others, and what closes a question unanswered.
 
 #include "support/Client.h"
+#include "support/Controllers.h"
 #include "support/Inventory.h"
 #include "support/Peer.h"
 #include "support/PopUps.h"
@@ -48,14 +49,6 @@
 
 namespace brisq::test {
 namespace {
-
-CCommonCtrl& Common() {
-    return *Main::commonCtrl;
-}
-
-CGameCtrl& Game() {
-    return *Main::gameCtrl;
-}
 
 constexpr const char* OPPONENT = "Ann";
 constexpr int TABLE = 0;

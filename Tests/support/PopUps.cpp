@@ -1,6 +1,7 @@
 #include "support/PopUps.h"
 
 #include "Main.h"
+#include "support/Controllers.h"
 #include "velmo/comms/Shell.h"
 #include "velmo/display/adverts/ChallengeLeaderBaord.h"
 #include "velmo/display/adverts/ProvisRankings.h"
@@ -33,14 +34,6 @@
 
 namespace brisq::test {
 namespace {
-
-CCommonCtrl& Common() {
-    return *Main::commonCtrl;
-}
-
-CGameCtrl& Game() {
-    return *Main::gameCtrl;
-}
 
 /// A conversation with Cleo, who logs in for it: her name on its tab is no other pop-up's.
 constexpr const char* PARTNER = "Cleo";

@@ -1,6 +1,7 @@
 #include "velmo/general/CCommonCtrl.h"
 
 #include "support/Client.h"
+#include "support/Controllers.h"
 #include "support/Peer.h"
 #include "support/PopUps.h"
 #include "velmo/comms/wire/ShopMessages.h"
@@ -49,10 +50,6 @@ std::string WindowName(const testing::TestParamInfo<Window>& info) {
     if (w.width != w.startWidth || w.height != w.startHeight)
         name += fmt::format("_to_{}x{}", w.width, w.height);
     return name;
-}
-
-CCommonCtrl& Common() {
-    return *Main::commonCtrl;
 }
 
 class PopUpsInWindow : public testing::TestWithParam<Window> {};
