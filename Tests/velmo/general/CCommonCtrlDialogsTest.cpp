@@ -145,6 +145,7 @@ TEST(PopUpsInWindow, ComeBackWhenTheWindowGrowsAgain) {
         [] { return static_cast<const DisplayObject*>(Common().rankingsDlg.get()); },
         [] { return static_cast<const DisplayObject*>(Main::lobbyCtrl->avatarChanger.get()); }};
     std::vector<Rect> first;
+    first.reserve(popUps.size());
     for (const auto& popUp : popUps)
         first.push_back(Shown(popUp()).value());
 
